@@ -37,8 +37,8 @@ TCommandParts SplitCommandLine(const std::string& command)
     return {command.substr(0, separator), command.substr(separator + 1)};
 }
 
-std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher)
+std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher, const TEnvironment& environment)
 {
     const TCommandParts parts = SplitCommandLine(command);
-    return launcher.Open(parts.Program, parts.Parameters);
+    return launcher.Open(parts.Program, parts.Parameters, environment);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+class TEnvironment;
 class TLauncher;
 
 struct TCommandParts {
@@ -17,5 +18,6 @@ struct TCommandParts {
 /// opens no new stretch. Without a separator the parameter part is empty.
 TCommandParts SplitCommandLine(const std::string& command);
 
-/// Hands the two parts to the launcher; the reason for the user when nothing could be started.
-std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher);
+/// Hands the two parts and the environment to the launcher; the reason for the user when nothing
+/// could be started.
+std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher, const TEnvironment& environment);

@@ -2,6 +2,7 @@
 
 #include "app/CommandLauncher.h"
 #include "platform/DesktopLauncher.h"
+#include "platform/Environment.h"
 #include "platform/Exceptions.h"
 #include "platform/KeyState.h"
 #include "platform/X11DesktopWindows.h"
@@ -97,6 +98,7 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 TMainForm::TMainForm(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), FKeyState(std::make_unique<TApplicationKeyState>()),
       FDesktopWindows(std::make_unique<TX11DesktopWindows>()), FLauncher(std::make_unique<TDesktopLauncher>()),
+      FEnvironment(TEnvironment::OfProcess()),
       FRowArea(new QWidget(this))
 {
     setWindowTitle(QStringLiteral("MainForm"));
@@ -229,7 +231,7 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
     std::optional<std::string> failure;
     {
         TLaunchGuard guard(this, OKButton);
-        failure = RunCommand(command, *FLauncher);
+        failure = RunCommand(command, *FLauncher, *FEnvironment);
         if (!failure && !keepOpen)
             close();
     }

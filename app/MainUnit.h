@@ -10,6 +10,7 @@
 class QPushButton;
 class QShortcutEvent;
 class TDesktopWindows;
+class TEnvironment;
 class TKeyState;
 class TLauncher;
 class TStringFactory;
@@ -45,6 +46,9 @@ public:
     std::unique_ptr<TKeyState> FKeyState;
     std::unique_ptr<TDesktopWindows> FDesktopWindows;
     std::unique_ptr<TLauncher> FLauncher;
+    /// What the template's %NAME% references see and what a started program inherits; the
+    /// process environment without parameters until start-up publishes them.
+    std::unique_ptr<TEnvironment> FEnvironment;
     /// OK writes the command line to standard output and accepts the dialog instead of starting it.
     bool FPrintOnly = false;
 

@@ -7,30 +7,11 @@
 
 #include <QMessageBox>
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <new>
 
 namespace {
-
-// The starred variables repeat every parameter after their own, so their size grows with the
-// square of the number of parameters: ten thousand short ones would take half a gigabyte and
-// many seconds. Beyond this size the parameters are refused instead.
-constexpr uint64_t kMaxPublishedBytes = 64 * 1024 * 1024;
-
-// A double quote inside a parameter is written twice, so that splitting a starred value into
-// arguments gives every parameter back unchanged.
-std::string Quoted(const std::string& parameter)
-{
-    std::string quoted = "\"";
-    for (char c : parameter) {
-        quoted += c;
-        if (c == '"')
-            quoted += c;
-    }
-    return quoted + "\" ";
-}
 
 // Standard output carries the command line alone in print mode and nothing in a check, so the
 // bytes the scanner rejects go to standard error, or nowhere.
@@ -45,23 +26,12 @@ std::function<void(char)> RejectedBytes(const TCommandLine& line)
 
 } // namespace
 
-void PublishParameters(const std::vector<std::string>& args)
+std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args)
 {
-    // Parameter i stands alone in "i" and quoted, with a blank, in "1*" to "i*".
-    uint64_t published = 0;
-    for (size_t i = 1; i < args.size(); ++i)
-        published += args[i].size() + (args[i].size() + 3) * i;
-    if (published > kMaxPublishedBytes) {
-        throw Exception("Too many parameters: their variables would take " + std::to_string(published >> 20)
-                        + " MB, more than " + std::to_string(kMaxPublishedBytes >> 20) + " MB");
-    }
-
-    std::string starred;
-    for (size_t i = args.size(); i-- > 1;) {
-        starred = Quoted(args[i]) + starred;
-        SetEnvironmentVariable(std::to_string(i), args[i]);
-        SetEnvironmentVariable(std::to_string(i) + "*", starred);
-    }
+    std::vector<std::string> parameters;
+    if (args.size() > 1)
+        parameters.assign(args.begin() + 1, args.end());
+    return TEnvironment::OfProcess(std::move(parameters));
 }
 
 void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo)
@@ -69,6 +39,8 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
     form->FFactory = std::make_unique<TStringFactory>(form, form->RowArea());
     if (echo)
         form->FFactory->SetEcho(std::move(echo));
+    const TEnvironment* environment = form->FEnvironment.get();
+    form->FFactory->SetVariables([environment](const std::string& name) { return environment->Variable(name); });
     form->FFactory->LoadTemplate(args.empty() ? std::string() : args[0]);
     form->ChainTabOrder();
 }
@@ -77,8 +49,9 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
 {
     std::string failure;
     try {
-        PublishParameters(line.Args);
+        std::unique_ptr<TEnvironment> environment = PublishParameters(line.Args);
         TMainForm form;
+        form.FEnvironment = std::move(environment);
         form.FPrintOnly = line.Print;
         BuildDialog(&form, line.Args, RejectedBytes(line));
         if (line.Check)

@@ -4,18 +4,21 @@
 #include "app/CommandLine.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class TEnvironment;
 class TMainForm;
 
-/// Sets "1", "2", … to the parameters after the template file and "1*", "2*", … to each
-/// parameter from that one on, quoted and followed by one blank; a double quote inside a parameter
-/// is written as two. args[0] is the template file.
-/// Throws Exception, publishing nothing, when the variables would take more than 64 MB.
-void PublishParameters(const std::vector<std::string>& args);
+/// The process environment with "1", "2", … standing for the parameters after the template file
+/// and "1*", "2*", … for each parameter from that one on, quoted and followed by one blank; a
+/// double quote inside a parameter is written as two. args[0] is the template file. The process
+/// environment itself is not changed.
+std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args);
 
-/// Creates the form's factory and loads the template named by args[0] (empty when missing).
+/// Creates the form's factory and loads the template named by args[0] (empty when missing),
+/// expanding it against the form's environment.
 /// echo receives the bytes the scanner rejects; by default they go to standard output.
 void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo = {});
 

@@ -2,6 +2,8 @@
 
 #include "platform/CommandArguments.h"
 #include "platform/DetachedProcess.h"
+#include "platform/Environment.h"
+#include "platform/ExecLimits.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -67,6 +69,28 @@ std::optional<QUrl> DocumentUrl(const std::string& program)
     return std::nullopt;
 }
 
+// Starts the file at path with arguments and as much of the environment as fits beside them.
+std::optional<std::string> StartWithin(const std::string& path, const std::vector<std::string>& arguments,
+                                       const TEnvironment& environment)
+{
+    const TExecLimits limits = SystemExecLimits();
+    if (std::optional<std::string> refusal = OversizedCommandLine(path, arguments, limits))
+        return refusal;
+    const size_t budget = limits.Total - CommandLineSize(path, arguments);
+    return StartDetached(path, arguments, environment.Block(budget, limits.String));
+}
+
+// xdg-open is what QDesktopServices would run, but started here it gets the published variables,
+// which are not in the process environment.
+bool OpenWithDesktop(const QUrl& url, const TEnvironment& environment)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    const std::vector<std::string> arguments{"xdg-open", url.toEncoded().toStdString()};
+    return !StartWithin(QFile::encodeName(opener).toStdString(), arguments, environment);
+}
+
 bool HoldsNulByte(const std::vector<std::string>& arguments)
 {
     return std::any_of(arguments.begin(), arguments.end(),
@@ -78,10 +102,11 @@ bool HoldsNulByte(const std::vector<std::string>& arguments)
 TDesktopLauncher::TDesktopLauncher(TOpener opener) : FOpener(std::move(opener))
 {
     if (!FOpener)
-        FOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+        FOpener = OpenWithDesktop;
 }
 
-std::optional<std::string> TDesktopLauncher::Open(const std::string& programPart, const std::string& parameterPart)
+std::optional<std::string> TDesktopLauncher::Open(const std::string& programPart, const std::string& parameterPart,
+                                                  const TEnvironment& environment)
 {
     const std::vector<std::string> names = SplitArguments(programPart);
     if (names.empty() || names[0].empty())
@@ -92,21 +117,23 @@ std::optional<std::string> TDesktopLauncher::Open(const std::string& programPart
     std::vector<std::string> arguments = names;
     const std::vector<std::string> parameters = SplitArguments(parameterPart);
     arguments.insert(arguments.end(), parameters.begin(), parameters.end());
-    return Start(names[0], arguments);
+    return Start(names[0], arguments, environment);
 }
 
-std::optional<std::string> TDesktopLauncher::Start(const std::string& program, const std::vector<std::string>& arguments)
+std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
+                                                   const std::vector<std::string>& arguments,
+                                                   const TEnvironment& environment)
 {
     // A NUL byte would silently cut an argument short: the program would get another command.
     if (HoldsNulByte(arguments))
         return CannotRun(program, "the command line holds a NUL byte");
     if (const std::optional<std::string> path = FindProgram(program)) {
-        if (const std::optional<std::string> reason = StartDetached(*path, arguments))
+        if (const std::optional<std::string> reason = StartWithin(*path, arguments, environment))
             return CannotRun(program, *reason);
         return std::nullopt;
     }
     if (const std::optional<QUrl> url = DocumentUrl(program)) {
-        if (FOpener(*url))
+        if (FOpener(*url, environment))
             return std::nullopt;
         return CannotRun(program, "it is not a program, and no application to open it could be started");
     }

@@ -7,23 +7,30 @@
 #include <vector>
 
 class QUrl;
+class TEnvironment;
 
 class TDesktopLauncher : public TLauncher {
 public:
-    /// Opens a document, folder or URL with its default application; false when none could be started.
-    using TOpener = std::function<bool(const QUrl& url)>;
+    /// Opens a document, folder or URL with its default application and the variables of
+    /// environment; false when none could be started.
+    using TOpener = std::function<bool(const QUrl& url, const TEnvironment& environment)>;
 
-    /// Without an opener, documents go to QDesktopServices::openUrl (xdg-open).
+    /// Without an opener, documents go to xdg-open from PATH, started as a program is; only
+    /// without xdg-open to QDesktopServices::openUrl, which does not see the parameters.
     explicit TDesktopLauncher(TOpener opener = {});
 
     /// Both parts become arguments by SplitArguments; the program part must give exactly one, the
     /// program. A name with "/" is a path, any other is looked up in PATH; an executable regular
     /// file is started detached with the parameters. Otherwise an existing file or folder, or a
-    /// URL with a scheme, goes to the opener without the parameters.
-    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart) override;
+    /// URL with a scheme, goes to the opener without the parameters. The environment is cut to
+    /// what fits beside the arguments (TEnvironment::Block); arguments that alone do not fit are
+    /// refused.
+    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
+                                    const TEnvironment& environment) override;
 
 private:
-    std::optional<std::string> Start(const std::string& program, const std::vector<std::string>& arguments);
+    std::optional<std::string> Start(const std::string& program, const std::vector<std::string>& arguments,
+                                     const TEnvironment& environment);
 
     TOpener FOpener;
 };

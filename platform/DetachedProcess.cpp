@@ -9,14 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
 // What the children need, prepared before fork: after it only async-signal-safe calls are allowed.
 struct TExecution {
     const char* Path;
     std::vector<char*> Argv;
+    std::vector<char*> Envp;
     int HighestDescriptor;
     int ErrorPipe; // write end; the exec closes it, a failure writes errno to it
 };
@@ -52,7 +51,7 @@ void CloseOtherDescriptorsOnExec(const TExecution& execution)
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     CloseOtherDescriptorsOnExec(execution);
-    ::execve(execution.Path, execution.Argv.data(), environ);
+    ::execve(execution.Path, execution.Argv.data(), execution.Envp.data());
     FailIn(execution);
 }
 
@@ -77,17 +76,26 @@ int ReadChildError(int fd)
     return got == static_cast<ssize_t>(sizeof error) ? error : 0;
 }
 
+std::vector<char*> NullTerminated(const std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    for (const std::string& string : strings)
+        pointers.push_back(const_cast<char*>(string.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 } // namespace
 
-std::optional<std::string> StartDetached(const std::string& path, const std::vector<std::string>& arguments)
+std::optional<std::string> StartDetached(const std::string& path, const std::vector<std::string>& arguments,
+                                         const std::vector<std::string>& environment)
 {
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0)
         return ErrorText(errno);
-    TExecution execution{path.c_str(), {}, HighestDescriptor(), pipe[1]};
-    for (const std::string& argument : arguments)
-        execution.Argv.push_back(const_cast<char*>(argument.c_str()));
-    execution.Argv.push_back(nullptr);
+    const TExecution execution{path.c_str(), NullTerminated(arguments), NullTerminated(environment),
+                               HighestDescriptor(), pipe[1]};
 
     const pid_t child = ::fork();
     if (child == 0)

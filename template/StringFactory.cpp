@@ -28,7 +28,7 @@ void TStringFactory::LoadTemplate(std::string path)
 
     TScanner scanner(LocaleHasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes,
                      FEcho);
-    scanner.SetScanInput(ExpandEnvironment(lines[0]));
+    scanner.SetScanInput(FVariables ? ExpandEnvironment(lines[0], FVariables) : ExpandEnvironment(lines[0]));
     ConsumeTokens(scanner, *this);
 
     FitOwnerHeight();

@@ -1,6 +1,7 @@
 #pragma once
 // TStringFactory: loads a template into the dialog and builds the command line from it.
 
+#include "app/ExpandEnvironment.h"
 #include "template/AbstractStringFactory.h"
 #include "template/TokenLoop.h"
 
@@ -30,6 +31,8 @@ public:
 
     /// Where the bytes go that no scanner rule accepts (a stray ">"); standard output by default.
     void SetEcho(std::function<void(char)> echo) { FEcho = std::move(echo); }
+    /// Where the template's %NAME% references are looked up; the process environment by default.
+    void SetVariables(TVariableLookup variables) { FVariables = std::move(variables); }
 
     QWidget* FocusControl() const { return FFocusControl; }
     const std::vector<TStringizableInput*>& Inputs() const { return FInputs; }
@@ -46,6 +49,7 @@ private:
     QWidget* FFocusControl = nullptr;
     std::vector<TStringizableInput*> FInputs;
     std::function<void(char)> FEcho;
+    TVariableLookup FVariables;
 
     // The lists above and in the base only point at pieces; these own them.
     std::vector<std::unique_ptr<TStringString>> FOwnedTexts;

@@ -6,7 +6,9 @@
 
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "platform/CommandArguments.h"
 #include "platform/DesktopLauncher.h"
+#include "platform/Environment.h"
 #include "platform/KeyState.h"
 
 #include <QDir>
@@ -74,8 +76,8 @@ private slots:
         const QString record = FDir.filePath("record");
         qputenv("CMDFORM_RECORD", record.toLocal8Bit());
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", parameters);
-        PublishParameters(args);
         TMainForm form;
+        form.FEnvironment = PublishParameters(args);
         BuildDialog(&form, args);
         form.FKeyState = std::make_unique<THeldKeys>(Qt::NoModifier);
         TMessageBoxes boxes;
@@ -91,6 +93,56 @@ private slots:
         QCOMPARE(Variable(environment, "1"), parameters[0]);
         QCOMPARE(Variable(environment, "6*"), QByteArray("\"C:\\dir\\\" "));
         QVERIFY(!QFile::exists("pwned"));
+    }
+
+    // 5 000 paths through %1*% once made every start fail with "Argument list too long": each
+    // starred variable repeated the paths after its own, 0.8 GB of environment in all.
+    void manyPathsReachTheProgramWithWhatFitsOfTheirVariables()
+    {
+        QByteArrayList paths;
+        for (int i = 1; i <= 5000; ++i)
+            paths << ("/srv/photos/a \"b\"/img-" + QByteArray::number(i) + "-").leftJustified(56, 'x') + ".jpg";
+        const QString record = FDir.filePath("many");
+        const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", paths);
+        TMainForm form;
+        form.FEnvironment = std::make_unique<TEnvironment>(
+            std::vector<std::string>{"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
+                                     "CMDFORM_RECORD=" + record.toStdString(), "PATH=" + qgetenv("PATH").toStdString(),
+                                     "OWN=kept"},
+            std::vector<std::string>(args.begin() + 1, args.end()));
+        BuildDialog(&form, args);
+        form.FKeyState = std::make_unique<THeldKeys>(Qt::NoModifier);
+        TMessageBoxes boxes;
+        form.show();
+
+        QTest::mouseClick(form.OKButton, Qt::LeftButton);
+
+        QCOMPARE(boxes.Shown.size(), 0);
+        QTRY_VERIFY(QFile::exists(record + ".stat"));
+        QCOMPARE(NulSeparated(record + ".args"), paths);
+        QMap<QByteArray, QByteArray> environment;
+        for (const QByteArray& entry : NulSeparated(record + ".env"))
+            environment.insert(entry.left(entry.indexOf('=')), entry.mid(entry.indexOf('=') + 1));
+        QCOMPARE(environment.value("OWN"), QByteArray("kept"));
+        for (int k = 1; k <= paths.size(); ++k)
+            QCOMPARE(environment.value(QByteArray::number(k)), paths[k - 1]);
+        // "1*" alone is over the 128 KiB a string may take; the rest go from the longest until
+        // what is left fits, so a run of the shortest ones remains.
+        int firstStarred = 0;
+        for (int k = 1; k <= paths.size(); ++k) {
+            const QByteArray name = QByteArray::number(k) + '*';
+            if (!environment.contains(name)) {
+                QVERIFY2(firstStarred == 0, name + " is missing after a shorter one was given");
+                continue;
+            }
+            if (firstStarred == 0)
+                firstStarred = k;
+            QByteArrayList split;
+            for (const std::string& argument : SplitArguments(environment.value(name).toStdString()))
+                split << QByteArray::fromStdString(argument);
+            QCOMPARE(split, paths.mid(k - 1));
+        }
+        QVERIFY2(firstStarred > 2 && firstStarred < paths.size(), QByteArray::number(firstStarred));
     }
 
     void failedStartIsReportedAndTheDialogStays_data()
@@ -109,6 +161,9 @@ private slots:
             << "Cannot run \"" + document + "\": it is not a program, and no application to open it could be started";
         QTest::newRow("command line starting with a blank") << QByteArray(" %1%") << 0
                                                            << "Cannot run \"\": the command line names no program";
+        QTest::newRow("argument longer than the system takes")
+            << "true %1%" + QByteArray(200000, 'a') << 0
+            << "Cannot run \"true\": an argument takes 200006 bytes, more than the system allows for one (131072)";
     }
 
     void failedStartIsReportedAndTheDialogStays()
@@ -124,11 +179,12 @@ private slots:
         templateFile.close();
 
         const std::vector<std::string> args = Args(templateFile.fileName(), {"value"});
-        PublishParameters(args);
         TMainForm form;
+        form.FEnvironment = PublishParameters(args);
         BuildDialog(&form, args);
         form.FKeyState = std::make_unique<THeldKeys>(Qt::KeyboardModifiers(held));
-        form.FLauncher = std::make_unique<TDesktopLauncher>([](const QUrl&) { return false; }); // no opener installed
+        // no opener installed
+        form.FLauncher = std::make_unique<TDesktopLauncher>([](const QUrl&, const TEnvironment&) { return false; });
         TMessageBoxes boxes;
         form.show();
 

@@ -4,6 +4,7 @@
 
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "platform/Environment.h"
 #include "platform/Exceptions.h"
 #include "template/StringFactory.h"
 
@@ -34,8 +35,7 @@ struct TLoaded {
     QByteArray Command;
 };
 
-// Publishes the parameters and builds the dialog from args[0] as the program does, then forgets
-// the parameters again so that the next case starts from a clean environment.
+// Publishes the parameters and builds the dialog from args[0] as the program does.
 TLoaded Load(const QList<QByteArray>& args)
 {
     std::vector<std::string> startupArgs;
@@ -44,18 +44,13 @@ TLoaded Load(const QList<QByteArray>& args)
     TLoaded loaded;
     TMainForm form;
     try {
-        PublishParameters(startupArgs);
+        form.FEnvironment = PublishParameters(startupArgs);
         BuildDialog(&form, startupArgs);
         loaded.Inputs = static_cast<int>(form.FFactory->Inputs().size());
         loaded.Rows = form.RowArea()->layout()->count();
         loaded.Command = QByteArray::fromStdString(form.FFactory->MakeString());
     } catch (const Exception& e) {
         loaded.Error = QByteArray::fromStdString(e.Message());
-    }
-
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        qunsetenv(QByteArray::number(i));
-        qunsetenv(QByteArray::number(i) + '*');
     }
     return loaded;
 }
@@ -356,15 +351,14 @@ private slots:
         QTest::newRow("1 000 parameters")
             << QByteArray("echo %1000% %999*%<Is|First|%1%><Is|All|%1*%>") << many << QByteArray()
             << "echo p1000 \"p999\" \"p1000\" p1" + ("\"" + many.join("\" \"") + "\" ");
-        // "1*" to "10000*" would have taken 0.5 GB and many seconds, 100 000 parameters all the
-        // memory there is.
-        QList<QByteArray> tooMany;
-        for (int i = 1; i <= 10000; ++i)
-            tooMany << "param" + QByteArray::number(i);
-        QTest::newRow("10 000 parameters") << QByteArray("echo %1%") << tooMany
-                                           << QByteArray("Too many parameters: their variables would take 571 MB, "
-                                                         "more than 64 MB")
-                                           << QByteArray();
+        // The starred variables repeat every parameter after their own: built for every
+        // parameter, these would have taken 0.3 TB. Only what the template refers to is built.
+        QList<QByteArray> manyLong;
+        for (int i = 1; i <= 100000; ++i)
+            manyLong << QByteArray::number(i).rightJustified(60, 'x');
+        QTest::newRow("100 000 parameters of 60 bytes")
+            << QByteArray("echo %100000% %99999*%<Is|First|%1%>") << manyLong << QByteArray()
+            << "echo " + manyLong[99999] + " \"" + manyLong[99998] + "\" \"" + manyLong[99999] + "\" " + manyLong[0];
         // Line edits used to cut their text at 32767 characters.
         const QByteArray megabyte(kMegabyte, 'm');
         QTest::newRow("1 MB parameter in text and in every kind's value")

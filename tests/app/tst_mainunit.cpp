@@ -39,7 +39,8 @@ public:
 class TFakeLauncher : public TLauncher {
 public:
     explicit TFakeLauncher(QPushButton* okButton) : FOKButton(okButton) {}
-    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart) override
+    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
+                                    const TEnvironment&) override
     {
         Launches << QString::fromStdString(programPart + "|" + parameterPart);
         OKEnabledDuringLaunch << FOKButton->isEnabled();

@@ -9,6 +9,7 @@
 #include "app/CommandLauncher.h"
 #include "app/ExpandEnvironment.h"
 #include "platform/CommandArguments.h"
+#include "platform/Environment.h"
 #include "platform/Launcher.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
@@ -182,7 +183,8 @@ std::optional<std::string> Load(const std::string& bytes, TLeadByteRule rule)
 // Takes the parts the launcher is handed instead of starting anything.
 class TRecordingLauncher : public TLauncher {
 public:
-    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart) override
+    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
+                                    const TEnvironment&) override
     {
         Parts = {programPart, parameterPart};
         return std::nullopt;
@@ -206,7 +208,7 @@ void CheckLaunch(const std::string& command)
     }
 
     TRecordingLauncher launcher;
-    CHECK(!RunCommand(command, launcher));
+    CHECK(!RunCommand(command, launcher, TEnvironment({}, {})));
     CHECK(launcher.Parts.Program == parts.Program && launcher.Parts.Parameters == parts.Parameters);
 
     for (const std::string* part : {&parts.Program, &parts.Parameters}) {

@@ -4,9 +4,12 @@
 #include "platform/DesktopLauncher.h"
 
 #include "app/Startup.h"
+#include "platform/Environment.h"
+#include "platform/ExecLimits.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -110,6 +113,7 @@ private slots:
         FHelper = FDir.filePath("tools dir/record-launch");
         WriteFile(FHelper, helper, kExecutable);
         WriteFile(FDir.filePath("bin/record-launch"), helper, kExecutable);
+        WriteFile(FDir.filePath("bin/xdg-open"), helper, kExecutable);
         FWork = FDir.filePath("work");
         WriteFile(FWork + "/tool", helper, kExecutable);
         WriteFile(FWork + "/notes.txt", "notes\n");
@@ -143,12 +147,13 @@ private slots:
         QFETCH(QByteArray, parameters);
         QFETCH(QByteArrayList, arguments);
         const QString record = NextRecord();
-        TDesktopLauncher launcher([](const QUrl& url) {
+        TDesktopLauncher launcher([](const QUrl& url, const TEnvironment&) {
             qWarning() << "opened" << url;
             return false;
         });
 
-        const auto failure = launcher.Open("\"" + FHelper.toStdString() + "\"", parameters.toStdString());
+        const auto failure = launcher.Open("\"" + FHelper.toStdString() + "\"", parameters.toStdString(),
+                                           *TEnvironment::OfProcess());
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
         QCOMPARE(ReadRecord(record).Args, arguments);
@@ -157,13 +162,13 @@ private slots:
 
     void programRunsDetachedWithTheProcessState()
     {
-        PublishParameters({"t.cmdform", "5\" disk", "$(id)"});
         // A descriptor that is not closed on exec must still not reach the program.
         const int leaked = ::dup2(::open("/dev/null", O_RDONLY), 77);
         QCOMPARE(leaked, 77);
         const QString record = NextRecord();
 
-        const auto failure = TDesktopLauncher().Open("\"" + FHelper.toStdString() + "\"", "x");
+        const auto failure = TDesktopLauncher().Open("\"" + FHelper.toStdString() + "\"", "x",
+                                                     *PublishParameters({"t.cmdform", "5\" disk", "$(id)"}));
         ::close(leaked);
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
@@ -180,6 +185,59 @@ private slots:
         QVERIFY(child.Stat[3].toInt() != ::getsid(0));   // a session of its own
         QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);   // and no child of ours is left to reap
         QCOMPARE(errno, ECHILD);
+    }
+
+    // Documents went to QDesktopServices, whose xdg-open saw only the process environment; the
+    // parameters are no longer written there, so xdg-open is started here with them.
+    void documentGoesToXdgOpenWithTheParameters()
+    {
+        const QString record = NextRecord();
+        const auto failure = TDesktopLauncher().Open("notes.txt", "ignored", *PublishParameters({"t.cmdform", "v w"}));
+        QVERIFY2(!failure, failure ? failure->c_str() : "");
+        QVERIFY(RecordArrives(record));
+        const TRecord opener = ReadRecord(record);
+        QCOMPARE(opener.Args, QByteArrayList{QUrl::fromLocalFile(FWork + "/notes.txt").toEncoded()});
+        QCOMPARE(opener.Environment.value("1"), QByteArray("v w"));
+        QCOMPARE(opener.Environment.value("1*"), QByteArray("\"v w\" "));
+    }
+
+    void commandLineTheSystemCannotTakeIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("parameters");
+        QTest::addColumn<QString>("refusal"); // a regular expression; empty when the program starts
+
+        const QString program = "^Cannot run \"record-launch\": ";
+        QTest::newRow("longest argument the system takes is started") << QByteArray(131071, 'x') << QString();
+        QTest::newRow("one byte more is refused")
+            << QByteArray(131072, 'x')
+            << program + "an argument takes 131073 bytes, more than the system allows for one \\(131072\\)$";
+        QTest::newRow("arguments beyond the total are refused")
+            << QByteArray("a ").repeated(700000)
+            << program + "the command line takes (\\d+) bytes, more than the system allows \\((\\d+)\\)$";
+    }
+
+    void commandLineTheSystemCannotTakeIsRefused()
+    {
+        QFETCH(QByteArray, parameters);
+        QFETCH(QString, refusal);
+        const QString record = NextRecord();
+
+        const auto failure =
+            TDesktopLauncher().Open("record-launch", parameters.toStdString(), *TEnvironment::OfProcess());
+        if (refusal.isEmpty()) {
+            QVERIFY2(!failure, failure ? failure->c_str() : "");
+            QVERIFY(RecordArrives(record));
+            QCOMPARE(ReadRecord(record).Args, QByteArrayList{parameters});
+            return;
+        }
+        QVERIFY(failure);
+        const QRegularExpressionMatch match = QRegularExpression(refusal).match(QString::fromStdString(*failure));
+        QVERIFY2(match.hasMatch(), failure->c_str());
+        if (match.lastCapturedIndex() == 2) {
+            QVERIFY(match.captured(1).toULongLong() > match.captured(2).toULongLong());
+            QCOMPARE(match.captured(2).toULongLong(), qulonglong(SystemExecLimits().Total));
+        }
+        QVERIFY(!QFile::exists(record + ".args"));
     }
 
     void startsOpensOrReports_data()
@@ -238,12 +296,12 @@ private slots:
         QFETCH(QByteArray, error);
         const QString record = NextRecord();
         QStringList openedUrls;
-        TDesktopLauncher launcher([&](const QUrl& url) {
+        TDesktopLauncher launcher([&](const QUrl& url, const TEnvironment&) {
             openedUrls << url.toString();
             return openerWorks;
         });
 
-        const std::optional<std::string> failure = launcher.Open(program.toStdString(), "p");
+        const std::optional<std::string> failure = launcher.Open(program.toStdString(), "p", *TEnvironment::OfProcess());
         QCOMPARE(QByteArray::fromStdString(failure.value_or("")), error);
         QCOMPARE(openedUrls, opened.isEmpty() ? QStringList() : QStringList{opened});
         if (started) {

@@ -13,7 +13,8 @@
 /// Records what OK would start, as "program|parameters", instead of starting it.
 class TRecordingLauncher : public TLauncher {
 public:
-    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart) override
+    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
+                                    const TEnvironment&) override
     {
         Launches << QString::fromLocal8Bit(programPart + "|" + parameterPart);
         return std::nullopt;
