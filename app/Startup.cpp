@@ -2,7 +2,6 @@
 
 #include "app/MainUnit.h"
 #include "platform/Environment.h"
-#include "platform/Exceptions.h"
 #include "template/StringFactory.h"
 
 #include <QMessageBox>
