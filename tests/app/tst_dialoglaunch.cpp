@@ -2,6 +2,7 @@
 // through the template and the launcher to tests/fixtures/record-launch exactly as they were
 // given, and a start that fails is reported while the dialog stays open.
 
+#include "EnvironmentWith.h"
 #include "MessageBoxes.h"
 
 #include "app/MainUnit.h"
@@ -66,7 +67,6 @@ private slots:
     {
         QVERIFY(FDir.isValid());
         QVERIFY(QDir::setCurrent(FDir.path()));
-        qputenv("CMDFORM_RECORDER", FIXTURES_DIR "/record-launch");
     }
 
     void okStartsTheCommandWithTheParametersAsGiven()
@@ -74,10 +74,11 @@ private slots:
         const QByteArrayList parameters{"5\" disk", "$(touch pwned); `touch pwned` | * ~ && touch pwned", "a  b", "",
                                         "%PATH%", "C:\\dir\\"};
         const QString record = FDir.filePath("record");
-        qputenv("CMDFORM_RECORD", record.toLocal8Bit());
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", parameters);
         TMainForm form;
-        form.FEnvironment = PublishParameters(args);
+        form.FEnvironment = EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
+                                             "CMDFORM_RECORD=" + record.toStdString()},
+                                            std::vector<std::string>(args.begin() + 1, args.end()));
         BuildDialog(&form, args);
         form.FKeyState = std::make_unique<THeldKeys>(Qt::NoModifier);
         TMessageBoxes boxes;
@@ -105,11 +106,9 @@ private slots:
         const QString record = FDir.filePath("many");
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", paths);
         TMainForm form;
-        form.FEnvironment = std::make_unique<TEnvironment>(
-            std::vector<std::string>{"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
-                                     "CMDFORM_RECORD=" + record.toStdString(), "PATH=" + qgetenv("PATH").toStdString(),
-                                     "OWN=kept"},
-            std::vector<std::string>(args.begin() + 1, args.end()));
+        form.FEnvironment = EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
+                                             "CMDFORM_RECORD=" + record.toStdString(), "OWN=kept"},
+                                            std::vector<std::string>(args.begin() + 1, args.end()));
         BuildDialog(&form, args);
         form.FKeyState = std::make_unique<THeldKeys>(Qt::NoModifier);
         TMessageBoxes boxes;

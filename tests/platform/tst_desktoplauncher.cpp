@@ -3,8 +3,7 @@
 
 #include "platform/DesktopLauncher.h"
 
-#include "app/Startup.h"
-#include "platform/Environment.h"
+#include "EnvironmentWith.h"
 #include "platform/ExecLimits.h"
 
 #include <QDir>
@@ -94,12 +93,15 @@ class TestDesktopLauncher : public QObject {
     QString FHelper; // the recording helper, in a folder whose name holds a blank
     int FRecords = 0;
 
-    // A fresh record name, handed to the helper through the environment.
+    // A fresh record name, handed to the helper through the environment it is started with.
     QString NextRecord()
     {
-        const QString base = FDir.filePath(QString("record%1").arg(++FRecords));
-        qputenv("CMDFORM_RECORD", base.toLocal8Bit());
-        return base;
+        return FDir.filePath(QString("record%1").arg(++FRecords));
+    }
+
+    static std::unique_ptr<TEnvironment> RecordingInto(const QString& record, std::vector<std::string> parameters = {})
+    {
+        return EnvironmentWith({"CMDFORM_RECORD=" + record.toStdString()}, std::move(parameters));
     }
 
 private slots:
@@ -153,7 +155,7 @@ private slots:
         });
 
         const auto failure = launcher.Open("\"" + FHelper.toStdString() + "\"", parameters.toStdString(),
-                                           *TEnvironment::OfProcess());
+                                           *RecordingInto(record));
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
         QCOMPARE(ReadRecord(record).Args, arguments);
@@ -168,7 +170,7 @@ private slots:
         const QString record = NextRecord();
 
         const auto failure = TDesktopLauncher().Open("\"" + FHelper.toStdString() + "\"", "x",
-                                                     *PublishParameters({"t.cmdform", "5\" disk", "$(id)"}));
+                                                     *RecordingInto(record, {"5\" disk", "$(id)"}));
         ::close(leaked);
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
@@ -192,7 +194,7 @@ private slots:
     void documentGoesToXdgOpenWithTheParameters()
     {
         const QString record = NextRecord();
-        const auto failure = TDesktopLauncher().Open("notes.txt", "ignored", *PublishParameters({"t.cmdform", "v w"}));
+        const auto failure = TDesktopLauncher().Open("notes.txt", "ignored", *RecordingInto(record, {"v w"}));
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
         const TRecord opener = ReadRecord(record);
@@ -223,7 +225,7 @@ private slots:
         const QString record = NextRecord();
 
         const auto failure =
-            TDesktopLauncher().Open("record-launch", parameters.toStdString(), *TEnvironment::OfProcess());
+            TDesktopLauncher().Open("record-launch", parameters.toStdString(), *RecordingInto(record));
         if (refusal.isEmpty()) {
             QVERIFY2(!failure, failure ? failure->c_str() : "");
             QVERIFY(RecordArrives(record));
@@ -301,7 +303,7 @@ private slots:
             return openerWorks;
         });
 
-        const std::optional<std::string> failure = launcher.Open(program.toStdString(), "p", *TEnvironment::OfProcess());
+        const std::optional<std::string> failure = launcher.Open(program.toStdString(), "p", *RecordingInto(record));
         QCOMPARE(QByteArray::fromStdString(failure.value_or("")), error);
         QCOMPARE(openedUrls, opened.isEmpty() ? QStringList() : QStringList{opened});
         if (started) {
