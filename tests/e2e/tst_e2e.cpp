@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
@@ -587,6 +588,13 @@ private slots:
         }
         const std::optional<QByteArray> wm = Tool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
         QVERIFY2(wm && wm->contains("window id"), "no window manager runs on the display");
+        // On a Wayland desktop the dialog can go native only through Qt's Wayland platform: without
+        // it, finding the dialog on Xwayland would prove nothing.
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+            QVERIFY2(!platforms.entryList({"libqwayland-*.so"}).isEmpty(),
+                     "Qt's Wayland platform is missing; scripts/install-deps installs it");
+        }
     }
 
     void init()
