@@ -1,13 +1,17 @@
 // cmdform <template-file> [argument ...]: shows the template's dialog and runs the command it builds.
 
 #include "app/CommandLine.h"
+#include "app/PlatformChoice.h"
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
+#include "platform/Environment.h"
+#include "platform/XDisplayProbe.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -69,9 +73,17 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // Qt sees only the program name: every argument belongs to the template, whatever it looks like.
+    // Qt sees only the program name and the platform chosen here: every argument belongs to the
+    // template, whatever it looks like. The choice goes on Qt's command line, not into the
+    // environment, so that the commands the dialog starts make their own.
+    static std::string platform = ChoosePlatform(GetEnvironmentVariable, XDisplayReachable);
+    static char platformOption[] = "-platform";
     static int qtArgc = 1;
-    static char* qtArgv[] = {argv[0], nullptr};
+    static char* qtArgv[] = {argv[0], nullptr, nullptr, nullptr};
+    if (!platform.empty()) {
+        qtArgv[qtArgc++] = platformOption;
+        qtArgv[qtArgc++] = platform.data();
+    }
     qInstallMessageHandler(ExitOnFatalStartupMessage);
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);

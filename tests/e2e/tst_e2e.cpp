@@ -1,6 +1,7 @@
 // The whole program as a person meets it. The real cmdform runs in an X server of its own with
 // openbox managing its windows (tests/e2e/x-session starts both); xdotool types and clicks, and
-// xprop and xwininfo tell what the window manager sees. The commands the dialogs start are
+// xprop and xwininfo tell what the window manager sees. Part of the suite runs again on a Wayland
+// desktop (tests/e2e/wayland-session), where the dialog has to reach Xwayland to be seen there. The commands the dialogs start are
 // e2e_record, which leaves one record of its arguments and environment per run.
 //
 // Every process started here is stopped by its process id when its test ends, and every wait
@@ -9,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
@@ -549,6 +551,20 @@ class TestEndToEnd : public QObject {
         return FOthers.back()->waitForStarted(kWaitMs) || Fail(QStringLiteral("xmessage did not start"));
     }
 
+    /// Puts the reference window in front, as a click on it would. Some window managers (mutter)
+    /// keep a window that opens from taking the focus from the one in use.
+    bool PutReferenceInFront()
+    {
+        QByteArray id;
+        const bool mapped = WaitUntil(QStringLiteral("the reference window to be mapped"), [&] {
+            const std::optional<QByteArray> found = Tool(
+                QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "^e2e-reference$"}, true);
+            id = found ? found->trimmed().split('\n').first() : QByteArray();
+            return !id.isEmpty() || Fail(QStringLiteral("not yet"));
+        });
+        return mapped && Tool(QStringLiteral("xdotool"), {"windowactivate", QString::fromLatin1(id)}).has_value();
+    }
+
     /// Waits until the reference window is active; it is found by its class.
     bool WaitForActiveReference(TWindow* found)
     {
@@ -572,6 +588,13 @@ private slots:
         }
         const std::optional<QByteArray> wm = Tool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
         QVERIFY2(wm && wm->contains("window id"), "no window manager runs on the display");
+        // On a Wayland desktop the dialog can go native only through Qt's Wayland platform: without
+        // it, finding the dialog on Xwayland would prove nothing.
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+            QVERIFY2(!platforms.entryList({"libqwayland-*.so"}).isEmpty(),
+                     "Qt's Wayland platform is missing; scripts/install-deps installs it");
+        }
     }
 
     void init()
@@ -855,6 +878,7 @@ private slots:
         QVERIFY2(dialog.States.contains("_NET_WM_STATE_ABOVE"), dialog.States.join(' ').constData());
 
         STEP(StartReferenceWindow(QRect(100, 100, 900, 700)));
+        STEP(PutReferenceInFront());
         TWindow reference;
         STEP(WaitForActiveReference(&reference));
         const std::optional<TDesktop> desktop = Desktop();
