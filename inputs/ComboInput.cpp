@@ -1,5 +1,6 @@
 #include "inputs/ComboInput.h"
 
+#include "inputs/ElidedText.h"
 #include "inputs/LabelFieldRow.h"
 
 #include <QComboBox>
@@ -7,12 +8,54 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+// Characters of the current entry that the box asks room for; the row gives it more when it has.
+constexpr int kShownCharacters = 6;
+
+// The box keeps the width of its row, whatever its entries hold; its open list is as wide as the
+// widest entry, the screen permitting. The widths are measured only when the list opens, as a
+// list may hold a great many entries.
+class TComboBox : public QComboBox {
+public:
+    explicit TComboBox(QWidget* parent) : QComboBox(parent)
+    {
+        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        setMinimumContentsLength(kShownCharacters);
+    }
+
+    void showPopup() override
+    {
+        view()->setMinimumWidth(std::min(ListWidth(), screen()->availableGeometry().width()));
+        QComboBox::showPopup();
+    }
+
+private:
+    int ListWidth() const
+    {
+        const QFontMetrics metrics(view()->font());
+        int widest = 0;
+        for (int i = 0; i < count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+        // Room for the item's margins, the view's frame and a scroll bar.
+        const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 8;
+        return widest + margins + 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width();
+    }
+};
+
+} // namespace
 
 TComboInput::TComboInput(QWidget* owner, const TStringList& fields) : TComboInput(owner, fields, true) {}
 
 TComboInput::TComboInput(QWidget* owner, const TStringList& fields, bool editable)
-    : TStringizableInput(owner, fields), FComboBox(CreateControl<QComboBox>(owner)), FLabel(CreateControl<QLabel>(owner)),
+    : TStringizableInput(owner, fields), FComboBox(CreateControl<TComboBox>(owner)), FLabel(CreateControl<TElidedLabel>(owner)),
       FEditable(editable)
 {
 }

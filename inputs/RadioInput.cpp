@@ -1,5 +1,7 @@
 #include "inputs/RadioInput.h"
 
+#include "inputs/ElidedText.h"
+
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -51,7 +53,7 @@ private:
 } // namespace
 
 TRadioInput::TRadioInput(QWidget* owner, const TStringList& fields)
-    : TStringizableInput(owner, fields), FRadioGroup(CreateControl<QGroupBox>(owner)),
+    : TStringizableInput(owner, fields), FRadioGroup(CreateControl<TElidedGroupBox>(owner)),
       FButtons(new QButtonGroup(FRadioGroup))
 {
 }
@@ -105,7 +107,7 @@ void TRadioInput::AddButtons()
     auto* keys = new TEntryOrderKeys(FButtons, FRadioGroup);
     const int rows = (FArgs.Count() + 1) / kColumns;
     for (int i = 0; i < FArgs.Count(); ++i) {
-        auto* button = new QRadioButton(QString::fromLocal8Bit(FArgs[i]), FRadioGroup);
+        auto* button = new TElidedRadioButton(QString::fromLocal8Bit(FArgs[i]), FRadioGroup);
         button->installEventFilter(keys);
         grid->addWidget(button, i % rows, i / rows);
         FButtons->addButton(button, i);
