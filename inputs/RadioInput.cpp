@@ -109,7 +109,12 @@ void TRadioInput::AddButtons()
     for (int i = 0; i < FArgs.Count(); ++i) {
         auto* button = new TElidedRadioButton(QString::fromLocal8Bit(FArgs[i]), FRadioGroup);
         button->installEventFilter(keys);
+        // The columns share the group's width evenly, whatever their texts: a long text is cut
+        // short in its own column instead of squeezing the other one.
+        button->setSizePolicy(QSizePolicy::Ignored, button->sizePolicy().verticalPolicy());
+        button->setMinimumWidth(button->minimumSizeHint().width());
         grid->addWidget(button, i % rows, i / rows);
+        grid->setColumnStretch(i / rows, 1);
         FButtons->addButton(button, i);
     }
 }
