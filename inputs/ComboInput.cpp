@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <limits>
@@ -22,13 +23,15 @@ constexpr int kShownCharacters = 6;
 
 // The box keeps the width of its row, whatever its entries hold; its open list is as wide as the
 // widest entry, the screen permitting. The widths are measured only when the list opens, as a
-// list may hold a great many entries.
+// list may hold a great many entries. A pick-only box cuts a long entry short with "…" and shows
+// it whole as its tooltip; an editable one shows it in its text field, which scrolls.
 class TComboBox : public QComboBox {
 public:
     explicit TComboBox(QWidget* parent) : QComboBox(parent)
     {
         setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         setMinimumContentsLength(kShownCharacters);
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { ShowFullTextAsTip(); });
     }
 
     void showPopup() override
@@ -37,7 +40,32 @@ public:
         QComboBox::showPopup();
     }
 
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override
+    {
+        QComboBox::initStyleOption(option);
+        if (isEditable())
+            return;
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, option, QStyle::SC_ComboBoxEditField, this);
+        option->currentText = option->fontMetrics.elidedText(option->currentText, Qt::ElideRight, field.width());
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QComboBox::resizeEvent(event);
+        ShowFullTextAsTip();
+    }
+
 private:
+    void ShowFullTextAsTip()
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QString tip = option.currentText != currentText() ? currentText() : QString();
+        if (toolTip() != tip)
+            setToolTip(tip);
+    }
+
     int ListWidth() const
     {
         const QFontMetrics metrics(view()->font());

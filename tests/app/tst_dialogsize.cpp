@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("long caption line") << "ls <It|Files: " + kLong + ">" << QStringList{"Files: " + full};
         QTest::newRow("long row caption") << "<Is|&" + kLong + "|x>" << QStringList{full};
         QTest::newRow("long combo entry") << "<Ic|Fruit|" + kLong + "|pear>" << QStringList{};
-        QTest::newRow("long menu entry") << "<Im|Mode|" + kLong + "|-l|Short|-s>" << QStringList{};
+        QTest::newRow("long menu entry") << "<Im|Mode|" + kLong + "|-l|Short|-s>" << QStringList{full};
         QTest::newRow("long check box text") << "<Ix|Chec&k " + kLong + "|-v>" << QStringList{"Check " + full};
         QTest::newRow("long radio text and title")
             << "<Ir|&Level " + kLong + "|Low " + kLong + "|1|High|2>" << QStringList{"Level " + full, "Low " + full};
