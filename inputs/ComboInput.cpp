@@ -29,10 +29,21 @@ class TComboBox : public QComboBox {
 public:
     explicit TComboBox(QWidget* parent) : QComboBox(parent)
     {
-        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        setMinimumContentsLength(kShownCharacters);
         connect(this, &QComboBox::currentIndexChanged, this, [this] { ShowFullTextAsTip(); });
     }
+
+    // Not through setSizeAdjustPolicy(), which builds the open list's window for every box at once
+    // and leaves a timer running for each: with thousands of boxes, loading took twice as long.
+    QSize sizeHint() const override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        // The height as QComboBox reckons it, so that rows keep their height.
+        const QSize text(fontMetrics().horizontalAdvance(QString(kShownCharacters, u'x')),
+                         std::max(fontMetrics().height(), 14) + 2);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     void showPopup() override
     {
