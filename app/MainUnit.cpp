@@ -14,8 +14,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcutEvent>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -93,13 +97,36 @@ private:
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// The rows' scroll area asks for exactly the rows' height, so that the dialog fits them whole
+// while the screen has room; lower than that it shows a scroll bar. It asks for no width: what
+// the rows hold never makes the dialog wider.
+class TRowScrollArea : public QScrollArea {
+public:
+    explicit TRowScrollArea(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab goes from row to row, never to the area itself.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize sizeHint() const override { return QSize(0, RowsHeight()); }
+    QSize minimumSizeHint() const override
+    {
+        return QSize(0, std::min(RowsHeight(), verticalScrollBar()->minimumSizeHint().height()));
+    }
+
+private:
+    int RowsHeight() const { return widget() && widget()->layout() ? widget()->layout()->sizeHint().height() : 0; }
+};
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), FKeyState(std::make_unique<TApplicationKeyState>()),
       FDesktopWindows(std::make_unique<TX11DesktopWindows>()), FLauncher(std::make_unique<TDesktopLauncher>()),
-      FEnvironment(TEnvironment::OfProcess()),
-      FRowArea(new QWidget(this))
+      FEnvironment(TEnvironment::OfProcess()), FRowScroll(new TRowScrollArea(this)), FRowArea(new QWidget)
 {
     setWindowTitle(QStringLiteral("MainForm"));
     setFont(DialogFont());
@@ -108,6 +135,9 @@ TMainForm::TMainForm(QWidget* parent)
     auto* rows = new QVBoxLayout(FRowArea);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
+    // As high as its rows, at the top of the scroll area: the rows never spread apart.
+    FRowArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    FRowScroll->setWidget(FRowArea);
 
     ButtonPanel = new QWidget(this);
     ButtonPanel->setFixedHeight(kButtonPanelHeight);
@@ -124,17 +154,21 @@ TMainForm::TMainForm(QWidget* parent)
     auto* form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(0);
-    form->addWidget(FRowArea);
-    form->addStretch(1);
+    form->addWidget(FRowScroll, 1);
     form->addWidget(ButtonPanel);
 
     connect(OKButton, &QPushButton::clicked, this, &TMainForm::ClickOK);
     connect(CancelButton, &QPushButton::clicked, this, &TMainForm::CancelButtonClick);
     // Key preview, and OK's mnemonic handled at once (see OKShortcut).
     qApp->installEventFilter(this);
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollToFocus(now); });
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The base destructor deletes the rows, which moves the focus while this part is gone already.
+    disconnect(FFocusWatch);
+}
 
 void TMainForm::ChainTabOrder()
 {
@@ -175,7 +209,9 @@ void TMainForm::CancelButtonClick()
 void TMainForm::FormShow()
 {
     const QMargins frame = FDesktopWindows->FrameExtents(this);
-    const QPoint outer = CentredOver(FDesktopWindows->ForegroundRect(), size().grownBy(frame));
+    const QRect over = FDesktopWindows->ForegroundRect();
+    FitScreenHeight(over, frame);
+    const QPoint outer = CentredOver(over, size().grownBy(frame));
     setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
 }
 
@@ -246,6 +282,28 @@ void TMainForm::PrintCommand(const std::string& command)
     std::fputc('\n', stdout);
     std::fflush(stdout);
     accept();
+}
+
+// The dialog opens centred over `over`, so on the screen that holds its centre. Rows that do not
+// fit there scroll; the button row stays at the bottom, on the screen.
+void TMainForm::FitScreenHeight(const QRect& over, const QMargins& frame)
+{
+    QScreen* target = QGuiApplication::screenAt(over.center());
+    if (!target)
+        target = screen();
+    const int limit = target->availableGeometry().height() - frame.top() - frame.bottom();
+    if (height() > limit)
+        resize(width(), std::max(limit, minimumHeight()));
+}
+
+// Tab moves through the rows: the row that takes the focus is scrolled into view whole.
+void TMainForm::ScrollToFocus(QWidget* focused)
+{
+    QWidget* row = focused;
+    while (row && row->parentWidget() != FRowArea)
+        row = row->parentWidget();
+    if (row)
+        FRowScroll->ensureWidgetVisible(row, 0, 0);
 }
 
 void TMainForm::ShowCommandLine(const std::string& command)

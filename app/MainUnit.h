@@ -8,6 +8,7 @@
 #include <string>
 
 class QPushButton;
+class QScrollArea;
 class QShortcutEvent;
 class TDesktopWindows;
 class TEnvironment;
@@ -22,7 +23,8 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    /// The vertical box that the input rows are appended to.
+    /// The vertical box that the input rows are appended to. It scrolls when the dialog is
+    /// lower than the rows; it never scrolls sideways, so the rows always take the dialog's width.
     QWidget* RowArea() const { return FRowArea; }
     /// Tab visits the rows' controls in definition order, then OK and Cancel; the first of them
     /// has the focus unless an input was marked for it. Called once the rows exist.
@@ -32,7 +34,8 @@ public:
     /// disabled, and the dialog closes unless Shift is held or the start failed (which is shown).
     void OKButtonClick();
     void CancelButtonClick();
-    /// Centres the dialog, frame included, over the window in front; not kept on the screen.
+    /// Lowers the dialog, frame included, to the available height of the screen it opens on, then
+    /// centres it over the window in front; not otherwise kept on the screen.
     void FormShow();
     /// Sees every key before the focused control. Enter with Shift or Alt runs OK; Enter with only
     /// Ctrl does nothing. Returns true when the key is used up.
@@ -65,6 +68,10 @@ private:
     void ShowError(const std::string& message);
     bool OKShortcut(QShortcutEvent* event);
     bool KeysAreOurs(QObject* receiver) const;
+    void FitScreenHeight(const QRect& over, const QMargins& frame);
+    void ScrollToFocus(QWidget* focused);
 
+    QScrollArea* FRowScroll;
     QWidget* FRowArea;
+    QMetaObject::Connection FFocusWatch;
 };

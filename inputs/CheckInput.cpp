@@ -1,10 +1,11 @@
 #include "inputs/CheckInput.h"
 
+#include "inputs/ElidedText.h"
+
 #include <QBoxLayout>
-#include <QCheckBox>
 
 TCheckInput::TCheckInput(QWidget* owner, const TStringList& fields)
-    : TStringizableInput(owner, fields), FCheckBox(CreateControl<QCheckBox>(owner))
+    : TStringizableInput(owner, fields), FCheckBox(CreateControl<TElidedCheckBox>(owner))
 {
 }
 

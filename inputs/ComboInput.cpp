@@ -1,5 +1,6 @@
 #include "inputs/ComboInput.h"
 
+#include "inputs/ElidedText.h"
 #include "inputs/LabelFieldRow.h"
 
 #include <QComboBox>
@@ -7,12 +8,93 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+// Characters of the current entry that the box asks room for; the row gives it more when it has.
+constexpr int kShownCharacters = 6;
+
+// The box keeps the width of its row, whatever its entries hold; its open list is as wide as the
+// widest entry, the screen permitting. The widths are measured only when the list opens, as a
+// list may hold a great many entries. A pick-only box cuts a long entry short with "…" and shows
+// it whole as its tooltip; an editable one shows it in its text field, which scrolls.
+class TComboBox : public QComboBox {
+public:
+    explicit TComboBox(QWidget* parent) : QComboBox(parent)
+    {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { ShowFullTextAsTip(); });
+    }
+
+    // Not through setSizeAdjustPolicy(), which builds the open list's window for every box at once
+    // and leaves a timer running for each: with thousands of boxes, loading took twice as long.
+    QSize sizeHint() const override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        // The height as QComboBox reckons it, so that rows keep their height.
+        const QSize text(fontMetrics().horizontalAdvance(QString(kShownCharacters, u'x')),
+                         std::max(fontMetrics().height(), 14) + 2);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    void showPopup() override
+    {
+        view()->setMinimumWidth(std::min(ListWidth(), screen()->availableGeometry().width()));
+        QComboBox::showPopup();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override
+    {
+        QComboBox::initStyleOption(option);
+        if (isEditable())
+            return;
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, option, QStyle::SC_ComboBoxEditField, this);
+        option->currentText = option->fontMetrics.elidedText(option->currentText, Qt::ElideRight, field.width());
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QComboBox::resizeEvent(event);
+        ShowFullTextAsTip();
+    }
+
+private:
+    void ShowFullTextAsTip()
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QString tip = option.currentText != currentText() ? currentText() : QString();
+        if (toolTip() != tip)
+            setToolTip(tip);
+    }
+
+    int ListWidth() const
+    {
+        const QFontMetrics metrics(view()->font());
+        int widest = 0;
+        for (int i = 0; i < count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+        // Room for the item's margins, the view's frame and a scroll bar.
+        const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 8;
+        return widest + margins + 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width();
+    }
+};
+
+} // namespace
 
 TComboInput::TComboInput(QWidget* owner, const TStringList& fields) : TComboInput(owner, fields, true) {}
 
 TComboInput::TComboInput(QWidget* owner, const TStringList& fields, bool editable)
-    : TStringizableInput(owner, fields), FComboBox(CreateControl<QComboBox>(owner)), FLabel(CreateControl<QLabel>(owner)),
+    : TStringizableInput(owner, fields), FComboBox(CreateControl<TComboBox>(owner)), FLabel(CreateControl<TElidedLabel>(owner)),
       FEditable(editable)
 {
 }

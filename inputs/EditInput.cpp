@@ -1,5 +1,6 @@
 #include "inputs/EditInput.h"
 
+#include "inputs/ElidedText.h"
 #include "inputs/LabelFieldRow.h"
 
 #include <QLabel>
@@ -13,7 +14,7 @@ TEditInput::TEditInput(QWidget* owner, const TStringList& fields)
 }
 
 TEditInput::TEditInput(QWidget* owner, const TStringList& fields, QLineEdit* edit)
-    : TStringizableInput(owner, fields), FEdit(edit), FLabel(CreateControl<QLabel>(owner))
+    : TStringizableInput(owner, fields), FEdit(edit), FLabel(CreateControl<TElidedLabel>(owner))
 {
     // A line edit keeps 32767 characters unless told otherwise, and would cut a longer value
     // from the template without a sign: the command gets the value whole.

@@ -14,8 +14,14 @@ void SetupLabelAndField(QBoxLayout* row, QLabel* label, QWidget* field, const st
     SetCaption(label, caption);
     label->setBuddy(field);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setFixedSize(label->sizeHint().width(), field->sizeHint().height());
-    row->addWidget(label, 0, Qt::AlignTop);
+    label->setFixedHeight(field->sizeHint().height());
+    // Caption and field share the row equally, but the caption never grows beyond its text and
+    // asks for nothing of its own: a short caption leaves the rest to the field, a long one takes
+    // half and shows the end of its text cut off.
+    label->setMaximumWidth(label->sizeHint().width());
+    label->setMinimumWidth(label->minimumSizeHint().width());
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    row->addWidget(label, 1, Qt::AlignTop);
     row->addWidget(field, 1, Qt::AlignTop);
     label->show();
     field->show();

@@ -8,8 +8,9 @@ class QLabel;
 class QWidget;
 
 /// Puts caption at the row's left, sized to its text and as high as the field, and the field
-/// 5 pixels after it, stretching to 5 pixels before the row's right edge. "&x" in the caption
-/// makes Alt+x focus the field.
+/// 5 pixels after it, stretching to 5 pixels before the row's right edge. A caption too long
+/// for half the row takes about half and is cut short, so that the field keeps its room. "&x"
+/// in the caption makes Alt+x focus the field.
 void SetupLabelAndField(QBoxLayout* row, QLabel* label, QWidget* field, const std::string& caption);
 
 /// Shows a caption as plain text, never as rich text.

@@ -1,5 +1,7 @@
 #include "inputs/RadioInput.h"
 
+#include "inputs/ElidedText.h"
+
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -51,7 +53,7 @@ private:
 } // namespace
 
 TRadioInput::TRadioInput(QWidget* owner, const TStringList& fields)
-    : TStringizableInput(owner, fields), FRadioGroup(CreateControl<QGroupBox>(owner)),
+    : TStringizableInput(owner, fields), FRadioGroup(CreateControl<TElidedGroupBox>(owner)),
       FButtons(new QButtonGroup(FRadioGroup))
 {
 }
@@ -105,9 +107,14 @@ void TRadioInput::AddButtons()
     auto* keys = new TEntryOrderKeys(FButtons, FRadioGroup);
     const int rows = (FArgs.Count() + 1) / kColumns;
     for (int i = 0; i < FArgs.Count(); ++i) {
-        auto* button = new QRadioButton(QString::fromLocal8Bit(FArgs[i]), FRadioGroup);
+        auto* button = new TElidedRadioButton(QString::fromLocal8Bit(FArgs[i]), FRadioGroup);
         button->installEventFilter(keys);
+        // The columns share the group's width evenly, whatever their texts: a long text is cut
+        // short in its own column instead of squeezing the other one.
+        button->setSizePolicy(QSizePolicy::Ignored, button->sizePolicy().verticalPolicy());
+        button->setMinimumWidth(button->minimumSizeHint().width());
         grid->addWidget(button, i % rows, i / rows);
+        grid->setColumnStretch(i / rows, 1);
         FButtons->addButton(button, i);
     }
 }

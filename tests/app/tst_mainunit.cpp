@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -330,18 +331,24 @@ private slots:
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("position"); // of the client area
+        QTest::addColumn<QSize>("opens");
 
         // Windows-style edges: left, top, right, bottom, the right and bottom ones just outside.
         auto edges = [](int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); };
-        QTest::newRow("over (0, 0, 800, 600)") << edges(0, 0, 800, 600) << QMargins() << QSize(339, 150) << QPoint(230, 225);
+        QTest::newRow("over (0, 0, 800, 600)") << edges(0, 0, 800, 600) << QMargins() << QSize(339, 150) << QPoint(230, 225) << QSize(339, 150);
         QTest::newRow("frame counts in the size and shifts the client area")
-            << edges(0, 0, 800, 600) << QMargins(4, 20, 4, 4) << QSize(331, 126) << QPoint(234, 245);
+            << edges(0, 0, 800, 600) << QMargins(4, 20, 4, 4) << QSize(331, 126) << QPoint(234, 245) << QSize(331, 126);
         QTest::newRow("negative position truncates toward zero")
-            << edges(-1000, 0, -600, 400) << QMargins() << QSize(339, 150) << QPoint(-969, 125);
+            << edges(-1000, 0, -600, 400) << QMargins() << QSize(339, 150) << QPoint(-969, 125) << QSize(339, 150);
         QTest::newRow("small window at the edge: not kept on the screen")
-            << edges(0, 0, 100, 50) << QMargins() << QSize(339, 150) << QPoint(-119, -50);
+            << edges(0, 0, 100, 50) << QMargins() << QSize(339, 150) << QPoint(-119, -50) << QSize(339, 150);
         QTest::newRow("odd negative sums truncate toward zero")
-            << edges(-3, -3, 0, 0) << QMargins(1, 1, 1, 1) << QSize(2, 2) << QPoint(-2, -2);
+            << edges(-3, -3, 0, 0) << QMargins(1, 1, 1, 1) << QSize(2, 2) << QPoint(-2, -2) << QSize(2, 2);
+        // Over the whole screen, all of which the offscreen platform makes available.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("taller than the screen: lowered to it, frame included, then centred")
+            << screen << QMargins(4, 20, 4, 4) << QSize(331, 2000)
+            << QPoint(screen.x() + (screen.width() - 339) / 2 + 4, screen.y() + 20) << QSize(331, screen.height() - 24);
     }
 
     void formShowCentresOverTheForegroundWindow()
@@ -350,13 +357,14 @@ private slots:
         QFETCH(QMargins, frame);
         QFETCH(QSize, size);
         QFETCH(QPoint, position);
+        QFETCH(QSize, opens);
         FDesktop->Foreground = foreground;
         FDesktop->Frame = frame;
         FForm->setMinimumSize(1, 1);
         FForm->layout()->setSizeConstraint(QLayout::SetNoConstraint);
         FForm->resize(size);
         FForm->show();
-        QCOMPARE(FForm->geometry(), QRect(position, size));
+        QCOMPARE(FForm->geometry(), QRect(position, opens));
     }
 
     void formShowWithoutX11CentresOnTheScreenUnderThePointer()

@@ -867,6 +867,37 @@ private slots:
         STEP(Finish(0));
     }
 
+    // The tar example with fifty long file names: the caption line that lists them is cut short
+    // instead of widening the dialog, so its frame lies on the screen, and OK, clicked where it
+    // shows, starts tar with every name.
+    void manyLongFileNamesKeepTheDialogOnTheScreen()
+    {
+        QStringList files;
+        for (int i = 1; i <= 50; ++i)
+            files << QStringLiteral("project/source/module-directory/subfolder/file-number-%1.txt").arg(i, 2, 10, QChar('0'));
+        QCOMPARE(files[0].size(), 60);
+        QVERIFY(QFile::link(QStringLiteral(RECORDER_BINARY), FDir->filePath("bin/tar")));
+        FDialogTitle = "tar";
+        STEP(StartCmdform(QStringList{QStringLiteral(EXAMPLES_DIR "/tar.cmdform")} + files));
+        TWindow dialog;
+        STEP(WaitForActive(FDialogTitle, &dialog));
+        const std::optional<QRect> frame = FrameRect(dialog);
+        const std::optional<QRect> screen = ScreenRect();
+        QVERIFY(frame && screen);
+        QVERIFY2(screen->contains(*frame), qPrintable(QStringLiteral("frame at %1,%2 %3x%4")
+                                                          .arg(frame->x()).arg(frame->y())
+                                                          .arg(frame->width()).arg(frame->height())));
+        STEP(Do("click ok"));
+        STEP(Finish(0));
+
+        const QList<TRun> runs = Runs();
+        QCOMPARE(runs.size(), 1);
+        QByteArrayList expected{"-czf", files[0].toUtf8() + ".tar.gz"};
+        for (const QString& file : files)
+            expected << file.toUtf8();
+        QCOMPARE(runs[0].Args, expected);
+    }
+
     // A tool window that stays on top: what it asks for, and what the window manager makes of it
     // once another window is put in front.
     void staysOnTopAsAToolWindow()
