@@ -128,7 +128,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     connect(OKButton, &QPushButton::clicked, this, &TMainForm::ClickOK);
     connect(CancelButton, &QPushButton::clicked, this, &TMainForm::CancelButtonClick);
-    // Key preview, and OK's mnemonic handled at once (see OKShortcut).
+    // Key preview, and the buttons' mnemonics handled at once (see ButtonShortcut).
     qApp->installEventFilter(this);
 }
 
@@ -200,13 +200,13 @@ void TMainForm::showEvent(QShowEvent* event)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == OKButton && event->type() == QEvent::Shortcut)
-        return OKShortcut(static_cast<QShortcutEvent*>(event));
+    if (event->type() == QEvent::Shortcut && KeysAreOurs(watched))
+        return ButtonShortcut(watched, static_cast<QShortcutEvent*>(event));
     // A key's first delivery is to the focus widget; the Enter keys acted on are used up there,
     // so they never come back while the event travels to the parents.
     if (event->type() == QEvent::KeyPress && KeysAreOurs(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return FormKeyDown(key->key(), key->modifiers());
+        return SpaceOnChoice(watched, key) || FormKeyDown(key->key(), key->modifiers());
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -263,15 +263,44 @@ void TMainForm::ShowError(const std::string& message)
     box.exec();
 }
 
-// QAbstractButton answers its mnemonic with animateClick(), which clicks 100 ms later, when Alt
-// may be up already: Alt+O would then run the command instead of showing it. Clicking here reads
-// the keys as of the Alt+O key press.
-bool TMainForm::OKShortcut(QShortcutEvent* event)
+// QAbstractButton answers its mnemonic with animateClick(), which clicks 100 ms later. By then
+// Alt may be up already, so Alt+O would run the command instead of showing it; and a key typed
+// within that time comes first, so Alt+K then Enter would run with the check box not yet
+// toggled. Clicking here does it as of the Alt+letter key press.
+bool TMainForm::ButtonShortcut(QObject* receiver, QShortcutEvent* event)
 {
-    if (event->isAmbiguous())
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    if (!button || event->isAmbiguous())
         return false; // another control has the same mnemonic: the button only takes the focus
-    ClickOK();
+    if (button == OKButton)
+        ClickOK();
+    else
+        ClickAtOnce(button);
     return true;
+}
+
+// A check box or radio button clicks itself when Space is released, and only if it still has
+// the focus then. Typed fast, the next key (Tab, Alt+letter) is often pressed before Space is
+// up: it moves the focus and the toggle was lost. Space acts on its press here instead; the
+// release then finds the button not pressed and does nothing.
+bool TMainForm::SpaceOnChoice(QObject* receiver, const QKeyEvent* key)
+{
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    if (!button || !button->isCheckable() || qobject_cast<QPushButton*>(button) || key->key() != Qt::Key_Space
+        || key->modifiers() != Qt::NoModifier || key->isAutoRepeat())
+        return false;
+    ClickAtOnce(button);
+    return true;
+}
+
+// A click with the focus moved to the button, as a mouse click gives it.
+void TMainForm::ClickAtOnce(QAbstractButton* button)
+{
+    if (!button->isEnabled())
+        return;
+    if (button->focusPolicy() & Qt::ClickFocus)
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
 }
 
 // Keys pressed in this dialog, unless a popup (an open list) or another modal window has them.

@@ -246,6 +246,57 @@ private slots:
             QVERIFY(radio->isChecked());
     }
 
+    // Alt+letter and Space act on the key press, so the key typed next finds the choice made:
+    // Qt's own mnemonic clicked 100 ms later, after an Enter typed at once, and Space clicked on
+    // its release, which a Tab pressed first had cancelled by moving the focus.
+    void choicesTakeTheirKeysAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("launched");
+
+        QTest::newRow("check box mnemonic then Enter") << QStringList{"alt+k", "Return"} << "run|-v 1 x";
+        QTest::newRow("check box mnemonic twice") << QStringList{"alt+k", "alt+k", "Return"} << "run|-q 1 x";
+        QTest::newRow("radio button mnemonic then Enter") << QStringList{"alt+h", "Return"} << "run|-q 2 x";
+        QTest::newRow("Space on the check box still down at Tab")
+            << QStringList{"Tab", "Tab", "Tab", "space down", "Tab", "space up", "Return"} << "run|-v 1 x";
+    }
+
+    void choicesTakeTheirKeysAtOnce()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, launched);
+        TTemplateFixture t("run <Ix|Chec&k|-v|-q> <Ir|&Level|Lo&w|1|&High|2> <@Is|&Name|x>");
+        ShowAndActivate(t.Form.get());
+        QTRY_VERIFY(QApplication::focusWidget());
+        for (const QString& key : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            if (key == "space down") {
+                QTest::keyPress(focus, Qt::Key_Space);
+            } else if (key == "space up") {
+                QTest::keyRelease(focus, Qt::Key_Space);
+            } else if (key.startsWith("alt+")) {
+                QTest::keyClick(focus, key.back().toLatin1(), Qt::AltModifier);
+                // Qt Test's release of Alt still carries Alt; a keyboard's does not.
+                QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+            } else {
+                QTest::keyClick(focus, QKeySequence::fromString(key)[0].key());
+            }
+        }
+        QCOMPARE(t.Launcher->Launches, QStringList{launched});
+    }
+
+    void ambiguousMnemonicOnlyMovesTheFocus()
+    {
+        TTemplateFixture t("run <Ix|&Apple|-a> <Ix|&Avocado|-b> <@Is|&Name|x>");
+        ShowAndActivate(t.Form.get());
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), 'a', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), t.Row(0)->findChild<QCheckBox*>());
+        QTest::keyClick(QApplication::focusWidget(), 'a', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), t.Row(1)->findChild<QCheckBox*>());
+        QCOMPARE(t.Command(), QByteArray("run   x"));
+    }
+
     void everyKindThroughTheKeyboard()
     {
         TTemplateFixture t("run <It|&Options><It|-> -s \"<@Is|&Text|a>\" -p <Ip|&Path|/nonexistent-x> "
