@@ -1,9 +1,11 @@
 #include "app/MainUnit.h"
 
 #include "app/CommandLauncher.h"
+#include "app/CommandLineBox.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/Exceptions.h"
 #include "platform/KeyState.h"
+#include "platform/WindowTitle.h"
 #include "platform/X11DesktopWindows.h"
 #include "template/StringFactory.h"
 
@@ -248,10 +250,7 @@ void TMainForm::PrintCommand(const std::string& command)
 
 void TMainForm::ShowCommandLine(const std::string& command)
 {
-    const QString text = QString::fromLocal8Bit(command);
-    QMessageBox box(QMessageBox::NoIcon, text, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TCommandLineBox box(QString::fromLocal8Bit(command), this);
     box.exec();
 }
 
