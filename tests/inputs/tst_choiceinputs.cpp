@@ -156,6 +156,30 @@ private slots:
         QCOMPARE(combo->count(), 2);
     }
 
+    void comboEnterTakesTheInlineCompletionAndIsOK_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("launched");
+
+        QTest::newRow("completed from the list") << "lin" << "open|links";
+        QTest::newRow("typed in full") << "links" << "open|links";
+        QTest::newRow("no entry starts so") << "w3m" << "open|w3m";
+    }
+
+    void comboEnterTakesTheInlineCompletionAndIsOK()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, launched);
+        TTemplateFixture t("open <@Ic|Browser|lynx|links>");
+        ShowAndActivate(t.Form.get());
+        auto* combo = t.Row(0)->findChild<QComboBox*>();
+        QTRY_VERIFY(combo->hasFocus());
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(t.Launcher->Launches, QStringList{launched});
+    }
+
     void menuIsPickOnly()
     {
         TTemplateFixture t("<Im|Mode|Fast|-f|Slow|-s>");
