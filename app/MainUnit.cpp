@@ -25,6 +25,10 @@ namespace {
 constexpr int kClientWidth = 331;
 constexpr int kClientHeight = 592;
 constexpr int kButtonPanelHeight = 41;
+// A stay-on-top tool window whose frame offers a close box and neither minimise nor maximise,
+// asked for explicitly rather than left to what Qt and the window manager make of a tool window.
+constexpr Qt::WindowFlags kFormFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                                       | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // A 12-pixel proportional Gothic face with Japanese glyphs, else the default sans face.
 QFont DialogFont()
@@ -97,7 +101,7 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), FKeyState(std::make_unique<TApplicationKeyState>()),
+    : QDialog(parent, kFormFlags), FKeyState(std::make_unique<TApplicationKeyState>()),
       FDesktopWindows(std::make_unique<TX11DesktopWindows>()), FLauncher(std::make_unique<TDesktopLauncher>()),
       FRowArea(new QWidget(this))
 {

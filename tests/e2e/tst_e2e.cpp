@@ -58,6 +58,8 @@ struct TWindow {
     QByteArrayList States;   // _NET_WM_STATE
     QByteArrayList Types;    // _NET_WM_WINDOW_TYPE, most specific first
     QMargins Frame;          // _NET_FRAME_EXTENTS
+    QByteArrayList Actions;  // _NET_WM_ALLOWED_ACTIONS, set by the window manager
+    QList<quint32> Motif;    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status
 };
 
 QString Hex(quint32 id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
@@ -304,7 +306,8 @@ class TestEndToEnd : public QObject {
         const std::optional<QByteArray> output =
             Tool(QStringLiteral("xprop"),
                  {"-id", Hex(id), "-notype", "-f", "_NET_WM_NAME", "8x", "_NET_WM_PID", "_NET_WM_NAME", "WM_CLASS",
-                  "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_FRAME_EXTENTS"},
+                  "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_FRAME_EXTENTS", "_NET_WM_ALLOWED_ACTIONS",
+                  "_MOTIF_WM_HINTS"},
                  true);
         if (!output || output->isEmpty())
             return std::nullopt;
@@ -320,6 +323,9 @@ class TestEndToEnd : public QObject {
         const QByteArrayList extents = Items(properties.value("_NET_FRAME_EXTENTS"));
         if (extents.size() == 4)
             window.Frame = QMargins(extents[0].toInt(), extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+        window.Actions = Items(properties.value("_NET_WM_ALLOWED_ACTIONS"));
+        for (const QByteArray& item : Items(properties.value("_MOTIF_WM_HINTS")))
+            window.Motif << item.toUInt(nullptr, 0);
         return window;
     }
 
@@ -853,6 +859,17 @@ private slots:
         STEP(WaitForActive(FDialogTitle, &dialog));
         QCOMPARE(dialog.Types.value(0), QByteArray("_NET_WM_WINDOW_TYPE_UTILITY"));
         QVERIFY2(dialog.States.contains("_NET_WM_STATE_ABOVE"), dialog.States.join(' ').constData());
+        // The frame is asked for a close box, and for neither minimise nor maximise (openbox
+        // keeps those two for a utility window whatever it is asked).
+        QVERIFY2(dialog.Actions.contains("_NET_WM_ACTION_CLOSE"), dialog.Actions.join(' ').constData());
+        QCOMPARE(dialog.Motif.size(), 5);
+        enum : quint32 { kFunctionsGiven = 1, kDecorationsGiven = 2 };
+        enum : quint32 { kResize = 2, kMove = 4, kClose = 32 };                       // functions
+        enum : quint32 { kAllDecorations = 1, kMinimizeButton = 32, kMaximizeButton = 64 }; // decorations
+        const quint32 flags = dialog.Motif[0], functions = dialog.Motif[1], decorations = dialog.Motif[2];
+        QCOMPARE(flags & (kFunctionsGiven | kDecorationsGiven), quint32(kFunctionsGiven | kDecorationsGiven));
+        QCOMPARE(functions, quint32(kResize | kMove | kClose));
+        QCOMPARE(decorations & (kAllDecorations | kMinimizeButton | kMaximizeButton), quint32(0));
 
         STEP(StartReferenceWindow(QRect(100, 100, 900, 700)));
         TWindow reference;
