@@ -522,7 +522,8 @@ class TestEndToEnd : public QObject {
         return std::nullopt;
     }
 
-    /// One step of a scripted session: "key K ...", "type TEXT", "click [MODIFIER+]ok|cancel|close",
+    /// One step of a scripted session: "key K ...", "keydown K", "keyup K" (a key held across the next
+    /// steps), "type TEXT", "click [MODIFIER+]ok|cancel|close",
     /// "box TITLE" (a box with that title is answered) or "runs N" (N commands have run so far).
     bool Do(const QString& step)
     {
@@ -530,6 +531,8 @@ class TestEndToEnd : public QObject {
         const QString rest = step.section(' ', 1);
         if (verb == "key")
             return Keys(rest.split(' '));
+        if (verb == "keydown" || verb == "keyup")
+            return Tool(QStringLiteral("xdotool"), {verb, rest}).has_value();
         if (verb == "type")
             return Type(rest);
         if (verb == "box")
@@ -666,7 +669,7 @@ private slots:
         STEP(Do("key alt+p"));
         STEP(Do("type /no such/dir"));
         STEP(Do("key alt+f Down"));
-        // Space toggles the check box at once; its mnemonic would click it a tenth of a second later.
+        // Space toggles the check box on its press, so a focus change before its release cannot cancel it.
         STEP(Do("key alt+m Down Tab space"));
         STEP(Do("key alt+l Down Down"));
         STEP(Do("key Return"));
@@ -682,6 +685,59 @@ private slots:
         QCOMPARE(runs[0].Variable("2*"),
                  QByteArray("\"say \"\"hi\"\"\" \"\" \"  two  \" \"back\\slash\" \"$(touch pwned);*\" "));
         QVERIFY(!QFile::exists(FDir->filePath("pwned")));
+    }
+
+    // Alt+letter and Space act on the key press: the key typed next, however soon, finds the
+    // choice made. Qt's own mnemonic clicked a tenth of a second late, after the Enter; Space
+    // clicked on its release, which came too late once Tab had moved the focus.
+    void choicesTakeTheirKeysAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArrayList>("args");
+
+        QTest::newRow("check box mnemonic then Enter") << QStringList{"key alt+k Return"} << QByteArrayList{"-v", "1", "x"};
+        QTest::newRow("radio button mnemonic then Enter")
+            << QStringList{"key alt+h Return"} << QByteArrayList{"-q", "2", "x"};
+        QTest::newRow("Space still down when Tab moves on")
+            << QStringList{"key shift+Tab shift+Tab", "keydown space", "key Tab", "keyup space", "key Return"}
+            << QByteArrayList{"-v", "1", "x"};
+    }
+
+    void choicesTakeTheirKeysAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArrayList, args);
+        STEP(Launch("record <Ix|Chec&k|-v|-q> <Ir|&Level|Lo&w|1|&High|2> <@Is|&Name|x>", {}));
+        STEP(WaitForActive(FDialogTitle));
+        for (const QString& step : steps)
+            STEP(Do(step));
+        STEP(Finish(0));
+        const QList<TRun> runs = Runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].Args, args);
+    }
+
+    // However long the command line, its box fits the screen, and Enter still closes it.
+    void longCommandLineBoxStaysOnTheScreen()
+    {
+        const QByteArray line = "record " + QByteArray("--option=value ").repeated(800) + "<Is|&Word|hello>";
+        STEP(Launch(line, {}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        const QByteArray command = line.left(line.indexOf('<')) + "hello";
+        TWindow box;
+        STEP(WaitForActive(command, &box));
+        const std::optional<QRect> frame = FrameRect(box);
+        const std::optional<QRect> screen = ScreenRect();
+        QVERIFY(frame && screen);
+        QVERIFY2(screen->contains(*frame), qPrintable(QStringLiteral("the box spans %1,%2 %3x%4")
+                                                          .arg(frame->x()).arg(frame->y())
+                                                          .arg(frame->width()).arg(frame->height())));
+        STEP(Do("key Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Escape"));
+        STEP(Finish(0));
+        QVERIFY(Runs().isEmpty());
     }
 
     void keysAndButtons_data()
