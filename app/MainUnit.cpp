@@ -5,12 +5,12 @@
 #include "platform/DesktopLauncher.h"
 #include "platform/Exceptions.h"
 #include "platform/KeyState.h"
-#include "platform/WindowTitle.h"
 #include "platform/X11DesktopWindows.h"
 #include "template/StringFactory.h"
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -30,12 +30,21 @@ constexpr int kButtonPanelHeight = 41;
 constexpr Qt::WindowFlags kFormFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
                                        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// A 12-pixel proportional Gothic face with Japanese glyphs, else the default sans face.
+// The desktop's own face for its dialogs, 12 pixels high. Text it has no glyphs for, Japanese
+// above all, is drawn from fontconfig's fallback faces (the package recommends a Japanese Gothic
+// one). A Japanese face first in the list would draw the Latin text too, foreign on a Latin
+// desktop; only "MS PGothic", the face the dialog was designed with, goes first where it is
+// installed. Its own name is looked for, not what fontconfig would put in its place.
 QFont DialogFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Sans Serif")});
+    QFont font = QGuiApplication::font();
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& designed : {QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック")}) {
+        if (installed.contains(designed)) {
+            font.setFamilies({designed, font.family()});
+            break;
+        }
+    }
     font.setPixelSize(12);
     return font;
 }
