@@ -61,18 +61,20 @@ void TCommandLineBox::FitToText()
     const QStringList lines = Text().split(QLatin1Char('\n'));
     for (const QString& line : lines)
         longest = std::max(longest, metrics.horizontalAdvance(line));
-    const int textWidth = std::clamp(longest + frame, kMinTextWidth, maxWidth - FText->verticalScrollBar()->sizeHint().width());
+    const int textWidth =
+        std::clamp(longest + frame, kMinTextWidth, maxWidth - FText->verticalScrollBar()->sizeHint().width());
 
-    // The lines that the text wraps into at that width, each a line of the font.
+    // The lines that the text wraps into at that width, and one more: the plain text view wraps
+    // a little differently from this document.
     QTextDocument probe;
     probe.setDefaultFont(FText->font());
     probe.setDocumentMargin(FText->document()->documentMargin());
     probe.setDefaultTextOption(FText->document()->defaultTextOption());
     probe.setPlainText(Text());
     probe.setTextWidth(textWidth - 2 * FText->frameWidth());
-    const int textHeight = int(probe.size().height()) + 2 * FText->frameWidth() + 2;
+    const int textHeight = int(probe.size().height()) + metrics.lineSpacing() + 2 * FText->frameWidth() + 2;
 
-    FText->setMinimumSize(std::min(textWidth, maxWidth), std::min(std::max(textHeight, metrics.height() * 2), maxHeight));
+    FText->setMinimumSize(std::min(textWidth, maxWidth), std::min(textHeight, maxHeight));
     setMaximumSize(screen.size());
     adjustSize();
 }
