@@ -1,6 +1,7 @@
 #include "app/MainUnit.h"
 
 #include "app/CommandLauncher.h"
+#include "app/CommandLineBox.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/Environment.h"
 #include "platform/Exceptions.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -28,13 +30,26 @@ namespace {
 constexpr int kClientWidth = 331;
 constexpr int kClientHeight = 592;
 constexpr int kButtonPanelHeight = 41;
+// A stay-on-top tool window whose frame offers a close box and neither minimise nor maximise,
+// asked for explicitly rather than left to what Qt and the window manager make of a tool window.
+constexpr Qt::WindowFlags kFormFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                                       | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// A 12-pixel proportional Gothic face with Japanese glyphs, else the default sans face.
+// The desktop's own face for its dialogs, 12 pixels high. Text it has no glyphs for, Japanese
+// above all, is drawn from fontconfig's fallback faces (the package recommends a Japanese Gothic
+// one). A Japanese face first in the list would draw the Latin text too, foreign on a Latin
+// desktop; only "MS PGothic", the face the dialog was designed with, goes first where it is
+// installed. Its own name is looked for, not what fontconfig would put in its place.
 QFont DialogFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Sans Serif")});
+    QFont font = QGuiApplication::font();
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& designed : {QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック")}) {
+        if (installed.contains(designed)) {
+            font.setFamilies({designed, font.family()});
+            break;
+        }
+    }
     font.setPixelSize(12);
     return font;
 }
@@ -124,7 +139,7 @@ private:
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), FKeyState(std::make_unique<TApplicationKeyState>()),
+    : QDialog(parent, kFormFlags), FKeyState(std::make_unique<TApplicationKeyState>()),
       FDesktopWindows(std::make_unique<TX11DesktopWindows>()), FLauncher(std::make_unique<TDesktopLauncher>()),
       FEnvironment(TEnvironment::OfProcess()), FRowScroll(new TRowScrollArea(this)), FRowArea(new QWidget)
 {
@@ -159,7 +174,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     connect(OKButton, &QPushButton::clicked, this, &TMainForm::ClickOK);
     connect(CancelButton, &QPushButton::clicked, this, &TMainForm::CancelButtonClick);
-    // Key preview, and OK's mnemonic handled at once (see OKShortcut).
+    // Key preview, and the buttons' mnemonics handled at once (see ButtonShortcut).
     qApp->installEventFilter(this);
     FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollToFocus(now); });
 }
@@ -238,13 +253,13 @@ void TMainForm::showEvent(QShowEvent* event)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == OKButton && event->type() == QEvent::Shortcut)
-        return OKShortcut(static_cast<QShortcutEvent*>(event));
+    if (event->type() == QEvent::Shortcut && KeysAreOurs(watched))
+        return ButtonShortcut(watched, static_cast<QShortcutEvent*>(event));
     // A key's first delivery is to the focus widget; the Enter keys acted on are used up there,
     // so they never come back while the event travels to the parents.
     if (event->type() == QEvent::KeyPress && KeysAreOurs(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return FormKeyDown(key->key(), key->modifiers());
+        return SpaceOnChoice(watched, key) || FormKeyDown(key->key(), key->modifiers());
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -308,10 +323,7 @@ void TMainForm::ScrollToFocus(QWidget* focused)
 
 void TMainForm::ShowCommandLine(const std::string& command)
 {
-    const QString text = QString::fromLocal8Bit(command);
-    QMessageBox box(QMessageBox::NoIcon, text, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TCommandLineBox box(QString::fromLocal8Bit(command), this);
     box.exec();
 }
 
@@ -323,15 +335,44 @@ void TMainForm::ShowError(const std::string& message)
     box.exec();
 }
 
-// QAbstractButton answers its mnemonic with animateClick(), which clicks 100 ms later, when Alt
-// may be up already: Alt+O would then run the command instead of showing it. Clicking here reads
-// the keys as of the Alt+O key press.
-bool TMainForm::OKShortcut(QShortcutEvent* event)
+// QAbstractButton answers its mnemonic with animateClick(), which clicks 100 ms later. By then
+// Alt may be up already, so Alt+O would run the command instead of showing it; and a key typed
+// within that time comes first, so Alt+K then Enter would run with the check box not yet
+// toggled. Clicking here does it as of the Alt+letter key press.
+bool TMainForm::ButtonShortcut(QObject* receiver, QShortcutEvent* event)
 {
-    if (event->isAmbiguous())
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    if (!button || event->isAmbiguous())
         return false; // another control has the same mnemonic: the button only takes the focus
-    ClickOK();
+    if (button == OKButton)
+        ClickOK();
+    else
+        ClickAtOnce(button);
     return true;
+}
+
+// A check box or radio button clicks itself when Space is released, and only if it still has
+// the focus then. Typed fast, the next key (Tab, Alt+letter) is often pressed before Space is
+// up: it moves the focus and the toggle was lost. Space acts on its press here instead; the
+// release then finds the button not pressed and does nothing.
+bool TMainForm::SpaceOnChoice(QObject* receiver, const QKeyEvent* key)
+{
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    if (!button || !button->isCheckable() || qobject_cast<QPushButton*>(button) || key->key() != Qt::Key_Space
+        || key->modifiers() != Qt::NoModifier || key->isAutoRepeat())
+        return false;
+    ClickAtOnce(button);
+    return true;
+}
+
+// A click with the focus moved to the button, as a mouse click gives it.
+void TMainForm::ClickAtOnce(QAbstractButton* button)
+{
+    if (!button->isEnabled())
+        return;
+    if (button->focusPolicy() & Qt::ClickFocus)
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
 }
 
 // Keys pressed in this dialog, unless a popup (an open list) or another modal window has them.

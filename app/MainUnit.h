@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class QAbstractButton;
+class QKeyEvent;
 class QPushButton;
 class QScrollArea;
 class QShortcutEvent;
@@ -66,7 +68,9 @@ private:
     void PrintCommand(const std::string& command);
     void ShowCommandLine(const std::string& command);
     void ShowError(const std::string& message);
-    bool OKShortcut(QShortcutEvent* event);
+    bool ButtonShortcut(QObject* receiver, QShortcutEvent* event);
+    bool SpaceOnChoice(QObject* receiver, const QKeyEvent* key);
+    void ClickAtOnce(QAbstractButton* button);
     bool KeysAreOurs(QObject* receiver) const;
     void FitScreenHeight(const QRect& over, const QMargins& frame);
     void ScrollToFocus(QWidget* focused);

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -89,6 +90,40 @@ private:
     }
 };
 
+bool IsPlainEnter(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// A line edit takes an Enter for itself when it only accepts a completion shown inline (the
+// selected rest of "links" after a typed "lin"), and the dialog's OK needs a second Enter. Here
+// Enter takes the completed text and goes on to OK, as it does without a completion.
+class TEnterTakesCompletion : public QObject {
+public:
+    TEnterTakesCompletion(QLineEdit* edit, QCompleter* completer) : QObject(edit), FEdit(edit), FCompleter(completer) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && IsPlainEnter(static_cast<QKeyEvent*>(event)) && CompletionShown())
+            FEdit->setText(FCompleter->currentCompletion());
+        return false;
+    }
+
+private:
+    // Qt's own test for a completion that Enter accepts.
+    bool CompletionShown() const
+    {
+        const QString completion = FCompleter->currentCompletion();
+        return FCompleter->completionMode() == QCompleter::InlineCompletion && !completion.isEmpty()
+               && FEdit->hasSelectedText() && FEdit->selectionEnd() == FEdit->text().size();
+    }
+
+    QLineEdit* FEdit;
+    QCompleter* FCompleter;
+};
+
 } // namespace
 
 TComboInput::TComboInput(QWidget* owner, const TStringList& fields) : TComboInput(owner, fields, true) {}
@@ -143,4 +178,5 @@ void TComboInput::MakeEditable()
     // from it must not change the case of what the user typed.
     FComboBox->setInsertPolicy(QComboBox::NoInsert);
     FComboBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    FComboBox->lineEdit()->installEventFilter(new TEnterTakesCompletion(FComboBox->lineEdit(), FComboBox->completer()));
 }

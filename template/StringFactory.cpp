@@ -7,6 +7,7 @@
 #include "platform/FileReader.h"
 #include "platform/Locale.h"
 #include "platform/StringList.h"
+#include "platform/WindowTitle.h"
 #include "template/EnvStr.h"
 #include "template/KindField.h"
 #include "template/StringString.h"
@@ -32,7 +33,7 @@ void TStringFactory::LoadTemplate(std::string path)
     ConsumeTokens(scanner, *this);
 
     FitOwnerHeight();
-    FOwner->setWindowTitle(QString::fromLocal8Bit(FileNameCaption(path)));
+    FOwner->setWindowTitle(LiteralTitle(QString::fromLocal8Bit(FileNameCaption(path))));
     if (FFocusControl)
         FFocusControl->setFocus();
 }

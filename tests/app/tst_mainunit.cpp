@@ -15,10 +15,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -188,6 +192,30 @@ private slots:
         QVERIFY(box.Selectable);
         QCOMPARE(box.Parent, FForm.get());
         QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // The desktop's face, not a Japanese one that draws Latin text in its own style; Japanese
+    // text still has real glyphs, from fontconfig's fallback.
+    void fontIsTheDesktopsAt12PixelsWithJapaneseGlyphs()
+    {
+        const QFont font = FForm->font();
+        QCOMPARE(font.pixelSize(), 12);
+        if (!QFontDatabase::families().contains("MS PGothic"))
+            QCOMPARE(QFontInfo(font).family(), QFontInfo(QGuiApplication::font()).family());
+
+        const QString text = QString::fromUtf8("日本語の文字 and Latin");
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (quint32 glyph : run.glyphIndexes()) {
+                QVERIFY2(glyph != 0, qPrintable("no glyph in " + run.rawFont().familyName()));
+                ++glyphs;
+            }
+        }
+        QCOMPARE(glyphs, text.size());
     }
 
     void keys_data()

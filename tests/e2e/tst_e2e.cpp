@@ -60,6 +60,8 @@ struct TWindow {
     QByteArrayList States;   // _NET_WM_STATE
     QByteArrayList Types;    // _NET_WM_WINDOW_TYPE, most specific first
     QMargins Frame;          // _NET_FRAME_EXTENTS
+    QByteArrayList Actions;  // _NET_WM_ALLOWED_ACTIONS, set by the window manager
+    QList<quint32> Motif;    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status
 };
 
 QString Hex(quint32 id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
@@ -306,7 +308,8 @@ class TestEndToEnd : public QObject {
         const std::optional<QByteArray> output =
             Tool(QStringLiteral("xprop"),
                  {"-id", Hex(id), "-notype", "-f", "_NET_WM_NAME", "8x", "_NET_WM_PID", "_NET_WM_NAME", "WM_CLASS",
-                  "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_FRAME_EXTENTS"},
+                  "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_FRAME_EXTENTS", "_NET_WM_ALLOWED_ACTIONS",
+                  "_MOTIF_WM_HINTS"},
                  true);
         if (!output || output->isEmpty())
             return std::nullopt;
@@ -322,6 +325,9 @@ class TestEndToEnd : public QObject {
         const QByteArrayList extents = Items(properties.value("_NET_FRAME_EXTENTS"));
         if (extents.size() == 4)
             window.Frame = QMargins(extents[0].toInt(), extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+        window.Actions = Items(properties.value("_NET_WM_ALLOWED_ACTIONS"));
+        for (const QByteArray& item : Items(properties.value("_MOTIF_WM_HINTS")))
+            window.Motif << item.toUInt(nullptr, 0);
         return window;
     }
 
@@ -518,7 +524,8 @@ class TestEndToEnd : public QObject {
         return std::nullopt;
     }
 
-    /// One step of a scripted session: "key K ...", "type TEXT", "click [MODIFIER+]ok|cancel|close",
+    /// One step of a scripted session: "key K ...", "keydown K", "keyup K" (a key held across the next
+    /// steps), "type TEXT", "click [MODIFIER+]ok|cancel|close",
     /// "box TITLE" (a box with that title is answered) or "runs N" (N commands have run so far).
     bool Do(const QString& step)
     {
@@ -526,6 +533,8 @@ class TestEndToEnd : public QObject {
         const QString rest = step.section(' ', 1);
         if (verb == "key")
             return Keys(rest.split(' '));
+        if (verb == "keydown" || verb == "keyup")
+            return Tool(QStringLiteral("xdotool"), {verb, rest}).has_value();
         if (verb == "type")
             return Type(rest);
         if (verb == "box")
@@ -683,7 +692,7 @@ private slots:
         STEP(Do("key alt+p"));
         STEP(Do("type /no such/dir"));
         STEP(Do("key alt+f Down"));
-        // Space toggles the check box at once; its mnemonic would click it a tenth of a second later.
+        // Space toggles the check box on its press, so a focus change before its release cannot cancel it.
         STEP(Do("key alt+m Down Tab space"));
         STEP(Do("key alt+l Down Down"));
         STEP(Do("key Return"));
@@ -699,6 +708,59 @@ private slots:
         QCOMPARE(runs[0].Variable("2*"),
                  QByteArray("\"say \"\"hi\"\"\" \"\" \"  two  \" \"back\\slash\" \"$(touch pwned);*\" "));
         QVERIFY(!QFile::exists(FDir->filePath("pwned")));
+    }
+
+    // Alt+letter and Space act on the key press: the key typed next, however soon, finds the
+    // choice made. Qt's own mnemonic clicked a tenth of a second late, after the Enter; Space
+    // clicked on its release, which came too late once Tab had moved the focus.
+    void choicesTakeTheirKeysAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArrayList>("args");
+
+        QTest::newRow("check box mnemonic then Enter") << QStringList{"key alt+k Return"} << QByteArrayList{"-v", "1", "x"};
+        QTest::newRow("radio button mnemonic then Enter")
+            << QStringList{"key alt+h Return"} << QByteArrayList{"-q", "2", "x"};
+        QTest::newRow("Space still down when Tab moves on")
+            << QStringList{"key shift+Tab shift+Tab", "keydown space", "key Tab", "keyup space", "key Return"}
+            << QByteArrayList{"-v", "1", "x"};
+    }
+
+    void choicesTakeTheirKeysAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArrayList, args);
+        STEP(Launch("record <Ix|Chec&k|-v|-q> <Ir|&Level|Lo&w|1|&High|2> <@Is|&Name|x>", {}));
+        STEP(WaitForActive(FDialogTitle));
+        for (const QString& step : steps)
+            STEP(Do(step));
+        STEP(Finish(0));
+        const QList<TRun> runs = Runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].Args, args);
+    }
+
+    // However long the command line, its box fits the screen, and Enter still closes it.
+    void longCommandLineBoxStaysOnTheScreen()
+    {
+        const QByteArray line = "record " + QByteArray("--option=value ").repeated(800) + "<Is|&Word|hello>";
+        STEP(Launch(line, {}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        const QByteArray command = line.left(line.indexOf('<')) + "hello";
+        TWindow box;
+        STEP(WaitForActive(command, &box));
+        const std::optional<QRect> frame = FrameRect(box);
+        const std::optional<QRect> screen = ScreenRect();
+        QVERIFY(frame && screen);
+        QVERIFY2(screen->contains(*frame), qPrintable(QStringLiteral("the box spans %1,%2 %3x%4")
+                                                          .arg(frame->x()).arg(frame->y())
+                                                          .arg(frame->width()).arg(frame->height())));
+        STEP(Do("key Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Escape"));
+        STEP(Finish(0));
+        QVERIFY(Runs().isEmpty());
     }
 
     void keysAndButtons_data()
@@ -907,6 +969,17 @@ private slots:
         STEP(WaitForActive(FDialogTitle, &dialog));
         QCOMPARE(dialog.Types.value(0), QByteArray("_NET_WM_WINDOW_TYPE_UTILITY"));
         QVERIFY2(dialog.States.contains("_NET_WM_STATE_ABOVE"), dialog.States.join(' ').constData());
+        // The frame is asked for a close box, and for neither minimise nor maximise (openbox
+        // keeps those two for a utility window whatever it is asked).
+        QVERIFY2(dialog.Actions.contains("_NET_WM_ACTION_CLOSE"), dialog.Actions.join(' ').constData());
+        QCOMPARE(dialog.Motif.size(), 5);
+        enum : quint32 { kFunctionsGiven = 1, kDecorationsGiven = 2 };
+        enum : quint32 { kResize = 2, kMove = 4, kClose = 32 };                       // functions
+        enum : quint32 { kAllDecorations = 1, kMinimizeButton = 32, kMaximizeButton = 64 }; // decorations
+        const quint32 flags = dialog.Motif[0], functions = dialog.Motif[1], decorations = dialog.Motif[2];
+        QCOMPARE(flags & (kFunctionsGiven | kDecorationsGiven), quint32(kFunctionsGiven | kDecorationsGiven));
+        QCOMPARE(functions, quint32(kResize | kMove | kClose));
+        QCOMPARE(decorations & (kAllDecorations | kMinimizeButton | kMaximizeButton), quint32(0));
 
         STEP(StartReferenceWindow(QRect(100, 100, 900, 700)));
         STEP(PutReferenceInFront());

@@ -156,6 +156,30 @@ private slots:
         QCOMPARE(combo->count(), 2);
     }
 
+    void comboEnterTakesTheInlineCompletionAndIsOK_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("launched");
+
+        QTest::newRow("completed from the list") << "lin" << "open|links";
+        QTest::newRow("typed in full") << "links" << "open|links";
+        QTest::newRow("no entry starts so") << "w3m" << "open|w3m";
+    }
+
+    void comboEnterTakesTheInlineCompletionAndIsOK()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, launched);
+        TTemplateFixture t("open <@Ic|Browser|lynx|links>");
+        ShowAndActivate(t.Form.get());
+        auto* combo = t.Row(0)->findChild<QComboBox*>();
+        QTRY_VERIFY(combo->hasFocus());
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(t.Launcher->Launches, QStringList{launched});
+    }
+
     void menuIsPickOnly()
     {
         TTemplateFixture t("<Im|Mode|Fast|-f|Slow|-s>");
@@ -244,6 +268,57 @@ private slots:
         QVERIFY(t.Row(1)->isAncestorOf(QApplication::focusWidget()));
         if (auto* radio = qobject_cast<QRadioButton*>(QApplication::focusWidget()))
             QVERIFY(radio->isChecked());
+    }
+
+    // Alt+letter and Space act on the key press, so the key typed next finds the choice made:
+    // Qt's own mnemonic clicked 100 ms later, after an Enter typed at once, and Space clicked on
+    // its release, which a Tab pressed first had cancelled by moving the focus.
+    void choicesTakeTheirKeysAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("launched");
+
+        QTest::newRow("check box mnemonic then Enter") << QStringList{"alt+k", "Return"} << "run|-v 1 x";
+        QTest::newRow("check box mnemonic twice") << QStringList{"alt+k", "alt+k", "Return"} << "run|-q 1 x";
+        QTest::newRow("radio button mnemonic then Enter") << QStringList{"alt+h", "Return"} << "run|-q 2 x";
+        QTest::newRow("Space on the check box still down at Tab")
+            << QStringList{"Tab", "Tab", "Tab", "space down", "Tab", "space up", "Return"} << "run|-v 1 x";
+    }
+
+    void choicesTakeTheirKeysAtOnce()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, launched);
+        TTemplateFixture t("run <Ix|Chec&k|-v|-q> <Ir|&Level|Lo&w|1|&High|2> <@Is|&Name|x>");
+        ShowAndActivate(t.Form.get());
+        QTRY_VERIFY(QApplication::focusWidget());
+        for (const QString& key : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            if (key == "space down") {
+                QTest::keyPress(focus, Qt::Key_Space);
+            } else if (key == "space up") {
+                QTest::keyRelease(focus, Qt::Key_Space);
+            } else if (key.startsWith("alt+")) {
+                QTest::keyClick(focus, key.back().toLatin1(), Qt::AltModifier);
+                // Qt Test's release of Alt still carries Alt; a keyboard's does not.
+                QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+            } else {
+                QTest::keyClick(focus, QKeySequence::fromString(key)[0].key());
+            }
+        }
+        QCOMPARE(t.Launcher->Launches, QStringList{launched});
+    }
+
+    void ambiguousMnemonicOnlyMovesTheFocus()
+    {
+        TTemplateFixture t("run <Ix|&Apple|-a> <Ix|&Avocado|-b> <@Is|&Name|x>");
+        ShowAndActivate(t.Form.get());
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), 'a', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), t.Row(0)->findChild<QCheckBox*>());
+        QTest::keyClick(QApplication::focusWidget(), 'a', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), t.Row(1)->findChild<QCheckBox*>());
+        QCOMPARE(t.Command(), QByteArray("run   x"));
     }
 
     void everyKindThroughTheKeyboard()

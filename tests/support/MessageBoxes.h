@@ -1,14 +1,19 @@
 #pragma once
-// TMessageBoxes: for the dialog tests, records and closes every message box that opens, so that
-// no test waits for a user.
+// TMessageBoxes: for the dialog tests, records and closes every message box that opens (the
+// error boxes and the box of the command line), so that no test waits for a user.
+
+#include "app/CommandLineBox.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 struct TBox {
-    QString Title;
+    QString Title; // as the window system shows it
     QString Text;
     QMessageBox::Icon Icon;
     Qt::TextFormat Format;
@@ -30,14 +35,40 @@ public:
 private:
     void CloseOpenBox()
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            Record(box);
+        else if (auto* box = qobject_cast<TCommandLineBox*>(modal))
+            Record(box);
+        else
             return;
+        static_cast<QDialog*>(modal)->done(QDialog::Accepted);
+    }
+
+    // The title Qt hands to the window system, where "[*]" may have been taken as a mark.
+    static QString ShownTitle(const QWidget* box)
+    {
+        return box->windowHandle() ? box->windowHandle()->title() : box->windowTitle();
+    }
+
+    void Record(QMessageBox* box)
+    {
         const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-        Shown << TBox{box->windowTitle(), box->text(), box->icon(), box->textFormat(),
+        Shown << TBox{ShownTitle(box), box->text(), box->icon(), box->textFormat(),
                       label && (label->textInteractionFlags() & Qt::TextSelectableByMouse),
                       box->parentWidget(), box->standardButtons()};
-        box->done(QMessageBox::Ok);
+    }
+
+    // A plain text view without an icon, and an OK button.
+    void Record(TCommandLineBox* box)
+    {
+        const auto* buttons = box->findChild<QDialogButtonBox*>();
+        QMessageBox::StandardButtons standard;
+        if (buttons && buttons->standardButtons() == QDialogButtonBox::Ok)
+            standard = QMessageBox::Ok;
+        Shown << TBox{ShownTitle(box), box->Text(), QMessageBox::NoIcon, Qt::PlainText,
+                      bool(box->TextView()->textInteractionFlags() & Qt::TextSelectableByMouse),
+                      box->parentWidget(), standard};
     }
 
     QTimer FWatch;

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 class TestLoader : public QObject {
     Q_OBJECT
@@ -70,13 +71,27 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), line);
     }
 
+    void formIsCaptionedAndFittedWithoutInputs_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("caption");
+
+        QTest::newRow("the last extension goes") << "grep.tar.cmdform" << "grep.tar";
+        // Qt drops "[*]" from a title as the place of its "modified" mark.
+        QTest::newRow("a [*] in the name is shown") << "x[*]y.cmdform" << "x[*]y";
+        QTest::newRow("two [*] in a row are shown") << "[*][*].cmdform" << "[*][*]";
+    }
+
     void formIsCaptionedAndFittedWithoutInputs()
     {
+        QFETCH(QString, file);
+        QFETCH(QString, caption);
         TMainForm form;
         const int width = form.width();
         TStringFactory factory(&form, form.RowArea());
-        factory.LoadTemplate(WriteTemplate("ls", "grep.tar.cmdform").toStdString());
-        QCOMPARE(form.windowTitle(), QString("grep.tar"));
+        factory.LoadTemplate(WriteTemplate("ls", file).toStdString());
+        form.winId(); // the window that the window system captions
+        QCOMPARE(form.windowHandle()->title(), caption);
         QCOMPARE(form.width(), width);
         QCOMPARE(form.height(), form.ButtonPanel->height());
     }

@@ -1,0 +1,80 @@
+#include "app/CommandLineBox.h"
+
+#include "platform/WindowTitle.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// The text area is at least this wide, and at most this part of the screen.
+constexpr int kMinTextWidth = 300;
+constexpr double kMaxScreenShare = 0.8;
+
+} // namespace
+
+TCommandLineBox::TCommandLineBox(const QString& commandLine, QWidget* parent)
+    : QDialog(parent), FText(new QPlainTextEdit(commandLine, this))
+{
+    setWindowTitle(LiteralTitle(commandLine));
+    // Read-only but selectable, from the keyboard too; it keeps Enter and Escape for the box.
+    FText->setReadOnly(true);
+    FText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FText->setTabChangesFocus(true);
+    FText->setFrameShape(QFrame::NoFrame);
+    FText->setBackgroundRole(QPalette::Window);
+    // A command line may have no blank for a long way; it wraps there all the same.
+    FText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FText, 1);
+    layout->addWidget(buttons);
+    FitToText();
+}
+
+QString TCommandLineBox::Text() const
+{
+    return FText->toPlainText();
+}
+
+// As wide as the text on one line, and as high as its wrapped lines, within a share of the
+// screen; beyond that the text scrolls.
+void TCommandLineBox::FitToText()
+{
+    const QRect screen = (parentWidget() ? parentWidget()->screen() : QDialog::screen())->availableGeometry();
+    const QFontMetrics metrics(FText->font());
+    const int frame = 2 * (FText->frameWidth() + int(FText->document()->documentMargin())) + 2;
+    const int maxWidth = int(screen.width() * kMaxScreenShare);
+    const int maxHeight = int(screen.height() * kMaxScreenShare);
+
+    int longest = 0;
+    const QStringList lines = Text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int textWidth =
+        std::clamp(longest + frame, kMinTextWidth, maxWidth - FText->verticalScrollBar()->sizeHint().width());
+
+    // The lines that the text wraps into at that width, and one more: the plain text view wraps
+    // a little differently from this document.
+    QTextDocument probe;
+    probe.setDefaultFont(FText->font());
+    probe.setDocumentMargin(FText->document()->documentMargin());
+    probe.setDefaultTextOption(FText->document()->defaultTextOption());
+    probe.setPlainText(Text());
+    probe.setTextWidth(textWidth - 2 * FText->frameWidth());
+    const int textHeight = int(probe.size().height()) + metrics.lineSpacing() + 2 * FText->frameWidth() + 2;
+
+    FText->setMinimumSize(std::min(textWidth, maxWidth), std::min(textHeight, maxHeight));
+    setMaximumSize(screen.size());
+    adjustSize();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// TCommandLineBox: the box that OK with Alt held shows, with the command line as its title and
+// text. However long the line, the box stays on the screen: the text wraps and scrolls inside it.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+class TCommandLineBox : public QDialog {
+    Q_OBJECT
+
+public:
+    TCommandLineBox(const QString& commandLine, QWidget* parent);
+
+    QString Text() const;
+    QPlainTextEdit* TextView() const { return FText; }
+
+private:
+    void FitToText();
+
+    QPlainTextEdit* FText;
+};
