@@ -93,69 +93,39 @@ int TElidedLabel::TextFlags() const
     return Qt::TextShowMnemonic;
 }
 
-// A button's own policy keeps it as wide as its text; this one may shrink to its ellipsis.
-TElidedCheckBox::TElidedCheckBox(QWidget* parent) : QCheckBox(parent)
+template <typename TButton, QStyle::SubElement TContents>
+QSize TElidedButton<TButton, TContents>::minimumSizeHint() const
 {
-    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    return WithTextAsEllipsis(this->sizeHint(), this->fontMetrics(), this->text());
 }
 
-QSize TElidedCheckBox::minimumSizeHint() const
-{
-    return WithTextAsEllipsis(sizeHint(), fontMetrics(), text());
-}
-
-bool TElidedCheckBox::IsElided() const
+template <typename TButton, QStyle::SubElement TContents>
+bool TElidedButton<TButton, TContents>::IsElided() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return option.text != text();
+    return option.text != this->text();
 }
 
-// The style draws whatever text the option holds; the box's own text stays whole.
-void TElidedCheckBox::initStyleOption(QStyleOptionButton* option) const
+// The style draws whatever text the option holds; the button's own text stays whole.
+template <typename TButton, QStyle::SubElement TContents>
+void TElidedButton<TButton, TContents>::initStyleOption(QStyleOptionButton* option) const
 {
-    QCheckBox::initStyleOption(option);
+    TButton::initStyleOption(option);
     // Some styles reach past the widget's right edge here.
-    const QRect area = style()->subElementRect(QStyle::SE_CheckBoxContents, option, this).intersected(option->rect);
+    const QRect area = this->style()->subElementRect(TContents, option, this).intersected(option->rect);
     option->text = ElideToWidth(option->fontMetrics, option->text, area.width(), Qt::TextShowMnemonic);
 }
 
-void TElidedCheckBox::resizeEvent(QResizeEvent* event)
+template <typename TButton, QStyle::SubElement TContents>
+void TElidedButton<TButton, TContents>::resizeEvent(QResizeEvent* event)
 {
-    QCheckBox::resizeEvent(event);
-    ShowFullTextAsTip(this, IsElided(), WithoutMnemonics(text()));
+    TButton::resizeEvent(event);
+    ShowFullTextAsTip(this, IsElided(), WithoutMnemonics(this->text()));
 }
 
-TElidedRadioButton::TElidedRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
-{
-    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
-}
-
-QSize TElidedRadioButton::minimumSizeHint() const
-{
-    return WithTextAsEllipsis(sizeHint(), fontMetrics(), text());
-}
-
-bool TElidedRadioButton::IsElided() const
-{
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    return option.text != text();
-}
-
-void TElidedRadioButton::initStyleOption(QStyleOptionButton* option) const
-{
-    QRadioButton::initStyleOption(option);
-    // Some styles reach past the widget's right edge here.
-    const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, option, this).intersected(option->rect);
-    option->text = ElideToWidth(option->fontMetrics, option->text, area.width(), Qt::TextShowMnemonic);
-}
-
-void TElidedRadioButton::resizeEvent(QResizeEvent* event)
-{
-    QRadioButton::resizeEvent(event);
-    ShowFullTextAsTip(this, IsElided(), WithoutMnemonics(text()));
-}
+template class TElidedButton<QCheckBox, QStyle::SE_CheckBoxContents>;
+template class TElidedButton<QRadioButton, QStyle::SE_RadioButtonContents>;
 
 TElidedGroupBox::TElidedGroupBox(QWidget* parent) : QGroupBox(parent) {}
 

@@ -7,6 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <utility>
 
 /// The text as it is shown: "&x" shows x, "&&" shows "&".
 QString WithoutMnemonics(const QString& text);
@@ -28,9 +31,12 @@ private:
     int TextFlags() const;
 };
 
-class TElidedCheckBox : public QCheckBox {
+/// A check box or radio button whose text is cut to the width it has.
+template <typename TButton, QStyle::SubElement TContents>
+class TElidedButton : public TButton {
 public:
-    explicit TElidedCheckBox(QWidget* parent = nullptr);
+    template <typename... TArgs>
+    explicit TElidedButton(TArgs&&... args);
 
     QSize minimumSizeHint() const override;
     bool IsElided() const;
@@ -40,17 +46,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-class TElidedRadioButton : public QRadioButton {
-public:
-    TElidedRadioButton(const QString& text, QWidget* parent);
+using TElidedCheckBox = TElidedButton<QCheckBox, QStyle::SE_CheckBoxContents>;
+using TElidedRadioButton = TElidedButton<QRadioButton, QStyle::SE_RadioButtonContents>;
 
-    QSize minimumSizeHint() const override;
-    bool IsElided() const;
+template <typename TButton, QStyle::SubElement TContents>
+template <typename... TArgs>
+TElidedButton<TButton, TContents>::TElidedButton(TArgs&&... args) : TButton(std::forward<TArgs>(args)...)
+{
+    // A button's own policy keeps it as wide as its text; this one may shrink to its ellipsis.
+    this->setSizePolicy(QSizePolicy::Preferred, this->sizePolicy().verticalPolicy());
+}
 
-protected:
-    void initStyleOption(QStyleOptionButton* option) const override;
-    void resizeEvent(QResizeEvent* event) override;
-};
+extern template class TElidedButton<QCheckBox, QStyle::SE_CheckBoxContents>;
+extern template class TElidedButton<QRadioButton, QStyle::SE_RadioButtonContents>;
 
 /// A group box whose title is cut to the frame's width.
 class TElidedGroupBox : public QGroupBox {
