@@ -1,6 +1,6 @@
 #include "app/CommandLineBox.h"
 
-#include "platform/WindowTitle.h"
+#include "inputs/WindowTitle.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>

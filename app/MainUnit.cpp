@@ -1,13 +1,13 @@
 #include "app/MainUnit.h"
 
-#include "app/CommandLauncher.h"
 #include "app/CommandLineBox.h"
+#include "core/CommandLauncher.h"
+#include "core/Environment.h"
+#include "core/Exceptions.h"
+#include "inputs/StringFactory.h"
 #include "platform/DesktopLauncher.h"
-#include "platform/Environment.h"
-#include "platform/Exceptions.h"
 #include "platform/KeyState.h"
 #include "platform/X11DesktopWindows.h"
-#include "template/StringFactory.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/MainUnit.h"
-#include "platform/Environment.h"
-#include "template/StringFactory.h"
+#include "core/Environment.h"
+#include "inputs/StringFactory.h"
 
 #include <QMessageBox>
 

@@ -4,7 +4,8 @@
 #include "app/PlatformChoice.h"
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
-#include "platform/Environment.h"
+#include "core/Environment.h"
+#include "platform/ProcessEnvironment.h"
 #include "platform/XDisplayProbe.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "inputs/StringizableInput.h"
 
-#include "template/TemplateError.h"
+#include "core/TemplateError.h"
 
 #include <QBoxLayout>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 // TStringizableInput: an input of the dialog; owns one row and yields the row's current value.
 
-#include "platform/StringList.h"
-#include "template/AbstractStringFactory.h"
+#include "core/AbstractStringFactory.h"
+#include "core/StringList.h"
 
 class QBoxLayout;
 class QWidget;

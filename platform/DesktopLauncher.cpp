@@ -1,9 +1,9 @@
 #include "platform/DesktopLauncher.h"
 
-#include "platform/CommandArguments.h"
+#include "core/CommandArguments.h"
+#include "core/Environment.h"
 #include "platform/DetachedProcess.h"
-#include "platform/Environment.h"
-#include "platform/ExecLimits.h"
+#include "platform/SystemExecLimits.h"
 
 #include <QDesktopServices>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/FileReader.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <cerrno>
 #include <cstring>

@@ -7,9 +7,9 @@
 
 #include "app/MainUnit.h"
 #include "app/Startup.h"
-#include "platform/CommandArguments.h"
+#include "core/CommandArguments.h"
+#include "core/Environment.h"
 #include "platform/DesktopLauncher.h"
-#include "platform/Environment.h"
 #include "platform/KeyState.h"
 
 #include <QDir>

@@ -4,9 +4,9 @@
 
 #include "app/MainUnit.h"
 #include "app/Startup.h"
-#include "platform/Environment.h"
-#include "platform/Exceptions.h"
-#include "template/StringFactory.h"
+#include "core/Environment.h"
+#include "core/Exceptions.h"
+#include "inputs/StringFactory.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,12 +5,12 @@
 #include "MessageBoxes.h"
 
 #include "app/MainUnit.h"
+#include "core/Exceptions.h"
+#include "inputs/StringFactory.h"
 #include "platform/DesktopWindows.h"
-#include "platform/Exceptions.h"
 #include "platform/KeyState.h"
 #include "platform/Launcher.h"
 #include "platform/X11DesktopWindows.h"
-#include "template/StringFactory.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,8 @@
 // Start-up: publishing the parameters, and the paths that report an error instead of a dialog.
 
 #include "app/Startup.h"
-#include "platform/Environment.h"
+#include "core/Environment.h"
+#include "platform/ProcessEnvironment.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

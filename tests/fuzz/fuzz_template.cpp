@@ -6,17 +6,17 @@
 // program shows in an error box. Anything else is a finding: a crash, a hang, a leak, undefined
 // behaviour, another exception escaping, or one of the invariants below broken.
 
-#include "app/CommandLauncher.h"
-#include "app/ExpandEnvironment.h"
-#include "platform/CommandArguments.h"
-#include "platform/Environment.h"
+#include "core/CommandArguments.h"
+#include "core/CommandLauncher.h"
+#include "core/Environment.h"
+#include "core/Exceptions.h"
+#include "core/ExpandEnvironment.h"
+#include "core/KindField.h"
+#include "core/Scanner.h"
+#include "core/StringList.h"
+#include "core/TemplateError.h"
+#include "core/TokenLoop.h"
 #include "platform/Launcher.h"
-#include "platform/Exceptions.h"
-#include "platform/StringList.h"
-#include "template/EnvStr.h"
-#include "template/KindField.h"
-#include "template/TemplateError.h"
-#include "template/TokenLoop.h"
 
 #include <charconv>
 #include <cstdint>

@@ -3,9 +3,9 @@
 
 #include "MessageBoxes.h"
 #include "TemplateFixture.h"
+#include "core/Exceptions.h"
 #include "inputs/InputKinds.h"
 #include "inputs/StringizableInput.h"
-#include "platform/Exceptions.h"
 
 #include <QApplication>
 #include <QCheckBox>

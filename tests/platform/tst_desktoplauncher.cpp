@@ -4,7 +4,7 @@
 #include "platform/DesktopLauncher.h"
 
 #include "EnvironmentWith.h"
-#include "platform/ExecLimits.h"
+#include "platform/SystemExecLimits.h"
 
 #include <QDir>
 #include <QFile>

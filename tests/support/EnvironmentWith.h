@@ -2,7 +2,7 @@
 // EnvironmentWith: an environment for what a test starts, made beside the process environment
 // rather than in it, since setenv while one of Qt's threads calls getenv can crash.
 
-#include "platform/Environment.h"
+#include "core/Environment.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 // Loads a template line into a fresh dialog, for tests that look at the dialog or its command.
 
 #include "app/MainUnit.h"
+#include "inputs/StringFactory.h"
 #include "platform/Launcher.h"
-#include "template/StringFactory.h"
 
 #include <QFile>
 #include <QTemporaryDir>

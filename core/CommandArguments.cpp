@@ -1,0 +1,65 @@
+#include "core/CommandArguments.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+size_t SeparatorPosition(const std::string& command)
+{
+    bool quoted = false;
+    for (size_t i = 0; i < command.size(); ++i) {
+        const char c = command[i];
+        if (quoted) {
+            if (c != '"')
+                continue;
+            quoted = false;
+            if (i + 1 < command.size() && IsBlank(command[i + 1]))
+                return i + 1;
+            ++i; // the byte after a closing quote is ordinary, even a quote
+        } else if (IsBlank(c)) {
+            return i;
+        } else if (c == '"') {
+            quoted = true;
+        }
+    }
+    return std::string::npos;
+}
+
+} // namespace
+
+std::vector<std::string> SplitArguments(const std::string& text)
+{
+    std::vector<std::string> arguments;
+    std::string current;
+    bool started = false; // a quote starts an argument too, so that "" is kept as an empty one
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            current += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+            started = true;
+        } else if (!quoted && IsBlank(c)) {
+            if (started)
+                arguments.push_back(current);
+            current.clear();
+            started = false;
+        } else {
+            current += c;
+            started = true;
+        }
+    }
+    if (started)
+        arguments.push_back(current);
+    return arguments;
+}
+
+TCommandParts SplitCommandLine(const std::string& command)
+{
+    const size_t separator = SeparatorPosition(command);
+    if (separator == std::string::npos)
+        return {command, std::string()};
+    return {command.substr(0, separator), command.substr(separator + 1)};
+}

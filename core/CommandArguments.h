@@ -1,0 +1,23 @@
+#pragma once
+// The double-quote rules of a command line: SplitCommandLine cuts it into a program part and a
+// parameter part, SplitArguments turns either part into single arguments.
+
+#include <string>
+#include <vector>
+
+/// Blanks and tabs outside double quotes separate arguments. A double quote opens or closes a
+/// quoted stretch and is removed; inside a stretch two double quotes in a row are one literal
+/// double quote, and a stretch that is never closed runs to the end. A quoted empty stretch is an
+/// empty argument. Every other byte, backslash included, is taken literally.
+std::vector<std::string> SplitArguments(const std::string& text);
+
+struct TCommandParts {
+    std::string Program;
+    std::string Parameters;
+};
+
+/// Splits at the first blank or tab outside a double-quoted stretch; the separator belongs to
+/// neither part, and both keep their bytes, quotes included. A stretch runs to the next double
+/// quote or the end; the byte right after a closing quote can only separate, so a quote there
+/// opens no new stretch. Without a separator the parameter part is empty.
+TCommandParts SplitCommandLine(const std::string& command);

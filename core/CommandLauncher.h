@@ -1,0 +1,12 @@
+#pragma once
+// RunCommand: splits the command line into a program part and a parameter part and launches it.
+
+#include <optional>
+#include <string>
+
+class TEnvironment;
+class TLauncher;
+
+/// Hands the two parts and the environment to the launcher; the reason for the user when nothing
+/// could be started.
+std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher, const TEnvironment& environment);

@@ -1,7 +1,0 @@
-#include "platform/WindowTitle.h"
-
-QString LiteralTitle(const QString& text)
-{
-    QString title = text;
-    return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-}
