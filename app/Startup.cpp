@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 #include "platform/Environment.h"
 #include "template/StringFactory.h"
 

@@ -5,7 +5,7 @@
 #include "EnvironmentWith.h"
 #include "MessageBoxes.h"
 
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 #include "app/Startup.h"
 #include "platform/CommandArguments.h"
 #include "platform/DesktopLauncher.h"

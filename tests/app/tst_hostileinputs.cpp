@@ -2,7 +2,7 @@
 // BuildDialog loading into a TMainForm): each gives a clear error or a dialog whose command is
 // exactly what the template and the parameters say. Large inputs are made here at run time.
 
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 #include "app/Startup.h"
 #include "platform/Environment.h"
 #include "platform/Exceptions.h"

@@ -1,7 +1,7 @@
 // The options as a user meets them: the real binary's output and exit status, and the dialog in
 // print mode.
 
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 #include "app/Startup.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // Loads a template line into a fresh dialog, for tests that look at the dialog or its command.
 
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 #include "platform/Launcher.h"
 #include "template/StringFactory.h"
 

@@ -1,7 +1,7 @@
 // Loading template files into a form: which line is used, what the command string becomes, and
 // the files and lines that cannot be loaded.
 
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 #include "platform/Exceptions.h"
 #include "template/StringFactory.h"
 

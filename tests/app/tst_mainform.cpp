@@ -4,7 +4,7 @@
 
 #include "MessageBoxes.h"
 
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 #include "platform/DesktopWindows.h"
 #include "platform/Exceptions.h"
 #include "platform/KeyState.h"
@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-class TestMainUnit : public QObject {
+class TestMainForm : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> FForm;
@@ -408,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainUnit)
-#include "tst_mainunit.moc"
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
