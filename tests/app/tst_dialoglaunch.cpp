@@ -2,8 +2,7 @@
 // through the template and the launcher to tests/fixtures/record-launch exactly as they were
 // given, and a start that fails is reported while the dialog stays open.
 
-#include "EnvironmentWith.h"
-#include "MessageBoxes.h"
+#include "FakeServices.h"
 
 #include "app/MainForm.h"
 #include "app/Startup.h"
@@ -19,14 +18,14 @@
 
 namespace {
 
-class THeldKeys : public TKeyState {
-public:
-    explicit THeldKeys(Qt::KeyboardModifiers held) : FHeld(held) {}
-    Qt::KeyboardModifiers Modifiers() const override { return FHeld; }
-
-private:
-    Qt::KeyboardModifiers FHeld;
-};
+// The fakes with the real launcher, which starts programs and asks opener for anything else.
+TFakeServices LaunchingServices(std::unique_ptr<TEnvironment> environment, TDesktopLauncher::TOpener opener = {})
+{
+    TFakeServices fakes = MakeFakeServices(std::move(environment));
+    fakes.Launcher = nullptr;
+    fakes.Services.Launcher = std::make_unique<TDesktopLauncher>(std::move(opener));
+    return fakes;
+}
 
 QByteArrayList NulSeparated(const QString& path)
 {
@@ -75,13 +74,12 @@ private slots:
                                         "%PATH%", "C:\\dir\\"};
         const QString record = FDir.filePath("record");
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", parameters);
-        TMainForm form;
-        form.FEnvironment = EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
-                                             "CMDFORM_RECORD=" + record.toStdString()},
-                                            std::vector<std::string>(args.begin() + 1, args.end()));
+        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
+                                                                 "CMDFORM_RECORD=" + record.toStdString()},
+                                                                std::vector<std::string>(args.begin() + 1, args.end())));
+        TRecordingBoxes& boxes = *fakes.Boxes;
+        TMainForm form(std::move(fakes.Services));
         BuildDialog(&form, args);
-        form.FKeyState = std::make_unique<THeldKeys>(Qt::NoModifier);
-        TMessageBoxes boxes;
         form.show();
 
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
@@ -105,13 +103,12 @@ private slots:
             paths << ("/srv/photos/a \"b\"/img-" + QByteArray::number(i) + "-").leftJustified(56, 'x') + ".jpg";
         const QString record = FDir.filePath("many");
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", paths);
-        TMainForm form;
-        form.FEnvironment = EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
-                                             "CMDFORM_RECORD=" + record.toStdString(), "OWN=kept"},
-                                            std::vector<std::string>(args.begin() + 1, args.end()));
+        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
+                                                                 "CMDFORM_RECORD=" + record.toStdString(), "OWN=kept"},
+                                                                std::vector<std::string>(args.begin() + 1, args.end())));
+        TRecordingBoxes& boxes = *fakes.Boxes;
+        TMainForm form(std::move(fakes.Services));
         BuildDialog(&form, args);
-        form.FKeyState = std::make_unique<THeldKeys>(Qt::NoModifier);
-        TMessageBoxes boxes;
         form.show();
 
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
@@ -178,13 +175,12 @@ private slots:
         templateFile.close();
 
         const std::vector<std::string> args = Args(templateFile.fileName(), {"value"});
-        TMainForm form;
-        form.FEnvironment = PublishParameters(args);
-        BuildDialog(&form, args);
-        form.FKeyState = std::make_unique<THeldKeys>(Qt::KeyboardModifiers(held));
         // no opener installed
-        form.FLauncher = std::make_unique<TDesktopLauncher>([](const QUrl&, const TEnvironment&) { return false; });
-        TMessageBoxes boxes;
+        TFakeServices fakes = LaunchingServices(PublishParameters(args), [](const QUrl&, const TEnvironment&) { return false; });
+        fakes.Keys->Held = Qt::KeyboardModifiers(held);
+        TRecordingBoxes& boxes = *fakes.Boxes;
+        TMainForm form(std::move(fakes.Services));
+        BuildDialog(&form, args);
         form.show();
 
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
@@ -192,7 +188,7 @@ private slots:
 
         QCOMPARE(boxes.Shown.size(), 2); // the dialog took the second OK as well
         QCOMPARE(boxes.Shown[0].Text, message);
-        QCOMPARE(boxes.Shown[0].Icon, QMessageBox::Critical);
+        QCOMPARE(boxes.Shown[0].Kind, TShownBox::Error);
         QCOMPARE(boxes.Shown[0].Parent, &form);
         QVERIFY(form.isVisible());
         QVERIFY(form.OKButton->isEnabled());

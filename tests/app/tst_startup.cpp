@@ -1,5 +1,7 @@
 // Start-up: publishing the parameters, and the paths that report an error instead of a dialog.
 
+#include "FakeServices.h"
+
 #include "app/Startup.h"
 #include "platform/Environment.h"
 
@@ -117,14 +119,8 @@ private slots:
         const int saved = ::dup(2);
         QVERIFY(std::freopen(logPath.toLocal8Bit().constData(), "w", stderr));
 
-        QString boxText;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            QVERIFY(box);
-            boxText = box->findChild<QObject*>("qt_msgbox_label")->property("text").toString();
-            box->close();
-        });
-        ReportStartupError("a <b>bold</b> failure");
+        TRecordingBoxes boxes;
+        ReportStartupError("a <b>bold</b> failure", boxes);
 
         std::fflush(stderr);
         ::dup2(saved, 2);
@@ -132,7 +128,10 @@ private slots:
         QFile log(logPath);
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("cmdform: a <b>bold</b> failure\n"));
-        QCOMPARE(boxText, QString("a <b>bold</b> failure"));
+        QCOMPARE(boxes.Shown.size(), 1);
+        QCOMPARE(boxes.Shown[0].Kind, TShownBox::Error);
+        QCOMPARE(boxes.Shown[0].Text, QString("a <b>bold</b> failure"));
+        QCOMPARE(boxes.Shown[0].Parent, nullptr);
     }
 };
 

@@ -1,6 +1,8 @@
 // Loading template files into a form: which line is used, what the command string becomes, and
 // the files and lines that cannot be loaded.
 
+#include "FakeServices.h"
+
 #include "app/MainForm.h"
 #include "platform/Exceptions.h"
 #include "template/StringFactory.h"
@@ -45,7 +47,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, command);
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         TStringFactory factory(&form, form.RowArea());
         factory.LoadTemplate(WriteTemplate(content).toStdString());
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), command);
@@ -56,7 +58,7 @@ private slots:
     {
         // A line feed that arrives through a value is a token of its own and leaves the command.
         qputenv("CMDFORM_LOADER_VALUE", "a\nb <<>");
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         TStringFactory factory(&form, form.RowArea());
         factory.LoadTemplate(WriteTemplate("echo %CMDFORM_LOADER_VALUE%").toStdString());
         QCOMPARE(factory.MakeString(), std::string("echo ab <"));
@@ -65,7 +67,7 @@ private slots:
     void longLineComesBackWhole()
     {
         const QByteArray line(200000, 'x');
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         TStringFactory factory(&form, form.RowArea());
         factory.LoadTemplate(WriteTemplate(line + "\nnext").toStdString());
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), line);
@@ -86,7 +88,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, caption);
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         const int width = form.width();
         TStringFactory factory(&form, form.RowArea());
         factory.LoadTemplate(WriteTemplate("ls", file).toStdString());
@@ -118,7 +120,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, message);
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         const QString title = form.windowTitle();
         TStringFactory factory(&form, form.RowArea());
         try {
