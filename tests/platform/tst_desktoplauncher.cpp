@@ -99,9 +99,11 @@ class TestDesktopLauncher : public QObject {
         return FDir.filePath(QString("record%1").arg(++FRecords));
     }
 
-    static std::unique_ptr<TEnvironment> RecordingInto(const QString& record, std::vector<std::string> parameters = {})
+    // Programs and xdg-open are looked up in this PATH, which starts with the test's bin folder.
+    std::unique_ptr<TEnvironment> RecordingInto(const QString& record, std::vector<std::string> parameters = {})
     {
-        return EnvironmentWith({"CMDFORM_RECORD=" + record.toStdString()}, std::move(parameters));
+        const std::string path = FDir.filePath("bin").toStdString() + ":" + GetEnvironmentVariable("PATH").value_or("");
+        return EnvironmentWith({"CMDFORM_RECORD=" + record.toStdString(), "PATH=" + path}, std::move(parameters));
     }
 
 private slots:
@@ -123,7 +125,6 @@ private slots:
         WriteFile(FWork + "/garbage", "neither a script nor a binary\n", kExecutable);
         QVERIFY(QDir::setCurrent(FWork));
         FWork = QDir::currentPath();
-        qputenv("PATH", FDir.filePath("bin").toLocal8Bit() + ":" + qgetenv("PATH"));
     }
 
     void programGetsExactArguments_data()

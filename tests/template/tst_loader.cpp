@@ -57,9 +57,10 @@ private slots:
     void expandsVariablesBeforeScanning()
     {
         // A line feed that arrives through a value is a token of its own and leaves the command.
-        qputenv("CMDFORM_LOADER_VALUE", "a\nb <<>");
         TMainForm form(MakeFakeServices().Services);
         TStringFactory factory(&form, form.RowArea());
+        const std::unique_ptr<TEnvironment> environment = EnvironmentWith({"CMDFORM_LOADER_VALUE=a\nb <<>"});
+        factory.SetVariables([&](const std::string& name) { return environment->Variable(name); });
         factory.LoadTemplate(WriteTemplate("echo %CMDFORM_LOADER_VALUE%").toStdString());
         QCOMPARE(factory.MakeString(), std::string("echo ab <"));
     }
