@@ -3,6 +3,7 @@
 // given, and a start that fails is reported while the dialog stays open.
 
 #include "FakeServices.h"
+#include "TemplateFile.h"
 
 #include "app/MainForm.h"
 #include "app/Startup.h"
@@ -169,12 +170,7 @@ private slots:
         QFETCH(QString, message);
         QFile document(FDir.filePath("notes.txt"));
         QVERIFY(document.open(QIODevice::WriteOnly));
-        QFile templateFile(FDir.filePath("failing.cmdform"));
-        QVERIFY(templateFile.open(QIODevice::WriteOnly));
-        templateFile.write(line);
-        templateFile.close();
-
-        const std::vector<std::string> args = Args(templateFile.fileName(), {"value"});
+        const std::vector<std::string> args = Args(WriteTemplateFile(FDir.path(), line, "failing.cmdform"), {"value"});
         // no opener installed
         TFakeServices fakes = LaunchingServices(PublishParameters(args), [](const QUrl&, const TEnvironment&) { return false; });
         fakes.Keys->Held = Qt::KeyboardModifiers(held);

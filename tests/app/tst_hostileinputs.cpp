@@ -3,6 +3,7 @@
 // exactly what the template and the parameters say. Large inputs are made here at run time.
 
 #include "FakeServices.h"
+#include "TemplateFile.h"
 
 #include "app/MainForm.h"
 #include "app/Startup.h"
@@ -113,10 +114,7 @@ class TestHostileInputs : public QObject {
 
     QByteArray WriteTemplate(const QByteArray& content, const QString& name = "t.cmdform")
     {
-        QFile file(FDir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        return QFile::encodeName(file.fileName());
+        return QFile::encodeName(WriteTemplateFile(FDir.path(), content, name));
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // Start-up: publishing the parameters, and the paths that report an error instead of a dialog.
 
 #include "FakeServices.h"
+#include "TemplateFile.h"
 
 #include "app/Startup.h"
 #include "platform/Environment.h"
@@ -64,12 +65,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        const QString path = dir.filePath("t.cmdform");
-        if (!content.isNull()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
+        const QString path = content.isNull() ? dir.filePath("t.cmdform") : WriteTemplateFile(dir.path(), content);
 
         bool dialogShown = false;
         QTimer watch;
@@ -93,10 +89,7 @@ private slots:
     void closedDialogExitsWithZero()
     {
         QTemporaryDir dir;
-        QFile file(dir.filePath("plain.cmdform"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("ls -l\n");
-        file.close();
+        const QString path = WriteTemplateFile(dir.path(), "ls -l\n", "plain.cmdform");
 
         QString caption;
         QTimer::singleShot(0, [&] {
@@ -106,7 +99,7 @@ private slots:
             modal->close();
         });
         QStringList reports;
-        QCOMPARE(RunStartup(Args({file.fileName()}), [&](const std::string& m) { reports << m.c_str(); }), 0);
+        QCOMPARE(RunStartup(Args({path}), [&](const std::string& m) { reports << m.c_str(); }), 0);
         QCOMPARE(caption, QString("plain"));
         QVERIFY(reports.isEmpty());
     }

@@ -7,6 +7,8 @@
 // Every process started here is stopped by its process id when its test ends, and every wait
 // polls with a deadline, so a failing test neither hangs nor leaves anything running.
 
+#include "TemplateFile.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -427,19 +429,11 @@ class TestEndToEnd : public QObject {
 
     // --- cmdform and its records ---------------------------------------------------------------------
 
-    QString WriteTemplate(const QByteArray& line, const QString& name)
-    {
-        QFile file(FDir->filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size())
-            return QString();
-        return file.fileName();
-    }
-
     /// Starts cmdform with options, a template file written from line, and the arguments after it.
     bool Launch(const QByteArray& line, const QStringList& arguments, const QStringList& options = {},
                 const QString& name = QStringLiteral("form.cmdform"), const QString& directory = QString())
     {
-        const QString file = WriteTemplate(line, name);
+        const QString file = WriteTemplateFile(FDir->path(), line, name);
         if (file.isEmpty())
             return Fail(QStringLiteral("cannot write ") + name);
         FDialogTitle = QFileInfo(file).completeBaseName().toUtf8();
@@ -848,7 +842,7 @@ private slots:
         QFETCH(QString, message);
 
         if (!line.isNull())
-            QVERIFY(!WriteTemplate(line, "form.cmdform").isEmpty());
+            QVERIFY(!WriteTemplateFile(FDir->path(), line, "form.cmdform").isEmpty());
         STEP(StartCmdform(arguments));
         TWindow box;
         STEP(WaitForActive("cmdform", &box));

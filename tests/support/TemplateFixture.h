@@ -2,12 +2,12 @@
 // Loads a template line into a fresh dialog, for tests that look at the dialog or its command.
 
 #include "FakeServices.h"
+#include "TemplateFile.h"
 
 #include "app/MainForm.h"
 #include "platform/X11DesktopWindows.h"
 #include "template/StringFactory.h"
 
-#include <QFile>
 #include <QLayout>
 #include <QTemporaryDir>
 
@@ -19,11 +19,7 @@ public:
     /// keys and windows are the real ones; launches and boxes are recorded.
     explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform")
     {
-        QFile file(FDir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        file.write(line);
-        file.close();
+        const QString path = WriteTemplateFile(FDir.path(), line, name);
         TFakeServices fakes = MakeFakeServices();
         fakes.Services.KeyState = std::make_unique<TApplicationKeyState>();
         fakes.Services.DesktopWindows = std::make_unique<TX11DesktopWindows>();
@@ -33,7 +29,7 @@ public:
         auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea());
         TStringFactory* loading = factory.get();
         Form->SetFactory(std::move(factory));
-        loading->LoadTemplate(file.fileName().toStdString());
+        loading->LoadTemplate(path.toStdString());
         Form->ChainTabOrder();
     }
 

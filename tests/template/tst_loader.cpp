@@ -2,6 +2,7 @@
 // the files and lines that cannot be loaded.
 
 #include "FakeServices.h"
+#include "TemplateFile.h"
 
 #include "app/MainForm.h"
 #include "platform/Exceptions.h"
@@ -18,11 +19,7 @@ class TestLoader : public QObject {
 
     QString WriteTemplate(const QByteArray& content, const QString& name = "t.cmdform")
     {
-        QFile file(FDir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        file.write(content);
-        return file.fileName();
+        return WriteTemplateFile(FDir.path(), content, name);
     }
 
 private slots:
