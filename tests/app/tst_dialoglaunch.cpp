@@ -1,8 +1,9 @@
 // From the dialog to a started program, for real: the parameters published at start-up travel
-// through the template and the launcher to tests/fixtures/record-launch exactly as they were
+// through the template and the launcher to record_launch exactly as they were
 // given, and a start that fails is reported while the dialog stays open.
 
 #include "FakeServices.h"
+#include "LaunchRecord.h"
 #include "TemplateFile.h"
 
 #include "app/MainForm.h"
@@ -26,25 +27,6 @@ TFakeServices LaunchingServices(std::unique_ptr<TEnvironment> environment, TDesk
     fakes.Launcher = nullptr;
     fakes.Services.Launcher = std::make_unique<TDesktopLauncher>(std::move(opener));
     return fakes;
-}
-
-QByteArrayList NulSeparated(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArrayList items = file.readAll().split('\0');
-    items.removeLast(); // every item ends in a NUL
-    return items;
-}
-
-QByteArray Variable(const QByteArrayList& environment, const QByteArray& name)
-{
-    for (const QByteArray& entry : environment) {
-        if (entry.startsWith(name + "="))
-            return entry.mid(name.size() + 1);
-    }
-    return QByteArray();
 }
 
 } // namespace
@@ -74,9 +56,10 @@ private slots:
         const QByteArrayList parameters{"5\" disk", "$(touch pwned); `touch pwned` | * ~ && touch pwned", "a  b", "",
                                         "%PATH%", "C:\\dir\\"};
         const QString record = FDir.filePath("record");
+        QVERIFY(QDir().mkpath(record));
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", parameters);
-        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
-                                                                 "CMDFORM_RECORD=" + record.toStdString()},
+        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
+                                                                 "CMDFORM_RECORD_DIR=" + record.toStdString()},
                                                                 std::vector<std::string>(args.begin() + 1, args.end())));
         TRecordingBoxes& boxes = *fakes.Boxes;
         TMainForm form(std::move(fakes.Services));
@@ -87,11 +70,11 @@ private slots:
 
         QVERIFY(boxes.Shown.isEmpty());
         QVERIFY(!form.isVisible());
-        QTRY_VERIFY(QFile::exists(record + ".stat"));
-        QCOMPARE(NulSeparated(record + ".args"), parameters);
-        const QByteArrayList environment = NulSeparated(record + ".env");
-        QCOMPARE(Variable(environment, "1"), parameters[0]);
-        QCOMPARE(Variable(environment, "6*"), QByteArray("\"C:\\dir\\\" "));
+        QTRY_COMPARE(ReadLaunchRecords(record).size(), 1);
+        const TLaunchRecord run = ReadLaunchRecords(record).value(0);
+        QCOMPARE(run.Args, parameters);
+        QCOMPARE(run.Variable("1"), parameters[0]);
+        QCOMPARE(run.Variable("6*"), QByteArray("\"C:\\dir\\\" "));
         QVERIFY(!QFile::exists("pwned"));
     }
 
@@ -103,9 +86,10 @@ private slots:
         for (int i = 1; i <= 5000; ++i)
             paths << ("/srv/photos/a \"b\"/img-" + QByteArray::number(i) + "-").leftJustified(56, 'x') + ".jpg";
         const QString record = FDir.filePath("many");
+        QVERIFY(QDir().mkpath(record));
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", paths);
-        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
-                                                                 "CMDFORM_RECORD=" + record.toStdString(), "OWN=kept"},
+        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
+                                                                 "CMDFORM_RECORD_DIR=" + record.toStdString(), "OWN=kept"},
                                                                 std::vector<std::string>(args.begin() + 1, args.end())));
         TRecordingBoxes& boxes = *fakes.Boxes;
         TMainForm form(std::move(fakes.Services));
@@ -115,10 +99,11 @@ private slots:
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
 
         QCOMPARE(boxes.Shown.size(), 0);
-        QTRY_VERIFY(QFile::exists(record + ".stat"));
-        QCOMPARE(NulSeparated(record + ".args"), paths);
+        QTRY_COMPARE(ReadLaunchRecords(record).size(), 1);
+        const TLaunchRecord run = ReadLaunchRecords(record).value(0);
+        QCOMPARE(run.Args, paths);
         QMap<QByteArray, QByteArray> environment;
-        for (const QByteArray& entry : NulSeparated(record + ".env"))
+        for (const QByteArray& entry : run.Environment)
             environment.insert(entry.left(entry.indexOf('=')), entry.mid(entry.indexOf('=') + 1));
         QCOMPARE(environment.value("OWN"), QByteArray("kept"));
         for (int k = 1; k <= paths.size(); ++k)
