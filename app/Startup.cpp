@@ -1,14 +1,13 @@
 #include "app/Startup.h"
 
-#include "app/MainUnit.h"
+#include "app/ExceptionText.h"
+#include "app/FormServices.h"
+#include "app/MainForm.h"
 #include "core/Environment.h"
 #include "inputs/StringFactory.h"
 
-#include <QMessageBox>
-
 #include <cstdio>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -35,12 +34,14 @@ std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& 
 
 void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo)
 {
-    form->FFactory = std::make_unique<TStringFactory>(form, form->RowArea());
+    auto factory = std::make_unique<TStringFactory>(form, form->RowArea());
     if (echo)
-        form->FFactory->SetEcho(std::move(echo));
-    const TEnvironment* environment = form->FEnvironment.get();
-    form->FFactory->SetVariables([environment](const std::string& name) { return environment->Variable(name); });
-    form->FFactory->LoadTemplate(args.empty() ? std::string() : args[0]);
+        factory->SetEcho(std::move(echo));
+    const TEnvironment* environment = &form->Environment();
+    factory->SetVariables([environment](const std::string& name) { return environment->Variable(name); });
+    TStringFactory* loading = factory.get();
+    form->SetFactory(std::move(factory));
+    loading->LoadTemplate(args.empty() ? std::string() : args[0]);
     form->ChainTabOrder();
 }
 
@@ -48,19 +49,15 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
 {
     std::string failure;
     try {
-        std::unique_ptr<TEnvironment> environment = PublishParameters(line.Args);
-        TMainForm form;
-        form.FEnvironment = std::move(environment);
-        form.FPrintOnly = line.Print;
+        TMainForm form(DesktopServices(PublishParameters(line.Args)),
+                       line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
         BuildDialog(&form, line.Args, RejectedBytes(line));
         if (line.Check)
             return 0;
         const int result = form.exec();
         return line.Print && result != QDialog::Accepted ? 1 : 0;
-    } catch (const std::bad_alloc&) {
-        failure = "Out of memory";
     } catch (const std::exception& e) {
-        failure = e.what();
+        failure = DescribeException(e);
     }
     report(failure);
     return 1;
@@ -78,11 +75,8 @@ void ReportToStandardError(const std::string& message)
     std::fprintf(stderr, "cmdform: %s\n", message.c_str());
 }
 
-void ReportStartupError(const std::string& message)
+void ReportStartupError(const std::string& message, TMessageBoxes& boxes)
 {
     ReportToStandardError(message);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message),
-                    QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    boxes.ShowError(message, nullptr);
 }

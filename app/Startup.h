@@ -10,6 +10,7 @@
 
 class TEnvironment;
 class TMainForm;
+class TMessageBoxes;
 
 /// The process environment with "1", "2", … standing for the parameters after the template file
 /// and "1*", "2*", … for each parameter from that one on, quoted and followed by one blank; a
@@ -32,7 +33,7 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report);
 /// The same for a template file and its parameters without options.
 int RunStartup(const std::vector<std::string>& args, const TErrorReport& report);
 
-/// Writes the message to standard error and shows it in an error box.
-void ReportStartupError(const std::string& message);
+/// Writes the message to standard error and shows it in an error box of boxes.
+void ReportStartupError(const std::string& message, TMessageBoxes& boxes);
 /// Writes the message to standard error only.
 void ReportToStandardError(const std::string& message);

@@ -1,6 +1,7 @@
 // cmdform <template-file> [argument ...]: shows the template's dialog and runs the command it builds.
 
 #include "app/CommandLine.h"
+#include "app/MessageBoxes.h"
 #include "app/PlatformChoice.h"
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
@@ -91,5 +92,8 @@ int main(int argc, char* argv[])
     TraceMark("QApplication");
     TraceFirstWindow();
 
-    return RunStartup(line, line.Check ? ReportToStandardError : ReportStartupError);
+    TQtMessageBoxes boxes;
+    if (line.Check)
+        return RunStartup(line, ReportToStandardError);
+    return RunStartup(line, [&boxes](const std::string& message) { ReportStartupError(message, boxes); });
 }

@@ -40,14 +40,28 @@ bool IsExecutableFile(const std::string& path)
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-std::optional<std::string> FindProgram(const std::string& program)
+// Looked up in the PATH the started program gets, which need not be cmdform's own. As Qt does
+// with the process's PATH, empty entries are skipped; without any entry nothing is found (an
+// empty list would make Qt read the process's PATH instead).
+QString FindExecutable(const QString& name, const TEnvironment& environment)
+{
+    const std::optional<std::string> path = environment.Variable("PATH");
+    if (!path)
+        return {};
+    const QStringList folders = QFile::decodeName(QByteArray::fromStdString(*path)).split(u':', Qt::SkipEmptyParts);
+    if (folders.isEmpty())
+        return {};
+    return QStandardPaths::findExecutable(name, folders);
+}
+
+std::optional<std::string> FindProgram(const std::string& program, const TEnvironment& environment)
 {
     if (program.find('/') != std::string::npos)
         return IsExecutableFile(program) ? std::optional(program) : std::nullopt;
     const std::optional<QString> name = DecodedName(program);
     if (!name)
         return std::nullopt;
-    const QString found = QStandardPaths::findExecutable(*name);
+    const QString found = FindExecutable(*name, environment);
     if (found.isEmpty())
         return std::nullopt;
     return QFile::encodeName(found).toStdString();
@@ -84,7 +98,7 @@ std::optional<std::string> StartWithin(const std::string& path, const std::vecto
 // which are not in the process environment.
 bool OpenWithDesktop(const QUrl& url, const TEnvironment& environment)
 {
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString opener = FindExecutable(QStringLiteral("xdg-open"), environment);
     if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
     const std::vector<std::string> arguments{"xdg-open", url.toEncoded().toStdString()};
@@ -127,7 +141,7 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
     // A NUL byte would silently cut an argument short: the program would get another command.
     if (HoldsNulByte(arguments))
         return CannotRun(program, "the command line holds a NUL byte");
-    if (const std::optional<std::string> path = FindProgram(program)) {
+    if (const std::optional<std::string> path = FindProgram(program, environment)) {
         if (const std::optional<std::string> reason = StartWithin(*path, arguments, environment))
             return CannotRun(program, *reason);
         return std::nullopt;

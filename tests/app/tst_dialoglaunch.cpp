@@ -1,11 +1,12 @@
 // From the dialog to a started program, for real: the parameters published at start-up travel
-// through the template and the launcher to tests/fixtures/record-launch exactly as they were
+// through the template and the launcher to record_launch exactly as they were
 // given, and a start that fails is reported while the dialog stays open.
 
-#include "EnvironmentWith.h"
-#include "MessageBoxes.h"
+#include "FakeServices.h"
+#include "LaunchRecord.h"
+#include "TemplateFile.h"
 
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 #include "app/Startup.h"
 #include "core/CommandArguments.h"
 #include "core/Environment.h"
@@ -19,32 +20,13 @@
 
 namespace {
 
-class THeldKeys : public TKeyState {
-public:
-    explicit THeldKeys(Qt::KeyboardModifiers held) : FHeld(held) {}
-    Qt::KeyboardModifiers Modifiers() const override { return FHeld; }
-
-private:
-    Qt::KeyboardModifiers FHeld;
-};
-
-QByteArrayList NulSeparated(const QString& path)
+// The fakes with the real launcher, which starts programs and asks opener for anything else.
+TFakeServices LaunchingServices(std::unique_ptr<TEnvironment> environment, TDesktopLauncher::TOpener opener = {})
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArrayList items = file.readAll().split('\0');
-    items.removeLast(); // every item ends in a NUL
-    return items;
-}
-
-QByteArray Variable(const QByteArrayList& environment, const QByteArray& name)
-{
-    for (const QByteArray& entry : environment) {
-        if (entry.startsWith(name + "="))
-            return entry.mid(name.size() + 1);
-    }
-    return QByteArray();
+    TFakeServices fakes = MakeFakeServices(std::move(environment));
+    fakes.Launcher = nullptr;
+    fakes.Services.Launcher = std::make_unique<TDesktopLauncher>(std::move(opener));
+    return fakes;
 }
 
 } // namespace
@@ -74,25 +56,25 @@ private slots:
         const QByteArrayList parameters{"5\" disk", "$(touch pwned); `touch pwned` | * ~ && touch pwned", "a  b", "",
                                         "%PATH%", "C:\\dir\\"};
         const QString record = FDir.filePath("record");
+        QVERIFY(QDir().mkpath(record));
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", parameters);
-        TMainForm form;
-        form.FEnvironment = EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
-                                             "CMDFORM_RECORD=" + record.toStdString()},
-                                            std::vector<std::string>(args.begin() + 1, args.end()));
+        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
+                                                                 "CMDFORM_RECORD_DIR=" + record.toStdString()},
+                                                                std::vector<std::string>(args.begin() + 1, args.end())));
+        TRecordingBoxes& boxes = *fakes.Boxes;
+        TMainForm form(std::move(fakes.Services));
         BuildDialog(&form, args);
-        form.FKeyState = std::make_unique<THeldKeys>(Qt::NoModifier);
-        TMessageBoxes boxes;
         form.show();
 
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
 
         QVERIFY(boxes.Shown.isEmpty());
         QVERIFY(!form.isVisible());
-        QTRY_VERIFY(QFile::exists(record + ".stat"));
-        QCOMPARE(NulSeparated(record + ".args"), parameters);
-        const QByteArrayList environment = NulSeparated(record + ".env");
-        QCOMPARE(Variable(environment, "1"), parameters[0]);
-        QCOMPARE(Variable(environment, "6*"), QByteArray("\"C:\\dir\\\" "));
+        QTRY_COMPARE(ReadLaunchRecords(record).size(), 1);
+        const TLaunchRecord run = ReadLaunchRecords(record).value(0);
+        QCOMPARE(run.Args, parameters);
+        QCOMPARE(run.Variable("1"), parameters[0]);
+        QCOMPARE(run.Variable("6*"), QByteArray("\"C:\\dir\\\" "));
         QVERIFY(!QFile::exists("pwned"));
     }
 
@@ -104,23 +86,24 @@ private slots:
         for (int i = 1; i <= 5000; ++i)
             paths << ("/srv/photos/a \"b\"/img-" + QByteArray::number(i) + "-").leftJustified(56, 'x') + ".jpg";
         const QString record = FDir.filePath("many");
+        QVERIFY(QDir().mkpath(record));
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", paths);
-        TMainForm form;
-        form.FEnvironment = EnvironmentWith({"CMDFORM_RECORDER=" FIXTURES_DIR "/record-launch",
-                                             "CMDFORM_RECORD=" + record.toStdString(), "OWN=kept"},
-                                            std::vector<std::string>(args.begin() + 1, args.end()));
+        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
+                                                                 "CMDFORM_RECORD_DIR=" + record.toStdString(), "OWN=kept"},
+                                                                std::vector<std::string>(args.begin() + 1, args.end())));
+        TRecordingBoxes& boxes = *fakes.Boxes;
+        TMainForm form(std::move(fakes.Services));
         BuildDialog(&form, args);
-        form.FKeyState = std::make_unique<THeldKeys>(Qt::NoModifier);
-        TMessageBoxes boxes;
         form.show();
 
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
 
         QCOMPARE(boxes.Shown.size(), 0);
-        QTRY_VERIFY(QFile::exists(record + ".stat"));
-        QCOMPARE(NulSeparated(record + ".args"), paths);
+        QTRY_COMPARE(ReadLaunchRecords(record).size(), 1);
+        const TLaunchRecord run = ReadLaunchRecords(record).value(0);
+        QCOMPARE(run.Args, paths);
         QMap<QByteArray, QByteArray> environment;
-        for (const QByteArray& entry : NulSeparated(record + ".env"))
+        for (const QByteArray& entry : run.Environment)
             environment.insert(entry.left(entry.indexOf('=')), entry.mid(entry.indexOf('=') + 1));
         QCOMPARE(environment.value("OWN"), QByteArray("kept"));
         for (int k = 1; k <= paths.size(); ++k)
@@ -172,19 +155,13 @@ private slots:
         QFETCH(QString, message);
         QFile document(FDir.filePath("notes.txt"));
         QVERIFY(document.open(QIODevice::WriteOnly));
-        QFile templateFile(FDir.filePath("failing.cmdform"));
-        QVERIFY(templateFile.open(QIODevice::WriteOnly));
-        templateFile.write(line);
-        templateFile.close();
-
-        const std::vector<std::string> args = Args(templateFile.fileName(), {"value"});
-        TMainForm form;
-        form.FEnvironment = PublishParameters(args);
-        BuildDialog(&form, args);
-        form.FKeyState = std::make_unique<THeldKeys>(Qt::KeyboardModifiers(held));
+        const std::vector<std::string> args = Args(WriteTemplateFile(FDir.path(), line, "failing.cmdform"), {"value"});
         // no opener installed
-        form.FLauncher = std::make_unique<TDesktopLauncher>([](const QUrl&, const TEnvironment&) { return false; });
-        TMessageBoxes boxes;
+        TFakeServices fakes = LaunchingServices(PublishParameters(args), [](const QUrl&, const TEnvironment&) { return false; });
+        fakes.Keys->Held = Qt::KeyboardModifiers(held);
+        TRecordingBoxes& boxes = *fakes.Boxes;
+        TMainForm form(std::move(fakes.Services));
+        BuildDialog(&form, args);
         form.show();
 
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
@@ -192,7 +169,7 @@ private slots:
 
         QCOMPARE(boxes.Shown.size(), 2); // the dialog took the second OK as well
         QCOMPARE(boxes.Shown[0].Text, message);
-        QCOMPARE(boxes.Shown[0].Icon, QMessageBox::Critical);
+        QCOMPARE(boxes.Shown[0].Kind, TShownBox::Error);
         QCOMPARE(boxes.Shown[0].Parent, &form);
         QVERIFY(form.isVisible());
         QVERIFY(form.OKButton->isEnabled());

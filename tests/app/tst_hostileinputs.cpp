@@ -2,7 +2,10 @@
 // BuildDialog loading into a TMainForm): each gives a clear error or a dialog whose command is
 // exactly what the template and the parameters say. Large inputs are made here at run time.
 
-#include "app/MainUnit.h"
+#include "FakeServices.h"
+#include "TemplateFile.h"
+
+#include "app/MainForm.h"
 #include "app/Startup.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"
@@ -42,13 +45,12 @@ TLoaded Load(const QList<QByteArray>& args)
     for (const QByteArray& arg : args)
         startupArgs.push_back(arg.toStdString());
     TLoaded loaded;
-    TMainForm form;
     try {
-        form.FEnvironment = PublishParameters(startupArgs);
+        TMainForm form(MakeFakeServices(PublishParameters(startupArgs)).Services);
         BuildDialog(&form, startupArgs);
-        loaded.Inputs = static_cast<int>(form.FFactory->Inputs().size());
+        loaded.Inputs = static_cast<int>(form.Factory()->Inputs().size());
         loaded.Rows = form.RowArea()->layout()->count();
-        loaded.Command = QByteArray::fromStdString(form.FFactory->MakeString());
+        loaded.Command = QByteArray::fromStdString(form.Factory()->MakeString());
     } catch (const Exception& e) {
         loaded.Error = QByteArray::fromStdString(e.Message());
     }
@@ -112,10 +114,7 @@ class TestHostileInputs : public QObject {
 
     QByteArray WriteTemplate(const QByteArray& content, const QString& name = "t.cmdform")
     {
-        QFile file(FDir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        return QFile::encodeName(file.fileName());
+        return QFile::encodeName(WriteTemplateFile(FDir.path(), content, name));
     }
 
 private slots:

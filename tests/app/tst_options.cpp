@@ -1,7 +1,9 @@
 // The options as a user meets them: the real binary's output and exit status, and the dialog in
 // print mode.
 
-#include "app/MainUnit.h"
+#include "TemplateFile.h"
+
+#include "app/MainForm.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -66,10 +68,7 @@ class TestOptions : public QObject {
 
     QString Template(const QByteArray& line, const QString& name = "t.cmdform")
     {
-        QFile file(FDir.filePath(name));
-        file.open(QIODevice::WriteOnly);
-        file.write(line);
-        return file.fileName();
+        return WriteTemplateFile(FDir.path(), line, name);
     }
 
 private slots:

@@ -1,5 +1,8 @@
 // Start-up: publishing the parameters, and the paths that report an error instead of a dialog.
 
+#include "FakeServices.h"
+#include "TemplateFile.h"
+
 #include "app/Startup.h"
 #include "core/Environment.h"
 #include "platform/ProcessEnvironment.h"
@@ -63,12 +66,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        const QString path = dir.filePath("t.cmdform");
-        if (!content.isNull()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
+        const QString path = content.isNull() ? dir.filePath("t.cmdform") : WriteTemplateFile(dir.path(), content);
 
         bool dialogShown = false;
         QTimer watch;
@@ -92,10 +90,7 @@ private slots:
     void closedDialogExitsWithZero()
     {
         QTemporaryDir dir;
-        QFile file(dir.filePath("plain.cmdform"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("ls -l\n");
-        file.close();
+        const QString path = WriteTemplateFile(dir.path(), "ls -l\n", "plain.cmdform");
 
         QString caption;
         QTimer::singleShot(0, [&] {
@@ -105,7 +100,7 @@ private slots:
             modal->close();
         });
         QStringList reports;
-        QCOMPARE(RunStartup(Args({file.fileName()}), [&](const std::string& m) { reports << m.c_str(); }), 0);
+        QCOMPARE(RunStartup(Args({path}), [&](const std::string& m) { reports << m.c_str(); }), 0);
         QCOMPARE(caption, QString("plain"));
         QVERIFY(reports.isEmpty());
     }
@@ -118,14 +113,8 @@ private slots:
         const int saved = ::dup(2);
         QVERIFY(std::freopen(logPath.toLocal8Bit().constData(), "w", stderr));
 
-        QString boxText;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            QVERIFY(box);
-            boxText = box->findChild<QObject*>("qt_msgbox_label")->property("text").toString();
-            box->close();
-        });
-        ReportStartupError("a <b>bold</b> failure");
+        TRecordingBoxes boxes;
+        ReportStartupError("a <b>bold</b> failure", boxes);
 
         std::fflush(stderr);
         ::dup2(saved, 2);
@@ -133,7 +122,10 @@ private slots:
         QFile log(logPath);
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("cmdform: a <b>bold</b> failure\n"));
-        QCOMPARE(boxText, QString("a <b>bold</b> failure"));
+        QCOMPARE(boxes.Shown.size(), 1);
+        QCOMPARE(boxes.Shown[0].Kind, TShownBox::Error);
+        QCOMPARE(boxes.Shown[0].Text, QString("a <b>bold</b> failure"));
+        QCOMPARE(boxes.Shown[0].Parent, nullptr);
     }
 };
 

@@ -1,5 +1,7 @@
 // The start-up timeline that CMDFORM_TRACE=1 writes to standard error, which bench/run reads.
 
+#include "TemplateFile.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,11 +29,8 @@ private slots:
     void marksTheStartUpInOrder()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("t.cmdform");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("echo <It|Caption> <@Is|&Text|a> <Ip|&Path|/tmp> <Im|&Menu|A|1|B|2> <Ix|&Check|-c|>\n");
-        file.close();
+        const QString path = WriteTemplateFile(
+            dir.path(), "echo <It|Caption> <@Is|&Text|a> <Ip|&Path|/tmp> <Im|&Menu|A|1|B|2> <Ix|&Check|-c|>\n");
 
         QProcess cmdform;
         QProcessEnvironment env = Environment("1");

@@ -45,8 +45,10 @@ private slots:
 
     void readsTheProcessEnvironment()
     {
-        qputenv("CMDFORM_TEST_VAR", "value");
-        QCOMPARE(ExpandEnvironment("<%CMDFORM_TEST_VAR%>", GetEnvironmentVariable), std::string("<value>"));
+        // CTest sets it for every test; nothing here writes the process environment.
+        QVERIFY(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+        QCOMPARE(ExpandEnvironment("<%QT_QPA_PLATFORM%>", GetEnvironmentVariable),
+                 "<" + qgetenv("QT_QPA_PLATFORM").toStdString() + ">");
     }
 };
 

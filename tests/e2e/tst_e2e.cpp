@@ -2,10 +2,13 @@
 // openbox managing its windows (tests/e2e/x-session starts both); xdotool types and clicks, and
 // xprop and xwininfo tell what the window manager sees. Part of the suite runs again on a Wayland
 // desktop (tests/e2e/wayland-session), where the dialog has to reach Xwayland to be seen there. The commands the dialogs start are
-// e2e_record, which leaves one record of its arguments and environment per run.
+// record_launch, which leaves one record of its arguments and environment per run.
 //
 // Every process started here is stopped by its process id when its test ends, and every wait
 // polls with a deadline, so a failing test neither hangs nor leaves anything running.
+
+#include "LaunchRecord.h"
+#include "TemplateFile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -37,19 +40,7 @@ constexpr int kPollMs = 20;
 // The pause xdotool makes between two keys.
 const QString kKeyDelay = QStringLiteral("30");
 
-struct TRun {
-    QByteArrayList Args;
-    QByteArrayList Environment;
-
-    QByteArray Variable(const QByteArray& name) const
-    {
-        for (const QByteArray& entry : Environment) {
-            if (entry.startsWith(name + '='))
-                return entry.mid(name.size() + 1);
-        }
-        return QByteArray("(unset)");
-    }
-};
+using TRun = TLaunchRecord;
 
 // A top-level window as the window manager knows it.
 struct TWindow {
@@ -427,19 +418,11 @@ class TestEndToEnd : public QObject {
 
     // --- cmdform and its records ---------------------------------------------------------------------
 
-    QString WriteTemplate(const QByteArray& line, const QString& name)
-    {
-        QFile file(FDir->filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size())
-            return QString();
-        return file.fileName();
-    }
-
     /// Starts cmdform with options, a template file written from line, and the arguments after it.
     bool Launch(const QByteArray& line, const QStringList& arguments, const QStringList& options = {},
                 const QString& name = QStringLiteral("form.cmdform"), const QString& directory = QString())
     {
-        const QString file = WriteTemplate(line, name);
+        const QString file = WriteTemplateFile(FDir->path(), line, name);
         if (file.isEmpty())
             return Fail(QStringLiteral("cannot write ") + name);
         FDialogTitle = QFileInfo(file).completeBaseName().toUtf8();
@@ -454,20 +437,7 @@ class TestEndToEnd : public QObject {
 
     QList<TRun> Runs() const
     {
-        QList<TRun> runs;
-        const QStringList names = QDir(FRecords).entryList({"run.*"}, QDir::Files, QDir::Time | QDir::Reversed);
-        for (const QString& name : names) {
-            if (name.endsWith(QStringLiteral(".part")))
-                continue;
-            QFile file(QDir(FRecords).filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            QByteArrayList items = file.readAll().split('\0');
-            items.removeLast(); // every item ends in a NUL
-            const qsizetype count = items.value(0).toInt();
-            runs << TRun{items.mid(1, count), items.mid(1 + count)};
-        }
-        return runs;
+        return ReadLaunchRecords(FRecords);
     }
 
     bool WaitForRuns(int count)
@@ -624,7 +594,7 @@ private slots:
         FEnvironment.insert("LANG", "C.UTF-8");
         FEnvironment.insert("LC_ALL", "C.UTF-8");
         FEnvironment.insert("XDG_RUNTIME_DIR", runtime);
-        FEnvironment.insert("E2E_RECORD_DIR", FRecords);
+        FEnvironment.insert("CMDFORM_RECORD_DIR", FRecords);
         FEnvironment.insert("PATH", bin + ':' + FEnvironment.value("PATH"));
 
         // Each test starts on an empty desktop: the windows of the test before are gone.
@@ -848,7 +818,7 @@ private slots:
         QFETCH(QString, message);
 
         if (!line.isNull())
-            QVERIFY(!WriteTemplate(line, "form.cmdform").isEmpty());
+            QVERIFY(!WriteTemplateFile(FDir->path(), line, "form.cmdform").isEmpty());
         STEP(StartCmdform(arguments));
         TWindow box;
         STEP(WaitForActive("cmdform", &box));

@@ -1,7 +1,6 @@
 // Combo boxes, menus, check boxes and radio groups: their values, their failures, the radio
 // group's layout, and a dialog of every kind driven through the keyboard.
 
-#include "MessageBoxes.h"
 #include "TemplateFixture.h"
 #include "core/Exceptions.h"
 #include "inputs/InputKinds.h"
@@ -122,10 +121,10 @@ private slots:
         TTemplateFixture t(line);
         ShowAndActivate(t.Form.get());
         Pick(t.Row(0), pick);
-        TMessageBoxes boxes;
         t.Form->OKButton->click();
-        QTRY_COMPARE(boxes.Shown.size(), 1);
-        QCOMPARE(boxes.Shown[0].Text, error);
+        QCOMPARE(t.Boxes->Shown.size(), 1);
+        QCOMPARE(t.Boxes->Shown[0].Kind, TShownBox::Error);
+        QCOMPARE(t.Boxes->Shown[0].Text, error);
         QVERIFY(t.Launcher->Launches.isEmpty());
         QVERIFY(t.Form->isVisible());
         QVERIFY(t.Form->OKButton->isEnabled());

@@ -1,7 +1,10 @@
 // Loading template files into a form: which line is used, what the command string becomes, and
 // the files and lines that cannot be loaded.
 
-#include "app/MainUnit.h"
+#include "FakeServices.h"
+#include "TemplateFile.h"
+
+#include "app/MainForm.h"
 #include "core/Exceptions.h"
 #include "inputs/StringFactory.h"
 
@@ -16,11 +19,7 @@ class TestLoader : public QObject {
 
     QString WriteTemplate(const QByteArray& content, const QString& name = "t.cmdform")
     {
-        QFile file(FDir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        file.write(content);
-        return file.fileName();
+        return WriteTemplateFile(FDir.path(), content, name);
     }
 
 private slots:
@@ -45,7 +44,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, command);
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         TStringFactory factory(&form, form.RowArea());
         factory.LoadTemplate(WriteTemplate(content).toStdString());
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), command);
@@ -55,9 +54,10 @@ private slots:
     void expandsVariablesBeforeScanning()
     {
         // A line feed that arrives through a value is a token of its own and leaves the command.
-        qputenv("CMDFORM_LOADER_VALUE", "a\nb <<>");
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         TStringFactory factory(&form, form.RowArea());
+        const std::unique_ptr<TEnvironment> environment = EnvironmentWith({"CMDFORM_LOADER_VALUE=a\nb <<>"});
+        factory.SetVariables([&](const std::string& name) { return environment->Variable(name); });
         factory.LoadTemplate(WriteTemplate("echo %CMDFORM_LOADER_VALUE%").toStdString());
         QCOMPARE(factory.MakeString(), std::string("echo ab <"));
     }
@@ -65,7 +65,7 @@ private slots:
     void longLineComesBackWhole()
     {
         const QByteArray line(200000, 'x');
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         TStringFactory factory(&form, form.RowArea());
         factory.LoadTemplate(WriteTemplate(line + "\nnext").toStdString());
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), line);
@@ -86,7 +86,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, caption);
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         const int width = form.width();
         TStringFactory factory(&form, form.RowArea());
         factory.LoadTemplate(WriteTemplate("ls", file).toStdString());
@@ -118,7 +118,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, message);
-        TMainForm form;
+        TMainForm form(MakeFakeServices().Services);
         const QString title = form.windowTitle();
         TStringFactory factory(&form, form.RowArea());
         try {

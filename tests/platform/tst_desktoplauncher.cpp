@@ -1,9 +1,12 @@
-// The Linux launcher for real: what a started program receives, recorded by tests/fixtures/record-launch,
+// The Linux launcher for real: what a started program receives, recorded by record_launch,
 // which programs are started, which names are opened instead, and what is reported when neither works.
 
 #include "platform/DesktopLauncher.h"
 
 #include "EnvironmentWith.h"
+#include "LaunchRecord.h"
+#include "core/ExecLimits.h"
+#include "platform/ProcessEnvironment.h"
 #include "platform/SystemExecLimits.h"
 
 #include <QDir>
@@ -20,48 +23,21 @@
 
 namespace {
 
-// What the recording helper wrote about itself.
-struct TRecord {
-    QByteArrayList Args;
-    QMap<QByteArray, QByteArray> Environment;
-    QMap<int, QByteArray> Descriptors; // number -> what it refers to
-    QByteArray Directory;
-    QByteArrayList Stat;               // the fields after the command name: state, parent, group, session
-};
-
-QByteArrayList NulSeparated(const QByteArray& data)
-{
-    QByteArrayList items = data.split('\0');
-    items.removeLast(); // every item ends in a NUL
-    return items;
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TRecord ReadRecord(const QString& base)
+// The one record that the helper leaves in folder once it has run.
+bool RecordArrives(const QString& folder)
 {
-    TRecord record;
-    record.Args = NulSeparated(ReadAll(base + ".args"));
-    for (const QByteArray& entry : NulSeparated(ReadAll(base + ".env")))
-        record.Environment.insert(entry.left(entry.indexOf('=')), entry.mid(entry.indexOf('=') + 1));
-    for (const QByteArray& line : ReadAll(base + ".fds").split('\n')) {
-        const int arrow = line.indexOf(" -> ");
-        if (arrow > 0)
-            record.Descriptors.insert(line.left(arrow).split(' ').last().toInt(), line.mid(arrow + 4));
-    }
-    record.Directory = ReadAll(base + ".cwd").trimmed();
-    const QByteArray stat = ReadAll(base + ".stat");
-    record.Stat = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    return record;
+    return QTest::qWaitFor([&] { return ReadLaunchRecords(folder).size() == 1; });
 }
 
-bool RecordArrives(const QString& base)
+TLaunchRecord ReadRecord(const QString& folder)
 {
-    return QTest::qWaitFor([&] { return QFile::exists(base + ".stat"); });
+    return ReadLaunchRecords(folder).value(0);
 }
 
 QByteArray OwnDescriptor(int fd)
@@ -93,23 +69,28 @@ class TestDesktopLauncher : public QObject {
     QString FHelper; // the recording helper, in a folder whose name holds a blank
     int FRecords = 0;
 
-    // A fresh record name, handed to the helper through the environment it is started with.
+    // A fresh folder for the record, handed to the helper through the environment it is started with.
     QString NextRecord()
     {
-        return FDir.filePath(QString("record%1").arg(++FRecords));
+        const QString folder = FDir.filePath(QString("record%1").arg(++FRecords));
+        if (!QDir().mkpath(folder))
+            qFatal("cannot make %s", qPrintable(folder));
+        return folder;
     }
 
-    static std::unique_ptr<TEnvironment> RecordingInto(const QString& record, std::vector<std::string> parameters = {})
+    // Programs and xdg-open are looked up in this PATH, which starts with the test's bin folder.
+    std::unique_ptr<TEnvironment> RecordingInto(const QString& record, std::vector<std::string> parameters = {})
     {
-        return EnvironmentWith({"CMDFORM_RECORD=" + record.toStdString()}, std::move(parameters));
+        const std::string path = FDir.filePath("bin").toStdString() + ":" + GetEnvironmentVariable("PATH").value_or("");
+        return EnvironmentWith({"CMDFORM_RECORD_DIR=" + record.toStdString(), "PATH=" + path}, std::move(parameters));
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(FDir.isValid());
-        const QByteArray helper = ReadAll(FIXTURES_DIR "/record-launch");
-        QVERIFY(helper.startsWith("#!"));
+        const QByteArray helper = ReadAll(RECORDER_BINARY);
+        QVERIFY(helper.startsWith("\x7f" "ELF"));
         QVERIFY(QDir(FDir.path()).mkpath("tools dir") && QDir(FDir.path()).mkpath("bin")
                 && QDir(FDir.path()).mkpath("work/folder"));
         FHelper = FDir.filePath("tools dir/record-launch");
@@ -119,11 +100,10 @@ private slots:
         FWork = FDir.filePath("work");
         WriteFile(FWork + "/tool", helper, kExecutable);
         WriteFile(FWork + "/notes.txt", "notes\n");
-        WriteFile(FWork + "/script.sh", helper);
+        WriteFile(FWork + "/script.sh", "#!/bin/sh\nexit 0\n");
         WriteFile(FWork + "/garbage", "neither a script nor a binary\n", kExecutable);
         QVERIFY(QDir::setCurrent(FWork));
         FWork = QDir::currentPath();
-        qputenv("PATH", FDir.filePath("bin").toLocal8Bit() + ":" + qgetenv("PATH"));
     }
 
     void programGetsExactArguments_data()
@@ -174,10 +154,10 @@ private slots:
         ::close(leaked);
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
-        const TRecord child = ReadRecord(record);
+        const TLaunchRecord child = ReadRecord(record);
 
-        QCOMPARE(child.Environment.value("1"), QByteArray("5\" disk"));
-        QCOMPARE(child.Environment.value("2*"), QByteArray("\"$(id)\" "));
+        QCOMPARE(child.Variable("1"), QByteArray("5\" disk"));
+        QCOMPARE(child.Variable("2*"), QByteArray("\"$(id)\" "));
         QCOMPARE(child.Directory, FWork.toLocal8Bit());
         for (int fd = 0; fd <= 2; ++fd)
             QCOMPARE(child.Descriptors.value(fd), OwnDescriptor(fd));
@@ -197,10 +177,10 @@ private slots:
         const auto failure = TDesktopLauncher().Open("notes.txt", "ignored", *RecordingInto(record, {"v w"}));
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
-        const TRecord opener = ReadRecord(record);
+        const TLaunchRecord opener = ReadRecord(record);
         QCOMPARE(opener.Args, QByteArrayList{QUrl::fromLocalFile(FWork + "/notes.txt").toEncoded()});
-        QCOMPARE(opener.Environment.value("1"), QByteArray("v w"));
-        QCOMPARE(opener.Environment.value("1*"), QByteArray("\"v w\" "));
+        QCOMPARE(opener.Variable("1"), QByteArray("v w"));
+        QCOMPARE(opener.Variable("1*"), QByteArray("\"v w\" "));
     }
 
     void commandLineTheSystemCannotTakeIsRefused_data()
@@ -239,7 +219,7 @@ private slots:
             QVERIFY(match.captured(1).toULongLong() > match.captured(2).toULongLong());
             QCOMPARE(match.captured(2).toULongLong(), qulonglong(SystemExecLimits().Total));
         }
-        QVERIFY(!QFile::exists(record + ".args"));
+        QVERIFY(ReadLaunchRecords(record).isEmpty());
     }
 
     void startsOpensOrReports_data()
@@ -310,7 +290,7 @@ private slots:
             QVERIFY(RecordArrives(record));
             QCOMPARE(ReadRecord(record).Args, QByteArrayList{"p"});
         } else {
-            QVERIFY(!QFile::exists(record + ".stat") && !QFile::exists(record + ".args"));
+            QVERIFY(QDir(record).isEmpty());
         }
     }
 };

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -160,11 +161,17 @@ private slots:
 int main(int argc, char* argv[])
 {
     // Two screens side by side, so that the screen under the pointer is not simply the first one.
+    // Asked for on Qt's command line, which wins over QT_QPA_PLATFORM: the environment stays as is.
+    static char platformOption[] = "-platform";
+    static char twoScreens[] = "offscreen:configfile=" FIXTURES_DIR "/two-screens.json";
+    std::vector<char*> arguments(argv, argv + argc);
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FIXTURES_DIR "/two-screens.json");
-    QApplication app(argc, argv);
+        arguments.insert(arguments.begin() + 1, {platformOption, twoScreens});
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    QApplication app(count, arguments.data());
     TestX11DesktopWindows test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, count, arguments.data());
 }
 
 #include "tst_x11desktopwindows.moc"

@@ -1,59 +1,49 @@
 #pragma once
 // Loads a template line into a fresh dialog, for tests that look at the dialog or its command.
 
-#include "app/MainUnit.h"
-#include "inputs/StringFactory.h"
-#include "platform/Launcher.h"
+#include "FakeServices.h"
+#include "TemplateFile.h"
 
-#include <QFile>
+#include "app/MainForm.h"
+#include "inputs/StringFactory.h"
+#include "platform/X11DesktopWindows.h"
+
+#include <QLayout>
 #include <QTemporaryDir>
 
 #include <memory>
 
-/// Records what OK would start, as "program|parameters", instead of starting it.
-class TRecordingLauncher : public TLauncher {
-public:
-    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
-                                    const TEnvironment&) override
-    {
-        Launches << QString::fromLocal8Bit(programPart + "|" + parameterPart);
-        return std::nullopt;
-    }
-    QStringList Launches;
-};
-
 class TTemplateFixture {
 public:
-    /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through.
+    /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through. The
+    /// keys and windows are the real ones; launches and boxes are recorded.
     explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform")
     {
-        QFile file(FDir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        file.write(line);
-        file.close();
-        auto launcher = std::make_unique<TRecordingLauncher>();
-        Launcher = launcher.get();
-        Form->FLauncher = std::move(launcher);
-        Form->FFactory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea());
-        Form->FFactory->LoadTemplate(file.fileName().toStdString());
+        const QString path = WriteTemplateFile(FDir.path(), line, name);
+        TFakeServices fakes = MakeFakeServices();
+        fakes.Services.KeyState = std::make_unique<TApplicationKeyState>();
+        fakes.Services.DesktopWindows = std::make_unique<TX11DesktopWindows>();
+        Launcher = fakes.Launcher;
+        Boxes = fakes.Boxes;
+        Form = std::make_unique<TMainForm>(std::move(fakes.Services));
+        auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea());
+        TStringFactory* loading = factory.get();
+        Form->SetFactory(std::move(factory));
+        loading->LoadTemplate(path.toStdString());
         Form->ChainTabOrder();
     }
 
-    TStringFactory& Factory() { return *Form->FFactory; }
+    TStringFactory& Factory() { return *Form->Factory(); }
     QByteArray Command() { return QByteArray::fromStdString(Factory().MakeString()); }
     /// The row widget of the k-th new input (0-based), in the order the rows stack.
-    QWidget* Row(int k) const;
+    QWidget* Row(int k) const
+    {
+        QLayoutItem* item = Form->RowArea()->layout()->itemAt(k);
+        return item ? item->widget() : nullptr;
+    }
 
     QTemporaryDir FDir;
-    std::unique_ptr<TMainForm> Form = std::make_unique<TMainForm>();
+    std::unique_ptr<TMainForm> Form;
     TRecordingLauncher* Launcher = nullptr;
+    TRecordingBoxes* Boxes = nullptr;
 };
-
-#include <QLayout>
-
-inline QWidget* TTemplateFixture::Row(int k) const
-{
-    QLayoutItem* item = Form->RowArea()->layout()->itemAt(k);
-    return item ? item->widget() : nullptr;
-}

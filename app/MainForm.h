@@ -2,6 +2,8 @@
 // TMainForm: the dialog, with the input rows above a button row holding OK and Cancel, and what
 // its buttons and keys do.
 
+#include "app/FormServices.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -12,18 +14,24 @@ class QKeyEvent;
 class QPushButton;
 class QScrollArea;
 class QShortcutEvent;
-class TDesktopWindows;
-class TEnvironment;
-class TKeyState;
-class TLauncher;
 class TStringFactory;
 
 class TMainForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    /// What OK does with the command line when Alt is not held.
+    enum class TOKAction { Launch, Print };
+
+    explicit TMainForm(TFormServices services, TOKAction okAction = TOKAction::Launch, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    /// The factory that loads the template into the rows and builds the command line; the form
+    /// owns it. Until one is set OK builds an empty command line.
+    void SetFactory(std::unique_ptr<TStringFactory> factory);
+    TStringFactory* Factory() const { return FFactory.get(); }
+    /// What the template's %NAME% references see and what a started program inherits.
+    const TEnvironment& Environment() const { return *FServices.Environment; }
 
     /// The vertical box that the input rows are appended to. It scrolls when the dialog is
     /// lower than the rows; it never scrolls sideways, so the rows always take the dialog's width.
@@ -46,16 +54,6 @@ public:
     QWidget* ButtonPanel;
     QPushButton* OKButton;
     QPushButton* CancelButton;
-    std::unique_ptr<TStringFactory> FFactory;
-    // The system services the handlers use; tests put stand-ins in their place.
-    std::unique_ptr<TKeyState> FKeyState;
-    std::unique_ptr<TDesktopWindows> FDesktopWindows;
-    std::unique_ptr<TLauncher> FLauncher;
-    /// What the template's %NAME% references see and what a started program inherits; the
-    /// process environment without parameters until start-up publishes them.
-    std::unique_ptr<TEnvironment> FEnvironment;
-    /// OK writes the command line to standard output and accepts the dialog instead of starting it.
-    bool FPrintOnly = false;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,7 +64,6 @@ private:
     void ClickOK();
     void LaunchCommand(const std::string& command, bool keepOpen);
     void PrintCommand(const std::string& command);
-    void ShowCommandLine(const std::string& command);
     void ShowError(const std::string& message);
     bool ButtonShortcut(QObject* receiver, QShortcutEvent* event);
     bool SpaceOnChoice(QObject* receiver, const QKeyEvent* key);
@@ -75,6 +72,11 @@ private:
     void FitScreenHeight(const QRect& over, const QMargins& frame);
     void ScrollToFocus(QWidget* focused);
 
+    TFormServices FServices;
+    /// Print: OK writes the command line to standard output and accepts the dialog instead of
+    /// starting it.
+    const TOKAction FOKAction;
+    std::unique_ptr<TStringFactory> FFactory;
     QScrollArea* FRowScroll;
     QWidget* FRowArea;
     QMetaObject::Connection FFocusWatch;

@@ -1,5 +1,5 @@
 #pragma once
-// TMessageBoxes: for the dialog tests, records and closes every message box that opens (the
+// TOpenBoxes: records and closes every message box that opens on the screen (the
 // error boxes and the box of the command line), so that no test waits for a user.
 
 #include "app/CommandLineBox.h"
@@ -22,9 +22,9 @@ struct TBox {
     QMessageBox::StandardButtons Buttons;
 };
 
-class TMessageBoxes {
+class TOpenBoxes {
 public:
-    TMessageBoxes()
+    TOpenBoxes()
     {
         QObject::connect(&FWatch, &QTimer::timeout, [this] { CloseOpenBox(); });
         FWatch.start(10);

@@ -2,14 +2,12 @@
 // the errors it shows, and where the dialog opens. Key state, window system and launcher are stand-ins
 // where the test has to decide what they say.
 
-#include "MessageBoxes.h"
+#include "FakeServices.h"
+#include "OpenBoxes.h"
 
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 #include "core/Exceptions.h"
 #include "inputs/StringFactory.h"
-#include "platform/DesktopWindows.h"
-#include "platform/KeyState.h"
-#include "platform/Launcher.h"
 #include "platform/X11DesktopWindows.h"
 
 #include <QApplication>
@@ -25,39 +23,6 @@
 #include <QTextLayout>
 
 namespace {
-
-class TFakeKeyState : public TKeyState {
-public:
-    Qt::KeyboardModifiers Modifiers() const override { return Held; }
-    Qt::KeyboardModifiers Held;
-};
-
-class TFakeDesktopWindows : public TDesktopWindows {
-public:
-    QRect ForegroundRect() override { return Foreground; }
-    QMargins FrameExtents(QWidget*) override { return Frame; }
-    QRect Foreground;
-    QMargins Frame;
-};
-
-// Records each launch with the state of OK at that moment; fails when told to.
-class TFakeLauncher : public TLauncher {
-public:
-    explicit TFakeLauncher(QPushButton* okButton) : FOKButton(okButton) {}
-    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
-                                    const TEnvironment&) override
-    {
-        Launches << QString::fromStdString(programPart + "|" + parameterPart);
-        OKEnabledDuringLaunch << FOKButton->isEnabled();
-        return Failure;
-    }
-    QStringList Launches;
-    QList<bool> OKEnabledDuringLaunch;
-    std::optional<std::string> Failure;
-
-private:
-    QPushButton* FOKButton;
-};
 
 // Builds a new command line on every call, as inputs whose values change would.
 class TCountingFactory : public TStringFactory {
@@ -77,15 +42,40 @@ private:
 
 } // namespace
 
-class TestMainUnit : public QObject {
+class TestMainForm : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> FForm;
     TFakeKeyState* FKeys = nullptr;
-    TFakeLauncher* FLauncher = nullptr;
+    TRecordingLauncher* FLauncher = nullptr;
+    QList<bool> FOKEnabledDuringLaunch;
     TFakeDesktopWindows* FDesktop = nullptr;
+    TRecordingBoxes* FBoxes = nullptr;
     TCountingFactory* FFactory = nullptr;
-    std::unique_ptr<TMessageBoxes> FBoxes;
+
+    // A form over the fakes, with the fake services replaced by those given.
+    void CreateForm(std::unique_ptr<TKeyState> keys = {}, std::unique_ptr<TDesktopWindows> desktop = {},
+                    std::unique_ptr<TMessageBoxes> boxes = {})
+    {
+        TFakeServices fakes = MakeFakeServices();
+        FKeys = fakes.Keys;
+        FLauncher = fakes.Launcher;
+        FDesktop = fakes.Desktop;
+        FBoxes = fakes.Boxes;
+        if (keys)
+            fakes.Services.KeyState = std::move(keys);
+        if (desktop)
+            fakes.Services.DesktopWindows = std::move(desktop);
+        if (boxes)
+            fakes.Services.MessageBoxes = std::move(boxes);
+        FForm = std::make_unique<TMainForm>(std::move(fakes.Services));
+        FForm->resize(339, 150);
+        FOKEnabledDuringLaunch.clear();
+        FLauncher->WhileOpening = [this] { FOKEnabledDuringLaunch << FForm->OKButton->isEnabled(); };
+        auto factory = std::make_unique<TCountingFactory>(FForm.get());
+        FFactory = factory.get();
+        FForm->SetFactory(std::move(factory));
+    }
 
     void ShowForm()
     {
@@ -119,24 +109,12 @@ class TestMainUnit : public QObject {
 private slots:
     void init()
     {
-        FForm = std::make_unique<TMainForm>();
-        FForm->resize(339, 150);
-        FForm->FKeyState = std::make_unique<TFakeKeyState>();
-        FKeys = static_cast<TFakeKeyState*>(FForm->FKeyState.get());
-        FForm->FLauncher = std::make_unique<TFakeLauncher>(FForm->OKButton);
-        FLauncher = static_cast<TFakeLauncher*>(FForm->FLauncher.get());
-        FForm->FDesktopWindows = std::make_unique<TFakeDesktopWindows>();
-        FDesktop = static_cast<TFakeDesktopWindows*>(FForm->FDesktopWindows.get());
-        FDesktop->Foreground = QRect(0, 0, 800, 600);
-        FForm->FFactory = std::make_unique<TCountingFactory>(FForm.get());
-        FFactory = static_cast<TCountingFactory*>(FForm->FFactory.get());
-        FBoxes = std::make_unique<TMessageBoxes>();
+        CreateForm();
     }
 
     void cleanup()
     {
         FForm.reset();
-        FBoxes.reset();
     }
 
     void okButton_data()
@@ -170,21 +148,27 @@ private slots:
             QTest::mouseClick(FForm->OKButton, Qt::LeftButton);
 
         QCOMPARE(FLauncher->Launches, launched);
-        QCOMPARE(FLauncher->OKEnabledDuringLaunch, QList<bool>(launched.size(), false));
+        QCOMPARE(FOKEnabledDuringLaunch, QList<bool>(launched.size(), false));
         QVERIFY(FForm->OKButton->isEnabled());
         QCOMPARE(FBoxes->Shown.size(), shown);
+        for (const TShownBox& box : FBoxes->Shown)
+            QCOMPARE(box.Kind, TShownBox::CommandLine);
         QCOMPARE(FForm->isVisible(), stays);
         if (stays) // disabling OK moved the focus away; it must be back for the next Enter
             QCOMPARE(FForm->focusWidget(), FForm->OKButton);
     }
 
+    // The box on the screen, as the user sees it.
     void commandLineBoxShowsTheTextAsItIs()
     {
+        auto keys = std::make_unique<TFakeKeyState>();
+        keys->Held = Qt::AltModifier;
+        CreateForm(std::move(keys), {}, std::make_unique<TQtMessageBoxes>());
+        TOpenBoxes boxes;
         ShowForm();
-        FKeys->Held = Qt::AltModifier;
         QTest::mouseClick(FForm->OKButton, Qt::LeftButton);
-        QCOMPARE(FBoxes->Shown.size(), 1);
-        const TBox& box = FBoxes->Shown[0];
+        QCOMPARE(boxes.Shown.size(), 1);
+        const TBox& box = boxes.Shown[0];
         QCOMPARE(box.Text, QString("tool \"<b>1</b>\""));
         QCOMPARE(box.Title, box.Text);
         QCOMPARE(box.Icon, QMessageBox::NoIcon);
@@ -254,7 +238,7 @@ private slots:
         QFETCH(int, shown);
         QFETCH(bool, stays);
         // The real key state: what counts is the keys as the key events carried them.
-        FForm->FKeyState = std::make_unique<TApplicationKeyState>();
+        CreateForm(std::make_unique<TApplicationKeyState>());
         ShowForm();
         QPushButton* target = focus == "OK" ? FForm->OKButton : FForm->CancelButton;
         target->setFocus();
@@ -263,14 +247,14 @@ private slots:
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(held));
         ReleaseModifierKeys(target, Qt::KeyboardModifiers(held));
 
-        QTRY_COMPARE(FBoxes->Shown.size(), shown);
+        QCOMPARE(FBoxes->Shown.size(), shown);
         QCOMPARE(FLauncher->Launches, launched);
         QCOMPARE(FForm->isVisible(), stays);
     }
 
     void enterInAnOpenListBelongsToTheList()
     {
-        FForm->FKeyState = std::make_unique<TApplicationKeyState>();
+        CreateForm(std::make_unique<TApplicationKeyState>());
         auto* list = new QComboBox(FForm->RowArea());
         list->addItems({"first", "second"});
         FForm->RowArea()->layout()->addWidget(list);
@@ -305,9 +289,9 @@ private slots:
 
         QCOMPARE(FLauncher->Launches.size(), 1);
         QCOMPARE(FBoxes->Shown.size(), 1);
+        QCOMPARE(FBoxes->Shown[0].Kind, TShownBox::Error);
         QCOMPARE(FBoxes->Shown[0].Text, QString("Cannot run \"tool\": No such file or directory"));
-        QCOMPARE(FBoxes->Shown[0].Icon, QMessageBox::Critical);
-        QCOMPARE(FBoxes->Shown[0].Format, Qt::PlainText);
+        QCOMPARE(FBoxes->Shown[0].Parent, FForm.get());
         QVERIFY(FForm->isVisible());
         QVERIFY(FForm->OKButton->isEnabled());
     }
@@ -322,7 +306,7 @@ private slots:
         QVERIFY(FLauncher->Launches.isEmpty());
         QCOMPARE(FBoxes->Shown.size(), 2);
         QCOMPARE(FBoxes->Shown[0].Text, QString("List index out of bounds (3)"));
-        QCOMPARE(FBoxes->Shown[0].Icon, QMessageBox::Critical);
+        QCOMPARE(FBoxes->Shown[0].Kind, TShownBox::Error);
         QVERIFY(FForm->isVisible());
     }
 
@@ -341,15 +325,15 @@ private slots:
         QFETCH(int, held);
         QFETCH(QStringList, launched);
         QFETCH(int, shown);
-        FForm->FFactory = std::make_unique<TStringFactory>(FForm.get(), FForm->RowArea());
+        FForm->SetFactory(std::make_unique<TStringFactory>(FForm.get(), FForm->RowArea()));
         ShowForm();
         FKeys->Held = Qt::KeyboardModifiers(held);
         QTest::mouseClick(FForm->OKButton, Qt::LeftButton);
         QCOMPARE(FLauncher->Launches, launched);
         QCOMPARE(FBoxes->Shown.size(), shown);
         if (shown) {
+            QCOMPARE(FBoxes->Shown[0].Kind, TShownBox::CommandLine);
             QCOMPARE(FBoxes->Shown[0].Text, QString());
-            QCOMPARE(FBoxes->Shown[0].Title, QString());
         }
     }
 
@@ -399,7 +383,7 @@ private slots:
     {
         if (QGuiApplication::platformName() == "xcb")
             QSKIP("an X server answers here");
-        FForm->FDesktopWindows = std::make_unique<TX11DesktopWindows>();
+        CreateForm({}, std::make_unique<TX11DesktopWindows>());
         QCursor::setPos(10, 10);
         const QRect screen = QApplication::screenAt(QPoint(10, 10))->geometry();
         FForm->show();
@@ -408,5 +392,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainUnit)
-#include "tst_mainunit.moc"
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

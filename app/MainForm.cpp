@@ -1,19 +1,14 @@
-#include "app/MainUnit.h"
+#include "app/MainForm.h"
 
-#include "app/CommandLineBox.h"
+#include "app/ExceptionText.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
-#include "core/Exceptions.h"
 #include "inputs/StringFactory.h"
-#include "platform/DesktopLauncher.h"
-#include "platform/KeyState.h"
-#include "platform/X11DesktopWindows.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -138,10 +133,9 @@ private:
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent)
-    : QDialog(parent, kFormFlags), FKeyState(std::make_unique<TApplicationKeyState>()),
-      FDesktopWindows(std::make_unique<TX11DesktopWindows>()), FLauncher(std::make_unique<TDesktopLauncher>()),
-      FEnvironment(TEnvironment::OfProcess()), FRowScroll(new TRowScrollArea(this)), FRowArea(new QWidget)
+TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent)
+    : QDialog(parent, kFormFlags), FServices(std::move(services)), FOKAction(okAction),
+      FRowScroll(new TRowScrollArea(this)), FRowArea(new QWidget)
 {
     setWindowTitle(QStringLiteral("MainForm"));
     setFont(DialogFont());
@@ -185,6 +179,11 @@ TMainForm::~TMainForm()
     disconnect(FFocusWatch);
 }
 
+void TMainForm::SetFactory(std::unique_ptr<TStringFactory> factory)
+{
+    FFactory = std::move(factory);
+}
+
 void TMainForm::ChainTabOrder()
 {
     // Controls are created hidden on the form and moved into their rows later, which leaves the
@@ -206,11 +205,11 @@ void TMainForm::ChainTabOrder()
 void TMainForm::OKButtonClick()
 {
     // The keys as of the click or key press being handled, read before anything can change them.
-    const Qt::KeyboardModifiers keys = FKeyState->Modifiers();
+    const Qt::KeyboardModifiers keys = FServices.KeyState->Modifiers();
     const std::string command = FFactory ? FFactory->MakeString() : std::string();
     if (keys & Qt::AltModifier)
-        ShowCommandLine(command);
-    else if (FPrintOnly)
+        FServices.MessageBoxes->ShowCommandLine(command, this);
+    else if (FOKAction == TOKAction::Print)
         PrintCommand(command);
     else
         LaunchCommand(command, keys & Qt::ShiftModifier);
@@ -223,8 +222,8 @@ void TMainForm::CancelButtonClick()
 
 void TMainForm::FormShow()
 {
-    const QMargins frame = FDesktopWindows->FrameExtents(this);
-    const QRect over = FDesktopWindows->ForegroundRect();
+    const QMargins frame = FServices.DesktopWindows->FrameExtents(this);
+    const QRect over = FServices.DesktopWindows->ForegroundRect();
     FitScreenHeight(over, frame);
     const QPoint outer = CentredOver(over, size().grownBy(frame));
     setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
@@ -268,12 +267,8 @@ void TMainForm::ClickOK()
 {
     try {
         OKButtonClick();
-    } catch (const Exception& e) {
-        ShowError(e.Message());
-    } catch (const std::bad_alloc&) {
-        ShowError("Out of memory");
     } catch (const std::exception& e) {
-        ShowError(e.what());
+        ShowError(DescribeException(e));
     }
 }
 
@@ -282,7 +277,7 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
     std::optional<std::string> failure;
     {
         TLaunchGuard guard(this, OKButton);
-        failure = RunCommand(command, *FLauncher, *FEnvironment);
+        failure = RunCommand(command, *FServices.Launcher, *FServices.Environment);
         if (!failure && !keepOpen)
             close();
     }
@@ -321,18 +316,9 @@ void TMainForm::ScrollToFocus(QWidget* focused)
         FRowScroll->ensureWidgetVisible(row, 0, 0);
 }
 
-void TMainForm::ShowCommandLine(const std::string& command)
-{
-    TCommandLineBox box(QString::fromLocal8Bit(command), this);
-    box.exec();
-}
-
 void TMainForm::ShowError(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    FServices.MessageBoxes->ShowError(message, this);
 }
 
 // QAbstractButton answers its mnemonic with animateClick(), which clicks 100 ms later. By then

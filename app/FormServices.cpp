@@ -1,0 +1,15 @@
+#include "app/FormServices.h"
+
+#include "platform/DesktopLauncher.h"
+#include "platform/X11DesktopWindows.h"
+
+TFormServices DesktopServices(std::unique_ptr<TEnvironment> environment)
+{
+    TFormServices services;
+    services.KeyState = std::make_unique<TApplicationKeyState>();
+    services.DesktopWindows = std::make_unique<TX11DesktopWindows>();
+    services.Launcher = std::make_unique<TDesktopLauncher>();
+    services.MessageBoxes = std::make_unique<TQtMessageBoxes>();
+    services.Environment = std::move(environment);
+    return services;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// TFormServices: the system services the dialog uses, handed to TMainForm's constructor: the
+// real set from DesktopServices at start-up, stand-ins in tests.
+
+#include "app/MessageBoxes.h"
+#include "platform/DesktopWindows.h"
+#include "core/Environment.h"
+#include "platform/KeyState.h"
+#include "platform/Launcher.h"
+
+#include <memory>
+
+struct TFormServices {
+    std::unique_ptr<TKeyState> KeyState;
+    std::unique_ptr<TDesktopWindows> DesktopWindows;
+    std::unique_ptr<TLauncher> Launcher;
+    std::unique_ptr<TMessageBoxes> MessageBoxes;
+    /// What the template's %NAME% references see and what a started program inherits.
+    std::unique_ptr<TEnvironment> Environment;
+};
+
+/// The desktop's own services, with the environment given (the parameters published over it).
+TFormServices DesktopServices(std::unique_ptr<TEnvironment> environment);

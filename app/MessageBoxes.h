@@ -1,0 +1,23 @@
+#pragma once
+// TMessageBoxes: every box that tells the user something and waits for OK: the errors, before
+// the dialog opens and after, and the command line that OK with Alt shows.
+
+#include <string>
+
+class QWidget;
+
+class TMessageBoxes {
+public:
+    virtual ~TMessageBoxes() = default;
+    /// A critical box showing message as plain text, over parent (none before the dialog opens).
+    virtual void ShowError(const std::string& message, QWidget* parent) = 0;
+    /// The command line, to read and select, over parent.
+    virtual void ShowCommandLine(const std::string& command, QWidget* parent) = 0;
+};
+
+/// The boxes on the screen, each modal until the user closes it.
+class TQtMessageBoxes : public TMessageBoxes {
+public:
+    void ShowError(const std::string& message, QWidget* parent) override;
+    void ShowCommandLine(const std::string& command, QWidget* parent) override;
+};
