@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
 #include "platform/Environment.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/XDisplayProbe.h"
 
 #include <QApplication>
@@ -84,11 +85,16 @@ int main(int argc, char* argv[])
         qtArgv[qtArgc++] = platformOption;
         qtArgv[qtArgc++] = platform.data();
     }
+    // Loading fontconfig's configuration overlaps Qt's start: the X connection's round trips
+    // leave the processor idle, and a second core may be free.
+    TFontConfigWarmUp fontConfig;
     qInstallMessageHandler(ExitOnFatalStartupMessage);
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
     TraceMark("QApplication");
     TraceFirstWindow();
+    fontConfig.Wait();
+    TraceMark("fontconfig");
 
     return RunStartup(line, line.Check ? ReportToStandardError : ReportStartupError);
 }
