@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
 #include "core/Environment.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/ProcessEnvironment.h"
 #include "platform/XDisplayProbe.h"
 
@@ -86,11 +87,16 @@ int main(int argc, char* argv[])
         qtArgv[qtArgc++] = platformOption;
         qtArgv[qtArgc++] = platform.data();
     }
+    // Loading fontconfig's configuration overlaps Qt's start: the X connection's round trips
+    // leave the processor idle, and a second core may be free.
+    TFontConfigWarmUp fontConfig;
     qInstallMessageHandler(ExitOnFatalStartupMessage);
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
     TraceMark("QApplication");
     TraceFirstWindow();
+    fontConfig.Wait();
+    TraceMark("fontconfig");
 
     TQtMessageBoxes boxes;
     if (line.Check)

@@ -1,0 +1,26 @@
+#include "platform/FontConfigWarmUp.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
+TFontConfigWarmUp::TFontConfigWarmUp()
+{
+    try {
+        // FcInit() keeps the configuration as fontconfig's current one, which is the one Qt's
+        // own FcInit() then finds; the two calls agree on it even when they overlap.
+        FThread = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
+}
+
+TFontConfigWarmUp::~TFontConfigWarmUp()
+{
+    Wait();
+}
+
+void TFontConfigWarmUp::Wait()
+{
+    if (FThread.joinable())
+        FThread.join();
+}
