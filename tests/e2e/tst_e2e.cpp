@@ -658,9 +658,11 @@ private slots:
         // A mnemonic selects a text field's whole text, so typing replaces it.
         STEP(Do("key alt+t"));
         STEP(Do("type two  words"));
-        // A path that does not exist, so that no completion list opens.
-        STEP(Do("key alt+p"));
-        STEP(Do("type /no such/dir"));
+        // A path that does not exist, typed after the initial "/": no completion list opens. A lone
+        // "/" would open one (it offers the root), and keys typed while the window system still
+        // sends them to that list, but handled after it closed, do not reach the dialog.
+        STEP(Do("key alt+p End"));
+        STEP(Do("type no such/dir"));
         STEP(Do("key alt+f Down"));
         // Space toggles the check box on its press, so a focus change before its release cannot cancel it.
         STEP(Do("key alt+m Down Tab space"));
