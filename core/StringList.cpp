@@ -25,20 +25,13 @@ void TStringList::CheckIndex(int index) const
         throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-void TStringList::SetText(std::string text)
+std::string FirstLine(std::string text)
 {
     if (size_t nul = text.find('\0'); nul != std::string::npos)
         text.resize(nul);
-
-    FItems.clear();
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            FItems.push_back(text.substr(start));
-            break;
-        }
-        FItems.push_back(text.substr(start, end - start));
-        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
+    if (text.empty())
+        throw EStringListError("List index out of bounds (0)");
+    if (size_t end = text.find_first_of("\r\n"); end != std::string::npos)
+        text.resize(end);
+    return text;
 }

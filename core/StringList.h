@@ -18,12 +18,14 @@ public:
     void Delete(int index);
     void Clear() { FItems.clear(); }
 
-    /// Replaces the list by the lines of text. A line ends at CR, LF or CR LF; a NUL byte ends
-    /// the text.
-    void SetText(std::string text);
-
 private:
     void CheckIndex(int index) const;
 
     std::vector<std::string> FItems;
 };
+
+/// The first line of text, as a list of its lines would hold it: a NUL byte ends the text, and
+/// the line ends before the first CR or LF. Taken over in place, since a line may be many
+/// megabytes long. Text without a line (empty, or starting with NUL) throws EStringListError,
+/// as reading line 0 of an empty list would.
+std::string FirstLine(std::string text);

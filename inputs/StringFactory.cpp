@@ -1,6 +1,5 @@
 #include "inputs/StringFactory.h"
 
-#include "core/Exceptions.h"
 #include "core/ExpandEnvironment.h"
 #include "core/FileCaption.h"
 #include "core/KindField.h"
@@ -18,24 +17,6 @@
 #include <QLayout>
 #include <QWidget>
 
-namespace {
-
-// The first line as a string list would give it (up to a NUL byte, without its line break), taken
-// over rather than copied into a list: the line may be many megabytes long. The text holds at most
-// one line break, at its end, where reading stopped. A file without a first line is an error.
-std::string FirstLineOf(std::string text)
-{
-    if (size_t nul = text.find('\0'); nul != std::string::npos)
-        text.resize(nul);
-    if (text.empty())
-        throw EStringListError("List index out of bounds (0)");
-    if (text.back() == '\n' || text.back() == '\r')
-        text.pop_back();
-    return text;
-}
-
-} // namespace
-
 TStringFactory::TStringFactory(QWidget* owner, QWidget* container) : FOwner(owner), FContainer(container) {}
 
 TStringFactory::~TStringFactory() = default;
@@ -44,7 +25,7 @@ void TStringFactory::LoadTemplate(std::string path)
 {
     // Only the first line is used, so only the first line is read: what follows may be endless,
     // a pipe that stays open or a device, or just more than is worth splitting into lines.
-    const std::string line = FirstLineOf(ReadFirstLine(path));
+    const std::string line = FirstLine(ReadFirstLine(path));
 
     TScanner scanner(LocaleHasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes,
                      FEcho);

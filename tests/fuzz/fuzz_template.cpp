@@ -164,11 +164,10 @@ private:
 std::optional<std::string> Load(const std::string& bytes, TLeadByteRule rule)
 {
     try {
-        TStringList lines;
-        lines.SetText(bytes);
-        for (int i = 0; i < lines.Count(); ++i)
-            CHECK(lines[i].find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
-        const std::string line = CheckExpansion(lines[0]);
+        const std::string first = FirstLine(bytes);
+        CHECK(first.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
+        CHECK(bytes.compare(0, first.size(), first) == 0);
+        const std::string line = CheckExpansion(first);
         TScanner scanner(rule, [](char) {});
         scanner.SetScanInput(line);
         TRecordingSink sink;
