@@ -220,6 +220,11 @@ void TMainForm::CancelButtonClick()
     close();
 }
 
+void TMainForm::RequestFrameExtents()
+{
+    FServices.DesktopWindows->RequestFrameExtents(this);
+}
+
 void TMainForm::FormShow()
 {
     const QMargins frame = FServices.DesktopWindows->FrameExtents(this);

@@ -39,6 +39,9 @@ public:
     /// Tab visits the rows' controls in definition order, then OK and Cancel; the first of them
     /// has the focus unless an input was marked for it. Called once the rows exist.
     void ChainTabOrder();
+    /// Asks the window system now for the frame the dialog will get, so that the answer arrives
+    /// while the rows are built instead of between the show and the map.
+    void RequestFrameExtents();
 
     /// Builds the command line. With Alt held it is only shown; otherwise it is launched with OK
     /// disabled, and the dialog closes unless Shift is held or the start failed (which is shown).

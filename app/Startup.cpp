@@ -51,6 +51,8 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
     try {
         TMainForm form(DesktopServices(PublishParameters(line.Args)),
                        line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
+        if (!line.Check)
+            form.RequestFrameExtents();
         BuildDialog(&form, line.Args, RejectedBytes(line));
         if (line.Check)
             return 0;

@@ -14,4 +14,7 @@ public:
     /// The frame that the window manager will put around window, which exists but is not shown
     /// yet; no margins when that cannot be learnt.
     virtual QMargins FrameExtents(QWidget* window) = 0;
+    /// Asks now for the frame that FrameExtents will report, so that the window manager answers
+    /// while the window is still being filled. Creates the window's native window.
+    virtual void RequestFrameExtents(QWidget* window) { (void)window; }
 };

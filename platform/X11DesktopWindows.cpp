@@ -250,7 +250,7 @@ bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
     return Contains(supported.Items(), atom);
 }
 
-void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, xcb_atom_t request)
+void SendFrameExtentsRequest(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, xcb_atom_t request)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -281,17 +281,36 @@ QRect TX11DesktopWindows::ForegroundRect()
     return rect ? FromNative(*rect) : ScreenUnderPointer();
 }
 
+bool TX11DesktopWindows::SendRequest(QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window)
+        return false;
+    const xcb_window_t root = RootWindow(connection);
+    const xcb_atom_t request = Atoms(connection)[NetRequestFrameExtents];
+    if (!WindowManagerSupports(connection, root, request))
+        return false;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    SendFrameExtentsRequest(connection, root, id, request);
+    FRequestedFor = window;
+    FRequested = id;
+    return true;
+}
+
+void TX11DesktopWindows::RequestFrameExtents(QWidget* window)
+{
+    SendRequest(window);
+}
+
 QMargins TX11DesktopWindows::FrameExtents(QWidget* window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection || !window)
         return QMargins();
-    const xcb_window_t root = RootWindow(connection);
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t request = Atoms(connection)[NetRequestFrameExtents];
-    if (!WindowManagerSupports(connection, root, request))
+    const bool asked = FRequestedFor == window && FRequested == id;
+    if (!asked && !SendRequest(window))
         return QMargins();
-    RequestFrameExtents(connection, root, id, request);
     // The window manager answers by setting the property; one that never does costs 0.1 s.
     std::optional<QMargins> extents = FrameExtentsOf(connection, id);
     for (int attempt = 0; !extents && attempt < 100; ++attempt) {

@@ -4,6 +4,8 @@
 
 #include "platform/DesktopWindows.h"
 
+#include <QPointer>
+
 class TX11DesktopWindows : public TDesktopWindows {
 public:
     /// The window that _NET_ACTIVE_WINDOW on the root window names, if the window manager lists
@@ -11,7 +13,17 @@ public:
     /// manager that keeps _NET_ACTIVE_WINDOW, the window with the input focus, as the outermost
     /// window below the root that holds it; else the screen under the mouse pointer.
     QRect ForegroundRect() override;
-    /// Asks the window manager for its estimate (_NET_REQUEST_FRAME_EXTENTS) and waits for the
-    /// answer a short while.
+    /// Asks the window manager for its estimate (_NET_REQUEST_FRAME_EXTENTS), unless that was
+    /// asked for the window already, and waits for the answer a short while.
     QMargins FrameExtents(QWidget* window) override;
+    void RequestFrameExtents(QWidget* window) override;
+
+private:
+    /// Sends the request; false when the window manager does not take it.
+    bool SendRequest(QWidget* window);
+
+    // The window last asked about and its native window then: a native window's id may be
+    // handed on to another window once the first is gone.
+    QPointer<QWidget> FRequestedFor;
+    unsigned FRequested = 0;
 };

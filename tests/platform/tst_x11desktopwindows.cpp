@@ -140,14 +140,27 @@ private slots:
         QCOMPARE(TX11DesktopWindows().ForegroundRect(), screen->geometry());
     }
 
+    void frameExtentsAreKnownBeforeTheWindowIsShown_data()
+    {
+        QTest::addColumn<bool>("requestedEarly");
+        QTest::newRow("asked for when needed") << false;
+        // The answer to the early request is read, not asked for again: a second request would
+        // leave the property in place, so only a wrong id or a lost request shows here.
+        QTest::newRow("asked for before the window is filled") << true;
+    }
+
     void frameExtentsAreKnownBeforeTheWindowIsShown()
     {
         if (Headless())
             QSKIP("needs an X server");
+        QFETCH(bool, requestedEarly);
+        TX11DesktopWindows windows;
         QWidget window(nullptr, Qt::Tool);
+        if (requestedEarly)
+            windows.RequestFrameExtents(&window);
         window.resize(200, 100);
         window.winId();
-        const QMargins extents = TX11DesktopWindows().FrameExtents(&window);
+        const QMargins extents = windows.FrameExtents(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect frame = window.frameGeometry();
