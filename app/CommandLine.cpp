@@ -65,8 +65,8 @@ command line made of the template's text and the values entered.
 Options (only before TEMPLATE-FILE; everything after it is an argument):
   -p, --print    on OK, print the command line instead of running it
       --check    load each TEMPLATE-FILE without showing it, with the ARGUMENTs
-                 after "--" as its parameters; report what keeps it from opening
-                 or OK from working, and warn where it looks mistyped
+                 after "--" as its parameters; report what keeps it from
+                 opening or OK from working, and warn where it looks mistyped
   -h, --help     show this help and exit
   -V, --version  show the version and exit
       --         end of options
