@@ -1,10 +1,20 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsOption(const std::string& argument)
 {
     return argument.size() > 1 && argument[0] == '-';
+}
+
+// Moves the files to be checked out of Args: everything up to a "--", which is dropped.
+void SplitCheckedFiles(TCommandLine& line)
+{
+    const auto end = std::find(line.Args.begin(), line.Args.end(), std::string("--"));
+    line.Files.assign(line.Args.begin(), end);
+    line.Args.erase(line.Args.begin(), end == line.Args.end() ? end : end + 1);
 }
 
 } // namespace
@@ -34,6 +44,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         }
     }
     line.Args.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+    if (line.Check)
+        SplitCheckedFiles(line);
     return line;
 }
 
@@ -46,12 +58,15 @@ std::string UsageHint()
 std::string HelpText()
 {
     return R"(Usage: cmdform [OPTION]... TEMPLATE-FILE [ARGUMENT]...
+  or:  cmdform --check TEMPLATE-FILE... [-- ARGUMENT...]
 Shows a dialog built from the first line of TEMPLATE-FILE and, on OK, runs the
 command line made of the template's text and the values entered.
 
 Options (only before TEMPLATE-FILE; everything after it is an argument):
   -p, --print    on OK, print the command line instead of running it
-      --check    load the template without showing it and report the first error
+      --check    load each TEMPLATE-FILE without showing it, with the ARGUMENTs
+                 after "--" as its parameters; report what keeps it from
+                 opening or OK from working, and warn where it looks mistyped
   -h, --help     show this help and exit
   -V, --version  show the version and exit
       --         end of options
@@ -75,7 +90,8 @@ command line; Escape = Cancel.
 
 Exit status:
   0  the command was started, or the dialog was closed (with --print: OK)
-  1  an error kept the dialog from opening (with --print: also Cancel)
+  1  an error kept the dialog from opening (with --print: also Cancel;
+     with --check: a file has an error; warnings alone leave 0)
   2  the command line was wrong
 )";
 }

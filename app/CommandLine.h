@@ -9,14 +9,17 @@ struct TCommandLine {
 
     TAction Action = ShowDialog;
     bool Print = false; ///< OK prints the command line instead of running it
-    bool Check = false; ///< load the template without showing it, report the first error
-    /// The template file, then its parameters, exactly as given.
+    bool Check = false; ///< load each template without showing it, report errors and warnings
+    /// The template file, then its parameters, exactly as given. With Check: the parameters alone.
     std::vector<std::string> Args;
+    /// With Check: the template files, each checked with Args as its parameters.
+    std::vector<std::string> Files;
     /// For UsageError: what is wrong.
     std::string Error;
 };
 
-/// Options are recognised only before the template file; "--" ends them.
+/// Options are recognised only before the template file; "--" ends them. With --check every
+/// argument after the options is a template file, up to a "--" that starts the parameters.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 /// The text of --help.

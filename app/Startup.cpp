@@ -3,6 +3,7 @@
 #include "app/ExceptionText.h"
 #include "app/FormServices.h"
 #include "app/MainForm.h"
+#include "app/TemplateCheck.h"
 #include "core/Environment.h"
 #include "inputs/StringFactory.h"
 
@@ -11,12 +12,10 @@
 
 namespace {
 
-// Standard output carries the command line alone in print mode and nothing in a check, so the
-// bytes the scanner rejects go to standard error, or nowhere.
+// Standard output carries the command line alone in print mode, so the bytes the scanner
+// rejects go to standard error.
 std::function<void(char)> RejectedBytes(const TCommandLine& line)
 {
-    if (line.Check)
-        return [](char) {};
     if (line.Print)
         return [](char byte) { std::fputc(static_cast<unsigned char>(byte), stderr); };
     return {};
@@ -32,13 +31,18 @@ std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& 
     return TEnvironment::OfProcess(std::move(parameters));
 }
 
-void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo)
+void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo,
+                 std::function<void(const std::string& name)> lookedUp)
 {
     auto factory = std::make_unique<TStringFactory>(form, form->RowArea());
     if (echo)
         factory->SetEcho(std::move(echo));
     const TEnvironment* environment = &form->Environment();
-    factory->SetVariables([environment](const std::string& name) { return environment->Variable(name); });
+    factory->SetVariables([environment, lookedUp = std::move(lookedUp)](const std::string& name) {
+        if (lookedUp)
+            lookedUp(name);
+        return environment->Variable(name);
+    });
     TStringFactory* loading = factory.get();
     form->SetFactory(std::move(factory));
     loading->LoadTemplate(args.empty() ? std::string() : args[0]);
@@ -47,6 +51,8 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
 
 int RunStartup(const TCommandLine& line, const TErrorReport& report)
 {
+    if (line.Check)
+        return CheckTemplates(line.Files, line.Args, report, report);
     std::string failure;
     try {
         TMainForm form(DesktopServices(PublishParameters(line.Args)),
@@ -54,8 +60,6 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
         if (!line.Check)
             form.RequestFrameExtents();
         BuildDialog(&form, line.Args, RejectedBytes(line));
-        if (line.Check)
-            return 0;
         const int result = form.exec();
         return line.Print && result != QDialog::Accepted ? 1 : 0;
     } catch (const std::exception& e) {

@@ -21,14 +21,16 @@ std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& 
 /// Creates the form's factory and loads the template named by args[0] (empty when missing),
 /// expanding it against the form's environment.
 /// echo receives the bytes the scanner rejects; by default they go to standard output.
-void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo = {});
+/// lookedUp, when given, hears every %NAME% the expansion looks up.
+void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo = {},
+                 std::function<void(const std::string& name)> lookedUp = {});
 
 /// Shows why the dialog cannot open.
 using TErrorReport = std::function<void(const std::string& message)>;
 
 /// The entry once QApplication exists: 0 when the dialog was shown and closed, 1 when an error
 /// stopped it from opening (reported through report). With line.Print, 1 also when the dialog
-/// was closed without OK; with line.Check, 0 once the dialog is built, without showing it.
+/// was closed without OK; with line.Check, what CheckTemplates answers.
 int RunStartup(const TCommandLine& line, const TErrorReport& report);
 /// The same for a template file and its parameters without options.
 int RunStartup(const std::vector<std::string>& args, const TErrorReport& report);

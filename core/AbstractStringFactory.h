@@ -1,7 +1,10 @@
 #pragma once
 // The command string: an ordered list of pieces whose texts, joined in order, make the command line.
 
+#include "core/TemplateError.h"
+
 #include <list>
+#include <map>
 #include <string>
 
 /// A piece of the command string that yields its text on demand.
@@ -18,9 +21,20 @@ protected:
 class TAbstractStringFactory {
 public:
     virtual ~TAbstractStringFactory() = default;
-    /// The texts of all pieces, read now, joined without separators.
+    /// The texts of all pieces, read now, joined without separators. An Exception a piece throws
+    /// comes out as an EInputError naming the piece's definition when it has one.
     virtual std::string MakeString();
 
+    /// The definition that created piece, or none for literal text.
+    const TDefinitionPlace* PlaceOf(const TStringizable* piece) const;
+
 protected:
+    /// Records the definition that created piece; a later place for the same piece (a
+    /// back-reference) does not replace it.
+    void SetPlace(const TStringizable* piece, const TDefinitionPlace& place) { FPlaces.emplace(piece, place); }
+
     std::list<TStringizable*> FStringizables;
+
+private:
+    std::map<const TStringizable*, TDefinitionPlace> FPlaces;
 };

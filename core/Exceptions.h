@@ -10,6 +10,10 @@ public:
     const std::string& Message() const { return FMessage; }
     const char* what() const noexcept override { return FMessage.c_str(); }
 
+protected:
+    /// For a kind whose message grows as the error travels outwards (the file it came from).
+    void SetMessage(std::string message) { FMessage = std::move(message); }
+
 private:
     std::string FMessage;
 };

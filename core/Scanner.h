@@ -31,6 +31,9 @@ public:
     int NextToken();
     /// The value of the token last returned (unchanged by TOKEN_END).
     const std::string& TokenValue() const { return FTokenValue; }
+    /// The input as scanned, and how far the scan has read it: for telling where a token lies.
+    const std::string& Input() const { return FInput; }
+    size_t Position() const { return FPos; }
 
 private:
     enum TState { STATE_TEXT, STATE_DEFINITION, STATE_QUOTED };

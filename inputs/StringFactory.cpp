@@ -6,6 +6,7 @@
 #include "core/Scanner.h"
 #include "core/StringList.h"
 #include "core/StringString.h"
+#include "core/Exceptions.h"
 #include "core/TemplateError.h"
 #include "inputs/InputKinds.h"
 #include "inputs/StringizableInput.h"
@@ -25,12 +26,24 @@ void TStringFactory::LoadTemplate(std::string path)
 {
     // Only the first line is used, so only the first line is read: what follows may be endless,
     // a pipe that stays open or a device, or just more than is worth splitting into lines.
-    const std::string line = FirstLine(ReadFirstLine(path));
-
-    TScanner scanner(LocaleHasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes,
-                     FEcho);
-    scanner.SetScanInput(ExpandEnvironment(line, FVariables ? FVariables : TVariableLookup(GetEnvironmentVariable)));
-    ConsumeTokens(scanner, *this);
+    std::string bytes = ReadFirstLine(path);
+    if (bytes.empty())
+        throw ETemplateError(path + " is empty");
+    try {
+        const std::string line = FirstLine(std::move(bytes));
+        TScanner scanner(LocaleHasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes,
+                         FEcho);
+        scanner.SetScanInput(ExpandEnvironment(line, FVariables ? FVariables : TVariableLookup(GetEnvironmentVariable)));
+        ConsumeTokens(scanner, *this);
+    } catch (ETemplateError& e) {
+        e.SetFile(path);
+        throw;
+    } catch (const EStringListError& e) {
+        // The file has no line: its first byte is NUL.
+        ETemplateError located(e.Message());
+        located.SetFile(path);
+        throw located;
+    }
 
     FitOwnerHeight();
     FOwner->setWindowTitle(LiteralTitle(QString::fromLocal8Bit(FileNameCaption(path))));
@@ -44,9 +57,10 @@ void TStringFactory::AddText(const std::string& text)
     FStringizables.push_back(FOwnedTexts.back().get());
 }
 
-void TStringFactory::AddDefinition(const TStringList& fields)
+void TStringFactory::AddDefinition(const TStringList& fields, const TDefinitionPlace& place)
 {
     TStringizableInput* input = CreateInput(fields);
+    SetPlace(input, place);
     FStringizables.push_back(input);
     FInputs.push_back(input);
 }

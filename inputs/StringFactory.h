@@ -23,7 +23,8 @@ public:
     ~TStringFactory() override;
 
     /// Reads the template's first line, expands it, creates its pieces and inputs, then fits the
-    /// form's height, captions it with the file name and focuses the marked input.
+    /// form's height, captions it with the file name and focuses the marked input. A failure of
+    /// the template itself comes out as an ETemplateError that names path (as given).
     void LoadTemplate(std::string path);
     /// Creates the input a definition names and places its row, or returns the earlier input a
     /// back-reference names.
@@ -39,7 +40,7 @@ public:
 
 private:
     void AddText(const std::string& text) override;
-    void AddDefinition(const TStringList& fields) override;
+    void AddDefinition(const TStringList& fields, const TDefinitionPlace& place) override;
     TStringizableInput* CreateNewInput(char letter, bool marked, const TStringList& fields);
     TStringizableInput* ReferencedInput(const std::string& kind, int n) const;
     void FitOwnerHeight();

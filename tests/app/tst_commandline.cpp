@@ -37,24 +37,31 @@ private slots:
         QTest::addColumn<bool>("print");
         QTest::addColumn<bool>("check");
         QTest::addColumn<QString>("args");
+        QTest::addColumn<QString>("files");
 
         QTest::newRow("template and parameters") << "t.cmdform a b" << TCommandLine::ShowDialog << false << false
-                                                 << "t.cmdform a b";
+                                                 << "t.cmdform a b" << "";
         QTest::newRow("options after the template are parameters")
-            << "t.cmdform -p --help -- -x" << TCommandLine::ShowDialog << false << false << "t.cmdform -p --help -- -x";
-        QTest::newRow("print") << "-p t a" << TCommandLine::ShowDialog << true << false << "t a";
-        QTest::newRow("long print and check") << "--print --check t" << TCommandLine::ShowDialog << true << true << "t";
+            << "t.cmdform -p --help -- -x" << TCommandLine::ShowDialog << false << false << "t.cmdform -p --help -- -x" << "";
+        QTest::newRow("print") << "-p t a" << TCommandLine::ShowDialog << true << false << "t a" << "";
+        QTest::newRow("long print and check") << "--print --check t" << TCommandLine::ShowDialog << true << true << "" << "t";
         QTest::newRow("double dash ends the options")
-            << "-- -odd-name.tpl -p" << TCommandLine::ShowDialog << false << false << "-odd-name.tpl -p";
-        QTest::newRow("a lone dash is a file name") << "- x" << TCommandLine::ShowDialog << false << false << "- x";
-        QTest::newRow("help") << "-h" << TCommandLine::ShowHelp << false << false << "";
-        QTest::newRow("help wins over a template") << "--help t" << TCommandLine::ShowHelp << false << false << "t";
-        QTest::newRow("version") << "-V" << TCommandLine::ShowVersion << false << false << "";
-        QTest::newRow("long version") << "--version" << TCommandLine::ShowVersion << false << false << "";
-        QTest::newRow("unknown option") << "-x t" << TCommandLine::UsageError << false << false << "";
+            << "-- -odd-name.tpl -p" << TCommandLine::ShowDialog << false << false << "-odd-name.tpl -p" << "";
+        QTest::newRow("a lone dash is a file name") << "- x" << TCommandLine::ShowDialog << false << false << "- x" << "";
+        QTest::newRow("help") << "-h" << TCommandLine::ShowHelp << false << false << "" << "";
+        QTest::newRow("help wins over a template") << "--help t" << TCommandLine::ShowHelp << false << false << "t" << "";
+        QTest::newRow("version") << "-V" << TCommandLine::ShowVersion << false << false << "" << "";
+        QTest::newRow("long version") << "--version" << TCommandLine::ShowVersion << false << false << "" << "";
+        QTest::newRow("unknown option") << "-x t" << TCommandLine::UsageError << false << false << "" << "";
         // Without a template the dialog reports the file it cannot open, as without options.
-        QTest::newRow("no template") << "" << TCommandLine::ShowDialog << false << false << "";
-        QTest::newRow("options without a template") << "-p --" << TCommandLine::ShowDialog << true << false << "";
+        QTest::newRow("no template") << "" << TCommandLine::ShowDialog << false << false << "" << "";
+        QTest::newRow("options without a template") << "-p --" << TCommandLine::ShowDialog << true << false << "" << "";
+        QTest::newRow("check takes every argument as a file")
+            << "--check a b -x" << TCommandLine::ShowDialog << false << true << "" << "a b -x";
+        QTest::newRow("check reads the arguments after -- as parameters")
+            << "--check a b -- x -p --" << TCommandLine::ShowDialog << false << true << "x -p --" << "a b";
+        QTest::newRow("check with a first -- ending the options")
+            << "--check -- -a.cmdform -- x" << TCommandLine::ShowDialog << false << true << "x" << "-a.cmdform";
     }
 
     void parse()
@@ -64,11 +71,13 @@ private slots:
         QFETCH(bool, print);
         QFETCH(bool, check);
         QFETCH(QString, args);
+        QFETCH(QString, files);
         const TCommandLine line = ParseCommandLine(Split(arguments));
         QCOMPARE(line.Action, action);
         QCOMPARE(line.Print, print);
         QCOMPARE(line.Check, check);
         QCOMPARE(Join(line.Args), args);
+        QCOMPARE(Join(line.Files), files);
         QCOMPARE(line.Error.empty(), action != TCommandLine::UsageError);
     }
 

@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"
+#include "core/TemplateError.h"
 #include "inputs/StringFactory.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,8 @@ TLoaded Load(const QList<QByteArray>& args)
         loaded.Inputs = static_cast<int>(form.Factory()->Inputs().size());
         loaded.Rows = form.RowArea()->layout()->count();
         loaded.Command = QByteArray::fromStdString(form.Factory()->MakeString());
+    } catch (const ETemplateError& e) {
+        loaded.Error = QByteArray::fromStdString(e.Cause());
     } catch (const Exception& e) {
         loaded.Error = QByteArray::fromStdString(e.Message());
     }
@@ -241,7 +244,7 @@ private slots:
         QTest::newRow("file taken for a directory") << under << "Cannot open file \"" + under + "\". Not a directory";
         const QByteArray longName = directory + "/" + QByteArray(300, 'n');
         QTest::newRow("name too long") << longName << "Cannot open file \"" + longName + "\". File name too long";
-        QTest::newRow("empty device") << QByteArray("/dev/null") << QByteArray("List index out of bounds (0)");
+        QTest::newRow("empty device") << QByteArray("/dev/null") << QByteArray("/dev/null is empty");
         // Used to be read to its endless end.
         QTest::newRow("endless device of NUL bytes") << QByteArray("/dev/zero")
                                                      << QByteArray("List index out of bounds (0)");

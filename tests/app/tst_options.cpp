@@ -79,7 +79,7 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
 
-        const QString good = Template("echo <Is|Name|a b> <Ix|Verbose|-v> >stray", "good.cmdform");
+        const QString good = Template("echo <Is|Name|a b> <Ix|Verbose|-v>", "good.cmdform");
         const QString bad = Template("echo <Iz|Name>", "bad.cmdform");
         const QString dashed = Template("ls", "-odd-name.cmdform");
 
@@ -92,14 +92,15 @@ private slots:
         QTest::newRow("check of a good template says nothing") << QStringList{"--check", good} << 0 << QByteArray()
                                                                << QByteArray();
         QTest::newRow("check reports the first error") << QStringList{"--check", bad} << 1 << QByteArray()
-                                                       << QByteArray("cmdform: IzUnknown Command\n");
+                                                       << (QString("cmdform: %1: definition 1 <Iz|Name>: IzUnknown Command\n")
+                                                               .arg(bad).toLocal8Bit());
         QTest::newRow("check of a missing file")
             << QStringList{"--check", FDir.filePath("none")} << 1 << QByteArray()
             << QString("cmdform: Cannot open file \"%1\". No such file or directory\n").arg(FDir.filePath("none")).toLocal8Bit();
         QTest::newRow("double dash lets a template start with a dash")
             << QStringList{"--check", "--", dashed} << 0 << QByteArray() << QByteArray();
-        QTest::newRow("options after the template are parameters")
-            << QStringList{"--check", good, "--frobnicate", "-h"} << 0 << QByteArray() << QByteArray();
+        QTest::newRow("options after -- are parameters")
+            << QStringList{"--check", good, "--", "--frobnicate", "-h"} << 0 << QByteArray() << QByteArray();
         QTest::newRow("no display is an error, not a crash")
             << QStringList{good} << 1 << QByteArray()
             << QByteArray("cmdform: cannot open the dialog: no display (DISPLAY is not set)\n");

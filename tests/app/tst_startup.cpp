@@ -51,14 +51,30 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::addColumn<QString>("message");
 
+        // The file as given, then the definition as a back-reference counts it and as written; the
+        // failure's own text stays as it is.
         QTest::newRow("missing file") << QByteArray() << "Cannot open file \"%1\". No such file or directory";
-        QTest::newRow("unknown kind") << QByteArray("ls <Iz|x>") << "IzUnknown Command";
-        QTest::newRow("definition left open") << QByteArray("ls <Is|x") << "not exists: >";
-        QTest::newRow("check box without its value") << QByteArray("ls <Ix|Verbose>")
-                                                     << "List index out of bounds (0)";
+        QTest::newRow("empty file says so") << QByteArray("") << "%1 is empty";
+        QTest::newRow("file starting with NUL") << QByteArray("\0", 1) << "%1: List index out of bounds (0)";
+        QTest::newRow("unknown kind") << QByteArray("ls <Iz|x>") << "%1: definition 1 <Iz|x>: IzUnknown Command";
+        QTest::newRow("check box without its value")
+            << QByteArray("rsync <Is|Source|.> <Is|Target|/tmp> <Ix|&Verbose> -a")
+            << "%1: definition 3 <Ix|&Verbose>: List index out of bounds (0)";
         QTest::newRow("too few fields") << QByteArray("ls <Ir|Level>")
-                                        << "Ir: needs at least 2 fields after the kind field";
-        QTest::newRow("empty file") << QByteArray("\0", 1) << "List index out of bounds (0)";
+                                        << "%1: definition 1 <Ir|Level>: Ir: needs at least 2 fields after the kind field";
+        QTest::newRow("definition left open names the open one")
+            << QByteArray("ls <Is|A|a> <Is|x|y") << "%1: definition 2 <Is|x|y: not exists: >";
+        QTest::newRow("back-references count as definitions")
+            << QByteArray("ls <Is|A|a> <1> <Iq|B>") << "%1: definition 3 <Iq|B>: IqUnknown Command";
+        QTest::newRow("reference to no input") << QByteArray("ls <Is|A|a> <5>") << "%1: definition 2 <5>: no input 5";
+        QTest::newRow("reference that is no number")
+            << QByteArray("ls <Is|A|a> <1x>") << "%1: definition 2 <1x>: '1x' is not a valid integer value";
+        QTest::newRow("empty definition") << QByteArray("ls <>") << "%1: definition 1 <>: Range check error";
+        QTest::newRow("quoted bar and > belong to the definition")
+            << QByteArray("ls <Iz|\"a|b>c\">") << "%1: definition 1 <Iz|\"a|b>c\">: IzUnknown Command";
+        QTest::newRow("long definition is cut with an ellipsis")
+            << "ls <Iz|" + QByteArray(200, 'a') + ">"
+            << "%1: definition 1 <Iz|" + QString(55, 'a') + QChar(0x2026) + ": IzUnknown Command";
     }
 
     void errorsAreReportedAndNoDialogOpens()

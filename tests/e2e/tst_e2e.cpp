@@ -807,9 +807,10 @@ private slots:
             << QByteArray() << QStringList{"missing.cmdform"}
             << "Cannot open file \"%DIR%/missing.cmdform\". No such file or directory";
         QTest::newRow("unknown kind")
-            << QByteArray("record <Iq|What>") << QStringList{"form.cmdform"} << "IqUnknown Command";
+            << QByteArray("record <Iq|What>") << QStringList{"form.cmdform"}
+            << "form.cmdform: definition 1 <Iq|What>: IqUnknown Command";
         QTest::newRow("too few fields") << QByteArray("record <Is>") << QStringList{"form.cmdform"}
-                                        << "Is: needs at least 1 field after the kind field";
+                                        << "form.cmdform: definition 1 <Is>: Is: needs at least 1 field after the kind field";
     }
 
     // The box shows the error while cmdform waits; the dialog never appears; the status is 1.

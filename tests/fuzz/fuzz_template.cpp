@@ -129,9 +129,12 @@ public:
         Command += text;
     }
 
-    void AddDefinition(const TStringList& fields) override
+    void AddDefinition(const TStringList& fields, const TDefinitionPlace& place) override
     {
         CHECK(fields.Count() >= 1);
+        // The definition as written, for messages: from its "<", cut short whatever its bytes.
+        CHECK(!place.Text.empty() && place.Text[0] == '<' && place.Text.size() <= 256);
+        CHECK(place.FieldCount == fields.Count());
         const bool digit = !fields[0].empty() && fields[0][0] >= '0' && fields[0][0] <= '9';
         const std::optional<int> number = digit ? ReferenceNumber(fields[0]) : std::nullopt;
         TKindField kind;

@@ -3,6 +3,7 @@
 
 #include "TemplateFixture.h"
 #include "core/Exceptions.h"
+#include "core/TemplateError.h"
 #include "inputs/InputKinds.h"
 #include "inputs/StringizableInput.h"
 
@@ -39,8 +40,8 @@ QByteArray ValueOrError(TTemplateFixture& t)
 {
     try {
         return t.Command();
-    } catch (const Exception& e) {
-        return "error:" + QByteArray::fromStdString(e.Message());
+    } catch (const EInputError& e) {
+        return "error:" + QByteArray::fromStdString(e.Cause());
     }
 }
 
@@ -107,10 +108,16 @@ private slots:
         QTest::addColumn<int>("pick");
         QTest::addColumn<QString>("error");
         QTest::newRow("menu entry without a value") << QByteArray("ls <Im|Mode|Fast|-f|Slow>") << 1
-                                                    << "List index out of bounds (1)";
-        QTest::newRow("menu without entries") << QByteArray("ls <Im|Mode>") << -1 << "List index out of bounds (-1)";
+                                                    << "Mode: List index out of bounds (1)";
+        QTest::newRow("menu without entries") << QByteArray("ls <Im|Mode>") << -1
+                                              << "Mode: List index out of bounds (-1)";
         QTest::newRow("radio button without a value") << QByteArray("ls <Ir|Level|Low|1|High>") << 1
-                                                      << "List index out of bounds (1)";
+                                                      << "Level: List index out of bounds (1)";
+        QTest::newRow("caption named as shown, without its mnemonic")
+            << QByteArray("ls <Im|Rock && &Roll|Fast|-f|Slow>") << 1 << "Rock & Roll: List index out of bounds (1)";
+        QTest::newRow("input without a caption named by its definition")
+            << QByteArray("ls <Im||Fast|-f|Slow> <Is|x|y>") << 1
+            << "definition 1 <Im||Fast|-f|Slow>: List index out of bounds (1)";
     }
 
     void entryWithoutValueIsReportedOnOK()
@@ -135,8 +142,8 @@ private slots:
         try {
             TTemplateFixture t("<Ix|Verbose>");
             QFAIL("loaded");
-        } catch (const EStringListError& e) {
-            QCOMPARE(QString::fromStdString(e.Message()), QString("List index out of bounds (0)"));
+        } catch (const ETemplateError& e) {
+            QCOMPARE(QString::fromStdString(e.Cause()), QString("List index out of bounds (0)"));
         }
     }
 

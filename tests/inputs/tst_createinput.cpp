@@ -2,6 +2,7 @@
 
 #include "TemplateFixture.h"
 #include "core/Exceptions.h"
+#include "core/TemplateError.h"
 #include "inputs/StringizableInput.h"
 
 #include <QTest>
@@ -25,6 +26,8 @@ QString Outcome(const QByteArray& line)
             .arg(inputs.size())
             .arg(fixture.Form->RowArea()->layout()->count())
             .arg(focus, QString::fromLocal8Bit(fixture.Command()));
+    } catch (const ETemplateError& e) {
+        return "error:" + QString::fromLocal8Bit(e.Cause());
     } catch (const Exception& e) {
         return "error:" + QString::fromLocal8Bit(e.Message());
     }

@@ -107,11 +107,13 @@ private slots:
         QTest::newRow("empty name") << "" << "Cannot open file \"\". No such file or directory";
         QTest::newRow("directory") << FDir.path()
                                    << QString("Cannot open file \"%1\". Is a directory").arg(FDir.path());
-        QTest::newRow("empty file") << WriteTemplate("", "empty.cmdform") << "List index out of bounds (0)";
+        QTest::newRow("empty file") << WriteTemplate("", "empty.cmdform")
+                                    << FDir.filePath("empty.cmdform") + " is empty";
         QTest::newRow("file starting with NUL") << WriteTemplate(QByteArray("\0ls", 3), "nul.cmdform")
-                                                << "List index out of bounds (0)";
-        QTest::newRow("definition left open after a bar") << WriteTemplate("ls <Is|Name", "open.cmdform")
-                                                          << "not exists: >";
+                                                << FDir.filePath("nul.cmdform") + ": List index out of bounds (0)";
+        QTest::newRow("definition left open after a bar")
+            << WriteTemplate("ls <Is|Name", "open.cmdform")
+            << FDir.filePath("open.cmdform") + ": definition 1 <Is|Name: not exists: >";
     }
 
     void unloadableFiles()

@@ -1,0 +1,172 @@
+#include "app/TemplateCheck.h"
+
+#include "app/ExceptionText.h"
+#include "app/FormServices.h"
+#include "app/MainForm.h"
+#include "app/Startup.h"
+#include "core/Environment.h"
+#include "core/TemplateError.h"
+#include "core/TemplateWarnings.h"
+#include "inputs/StringFactory.h"
+#include "inputs/StringizableInput.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// Who an Alt+letter belongs to: a definition (by number) or a button of the form (0).
+struct TMnemonicOwner {
+    int Definition = 0;
+    std::string Name;
+};
+
+// The texts of a row whose "&" letters Qt turns into Alt+letter: a caption with a field to jump
+// to, a check box, a radio button, a radio group's frame. A caption line has no field: its "&"
+// only hides itself.
+QStringList MnemonicTexts(const QWidget* row)
+{
+    QStringList texts;
+    for (const QWidget* widget : row->findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            texts << label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            texts << group->title();
+    }
+    return texts;
+}
+
+class TTemplateCheck {
+public:
+    TTemplateCheck(const std::string& file, const std::vector<std::string>& parameters, const TCheckReport& errors,
+                   const TCheckReport& warnings)
+        : FFile(file), FParameterCount(static_cast<int>(parameters.size())), FErrors(errors), FWarnings(warnings)
+    {
+        FArgs.push_back(file);
+        FArgs.insert(FArgs.end(), parameters.begin(), parameters.end());
+    }
+
+    bool Run()
+    {
+        try {
+            TMainForm form(DesktopServices(PublishParameters(FArgs)));
+            BuildDialog(
+                &form, FArgs, [&](char byte) { RejectedByte(form, byte); },
+                [&](const std::string& name) { LookedUp(name); });
+            for (const std::string& note : FNotes)
+                FWarnings(TemplateMessage(FFile, std::nullopt, "warning: " + note));
+            WarnAboutDefinitions(form);
+            return RunsOnOK(form);
+        } catch (const std::exception& e) {
+            FErrors(DescribeException(e));
+            return false;
+        }
+    }
+
+private:
+    // What the dialog's OK would build from the initial values; nothing is started.
+    bool RunsOnOK(TMainForm& form)
+    {
+        try {
+            form.Factory()->MakeString();
+            return true;
+        } catch (const EInputError& e) {
+            FErrors(TemplateMessage(FFile, e.Place(), "on OK: " + e.Cause()));
+            return false;
+        }
+    }
+
+    void RejectedByte(const TMainForm& form, char byte)
+    {
+        // A line break inside a definition can only come from a variable's value.
+        if (byte != '>')
+            return;
+        const size_t before = form.Factory() ? form.Factory()->Inputs().size() : 0;
+        Note(LoneGreaterThanWarning(static_cast<int>(before)));
+    }
+
+    void LookedUp(const std::string& name)
+    {
+        const std::optional<int> number = ParameterNumber(name);
+        if (number && *number > FParameterCount)
+            Note(ParameterWarning(name, *number, FParameterCount));
+    }
+
+    void Note(const std::string& note)
+    {
+        if (FNoted.insert(note).second)
+            FNotes.push_back(note);
+    }
+
+    // Each new input has a row, in the order the inputs were created; back-references repeat
+    // an input and add no row.
+    void WarnAboutDefinitions(const TMainForm& form)
+    {
+        std::map<int, TMnemonicOwner> owners;
+        TakeMnemonic(owners, form.OKButton->text(), {0, "the OK button"});
+        TakeMnemonic(owners, form.CancelButton->text(), {0, "the Cancel button"});
+        std::set<const TStringizableInput*> seen;
+        int row = 0;
+        for (const TStringizableInput* input : form.Factory()->Inputs()) {
+            if (!seen.insert(input).second)
+                continue;
+            const TDefinitionPlace* place = form.Factory()->PlaceOf(input);
+            const QLayoutItem* item = form.RowArea()->layout()->itemAt(row++);
+            if (!place || !item || !item->widget())
+                continue;
+            std::vector<std::string> warnings = DefinitionWarnings(*place);
+            for (const QString& text : MnemonicTexts(item->widget())) {
+                if (std::string clash = TakeMnemonic(owners, text, {place->Number, ""}); !clash.empty())
+                    warnings.push_back(clash);
+            }
+            for (const std::string& warning : warnings)
+                FWarnings(TemplateMessage(FFile, *place, "warning: " + warning));
+        }
+    }
+
+    // Records who text's Alt+letter belongs to; when it belongs to someone already, says whom.
+    static std::string TakeMnemonic(std::map<int, TMnemonicOwner>& owners, const QString& text,
+                                    const TMnemonicOwner& owner)
+    {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            return std::string();
+        const auto [found, added] = owners.emplace(key[0].toCombined(), owner);
+        if (added)
+            return std::string();
+        const std::string shown = key.toString(QKeySequence::NativeText).toStdString();
+        if (found->second.Definition == 0)
+            return shown + " is already taken by " + found->second.Name;
+        if (found->second.Definition == owner.Definition)
+            return shown + " is taken twice in this definition";
+        return shown + " is already taken by definition " + std::to_string(found->second.Definition);
+    }
+
+    const std::string FFile;
+    const int FParameterCount;
+    const TCheckReport& FErrors;
+    const TCheckReport& FWarnings;
+    std::vector<std::string> FArgs;
+    std::vector<std::string> FNotes;
+    std::set<std::string> FNoted;
+};
+
+} // namespace
+
+int CheckTemplates(const std::vector<std::string>& files, const std::vector<std::string>& parameters,
+                   const TCheckReport& errors, const TCheckReport& warnings)
+{
+    bool allGood = true;
+    for (const std::string& file : files.empty() ? std::vector<std::string>{std::string()} : files)
+        allGood = TTemplateCheck(file, parameters, errors, warnings).Run() && allGood;
+    return allGood ? 0 : 1;
+}

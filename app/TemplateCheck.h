@@ -1,0 +1,16 @@
+#pragma once
+// CheckTemplates: --check; loads each template as the dialog would, without showing it, runs
+// what OK runs without starting anything, and warns where a template looks mistyped.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// One line of the verdict, without the program's name in front.
+using TCheckReport = std::function<void(const std::string& message)>;
+
+/// Checks each file with parameters as its parameters. errors hears what keeps a dialog from
+/// opening or OK from working with the initial values; warnings what is probably not meant.
+/// 0 when no file has an error, 1 otherwise. No files: the empty name, which cannot be opened.
+int CheckTemplates(const std::vector<std::string>& files, const std::vector<std::string>& parameters,
+                   const TCheckReport& errors, const TCheckReport& warnings);

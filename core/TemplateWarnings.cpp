@@ -1,0 +1,75 @@
+#include "core/TemplateWarnings.h"
+
+#include "core/Exceptions.h"
+#include "core/KindField.h"
+#include "core/TemplateError.h"
+
+namespace {
+
+// The text after the kind letter ("I" and the letter, after an optional "@"), which names
+// nothing; none for a back-reference or a kind field that fails to load anyway.
+std::string TextAfterKindLetter(const std::string& kind)
+{
+    try {
+        const TKindField field = ReadKindField(kind);
+        if (field.IsReference)
+            return std::string();
+        return kind.substr(field.Marked ? 3 : 2);
+    } catch (const Exception&) {
+        return std::string();
+    }
+}
+
+char KindLetter(const std::string& kind)
+{
+    try {
+        const TKindField field = ReadKindField(kind);
+        return field.IsReference ? 0 : field.Letter;
+    } catch (const Exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> DefinitionWarnings(const TDefinitionPlace& place)
+{
+    std::vector<std::string> warnings;
+    if (const std::string rest = TextAfterKindLetter(place.Kind); !rest.empty())
+        warnings.push_back("\"" + rest + "\" after the kind letter is ignored (a \"|\" missing?)");
+    const char letter = KindLetter(place.Kind);
+    // Entries and values alternate after the caption; an entry that ends the list has no value.
+    // Only later entries are warned about: the first one fails on OK at once, which is an error.
+    const int entries = place.FieldCount - 2;
+    if ((letter == 'm' || letter == 'r') && entries > 1 && entries % 2 == 1)
+        warnings.push_back("the last entry has no value: picking it fails on OK");
+    return warnings;
+}
+
+std::optional<int> ParameterNumber(const std::string& name)
+{
+    const size_t digits = name.size() - (!name.empty() && name.back() == '*' ? 1 : 0);
+    if (digits == 0 || digits > 9 || name[0] == '0')
+        return std::nullopt;
+    int number = 0;
+    for (size_t i = 0; i < digits; ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return std::nullopt;
+        number = number * 10 + (name[i] - '0');
+    }
+    return number;
+}
+
+std::string ParameterWarning(const std::string& name, int number, int given)
+{
+    return "%" + name + "% names parameter " + std::to_string(number) + ", but "
+           + (given == 0 ? std::string("none was") : std::to_string(given) + (given == 1 ? " was" : " were"))
+           + " given";
+}
+
+std::string LoneGreaterThanWarning(int definitionsBefore)
+{
+    const std::string where = definitionsBefore == 0 ? std::string("before the first definition")
+                                                     : "after definition " + std::to_string(definitionsBefore);
+    return "a lone \">\" in the text " + where + " is left out of the command; <>> writes \">\"";
+}

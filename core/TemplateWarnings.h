@@ -1,0 +1,22 @@
+#pragma once
+// What a template probably did not mean, read from its definitions and its %NAME% references:
+// the texts of the warnings a check gives. None of them stops the dialog.
+
+#include <optional>
+#include <vector>
+#include <string>
+
+struct TDefinitionPlace;
+
+/// The warnings about one definition itself: text after the kind letter (a "|" forgotten), a
+/// menu or radio group whose last entry has no value (picking it fails on OK).
+std::vector<std::string> DefinitionWarnings(const TDefinitionPlace& place);
+
+/// For a variable name "N" or "N*" (N from 1, written without leading zeros): N.
+std::optional<int> ParameterNumber(const std::string& name);
+
+/// The warning for a %NAME% reference to parameter number when only given were given.
+std::string ParameterWarning(const std::string& name, int number, int given);
+
+/// The warning for a lone ">" in the text after the given number of definitions.
+std::string LoneGreaterThanWarning(int definitionsBefore);
