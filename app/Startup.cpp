@@ -39,6 +39,7 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
         factory->SetEcho(std::move(echo));
     const TEnvironment* environment = &form->Environment();
     factory->SetVariables([environment](const std::string& name) { return environment->Variable(name); });
+    factory->SetFileChooser(form->FileChooser());
     TStringFactory* loading = factory.get();
     form->SetFactory(std::move(factory));
     loading->LoadTemplate(args.empty() ? std::string() : args[0]);
