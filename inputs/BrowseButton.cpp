@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QTextDocument>
 
+#include <utility>
+
 TBrowseButton::TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* parent)
     : QToolButton(parent), FField(field), FChooser(chooser)
 {
@@ -17,7 +19,7 @@ TBrowseButton::TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* p
     setAccessibleName(tr("Browse"));
     setFocusPolicy(Qt::NoFocus);
     SetCaption(QString());
-    connect(this, &QToolButton::clicked, this, [this] { Browse(FShiftOnRelease); });
+    connect(this, &QToolButton::clicked, this, [this] { Browse(std::exchange(FShiftOnRelease, false)); });
     // The keys belong to the field alone: F4 in another path field opens that field's chooser.
     for (const bool otherKind : {false, true}) {
         auto* key = new QShortcut(otherKind ? QKeySequence(Qt::SHIFT | Qt::Key_F4) : QKeySequence(Qt::Key_F4), field);
@@ -29,8 +31,8 @@ TBrowseButton::TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* p
 void TBrowseButton::SetCaption(const QString& caption)
 {
     FTitle = caption.isEmpty() ? tr("Browse") : caption;
-    const QString tip = tr("Choose %1 with the file chooser (F4).\nWith Shift: a folder instead of a file, or the "
-                           "other way round.")
+    const QString tip = tr("Choose %1 with the file chooser (F4).\nWith Shift, or from the right-click menu: a folder "
+                           "instead of a file, or the other way round.")
                             .arg(caption.isEmpty() ? tr("the path") : QStringLiteral("“%1”").arg(caption));
     // As plain text: a caption that looks like markup is shown as it stands.
     setToolTip(Qt::convertFromPlainText(tip));
