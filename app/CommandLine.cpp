@@ -86,7 +86,8 @@ Template language:
   each quoted; any %NAME% of the environment is replaced by its value.
 
 Keys: Enter = OK; Shift+OK runs and keeps the dialog open; Alt+OK shows the
-command line; Escape = Cancel.
+command line; Escape = Cancel; F4 in a path field (or its "..." button) opens
+the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
 
 Exit status:
   0  the command was started, or the dialog was closed (with --print: OK)

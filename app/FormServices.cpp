@@ -1,5 +1,6 @@
 #include "app/FormServices.h"
 
+#include "platform/DesktopFileChooser.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/X11DesktopWindows.h"
 
@@ -11,5 +12,6 @@ TFormServices DesktopServices(std::unique_ptr<TEnvironment> environment)
     services.Launcher = std::make_unique<TDesktopLauncher>();
     services.MessageBoxes = std::make_unique<TQtMessageBoxes>();
     services.Environment = std::move(environment);
+    services.FileChooser = std::make_unique<TDesktopFileChooser>();
     return services;
 }

@@ -5,6 +5,7 @@
 #include "app/MessageBoxes.h"
 #include "platform/DesktopWindows.h"
 #include "core/Environment.h"
+#include "platform/FileChooser.h"
 #include "platform/KeyState.h"
 #include "platform/Launcher.h"
 
@@ -17,6 +18,8 @@ struct TFormServices {
     std::unique_ptr<TMessageBoxes> MessageBoxes;
     /// What the template's %NAME% references see and what a started program inherits.
     std::unique_ptr<TEnvironment> Environment;
+    /// What a path row's button opens.
+    std::unique_ptr<TFileChooser> FileChooser;
 };
 
 /// The desktop's own services, with the environment given (the parameters published over it).

@@ -32,6 +32,8 @@ public:
     TStringFactory* Factory() const { return FFactory.get(); }
     /// What the template's %NAME% references see and what a started program inherits.
     const TEnvironment& Environment() const { return *FServices.Environment; }
+    /// What the path rows' buttons open.
+    TFileChooser* FileChooser() const { return FServices.FileChooser.get(); }
 
     /// The vertical box that the input rows are appended to. It scrolls when the dialog is
     /// lower than the rows; it never scrolls sideways, so the rows always take the dialog's width.

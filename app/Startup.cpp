@@ -43,6 +43,7 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
             lookedUp(name);
         return environment->Variable(name);
     });
+    factory->SetFileChooser(form->FileChooser());
     TStringFactory* loading = factory.get();
     form->SetFactory(std::move(factory));
     loading->LoadTemplate(args.empty() ? std::string() : args[0]);

@@ -75,7 +75,7 @@ TStringizableInput* TStringFactory::CreateInput(const TStringList& fields)
 
 TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, const TStringList& fields)
 {
-    std::unique_ptr<TStringizableInput> created = CreateInputOfKind(letter, FOwner, fields);
+    std::unique_ptr<TStringizableInput> created = CreateInputOfKind(letter, FOwner, fields, FFileChooser);
     if (!created)
         throw ETemplateError(fields[0] + "Unknown Command");
     TStringizableInput* input = created.get();

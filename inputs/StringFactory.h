@@ -11,6 +11,7 @@
 #include <vector>
 
 class QWidget;
+class TFileChooser;
 class TStringList;
 class TStringString;
 class TStringizableInput;
@@ -34,6 +35,8 @@ public:
     void SetEcho(std::function<void(char)> echo) { FEcho = std::move(echo); }
     /// Where the template's %NAME% references are looked up; the process environment by default.
     void SetVariables(TVariableLookup variables) { FVariables = std::move(variables); }
+    /// The file chooser that path rows open; none by default, which leaves their buttons idle.
+    void SetFileChooser(TFileChooser* chooser) { FFileChooser = chooser; }
 
     QWidget* FocusControl() const { return FFocusControl; }
     const std::vector<TStringizableInput*>& Inputs() const { return FInputs; }
@@ -51,6 +54,7 @@ private:
     std::vector<TStringizableInput*> FInputs;
     std::function<void(char)> FEcho;
     TVariableLookup FVariables;
+    TFileChooser* FFileChooser = nullptr;
 
     // The lists above and in the base only point at pieces; these own them.
     std::vector<std::unique_ptr<TStringString>> FOwnedTexts;

@@ -1003,6 +1003,32 @@ private slots:
         QCOMPARE(runs[0].Args, QByteArrayList{completed.toUtf8()});
     }
 
+    // F4 in a path field opens the desktop's file chooser in the field's folder, for a file whose
+    // name may be new; what is chosen there comes back relative, as the field held it.
+    void fileChooserFillsThePathField()
+    {
+        const QString tree = FDir->filePath("tree");
+        QVERIFY(QDir().mkpath(tree + "/drafts"));
+        QFile old(tree + "/drafts/old.txt");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        STEP(Launch("record \"<@Ip|&Save as|drafts/old.txt>\"", {}, {}, "form.cmdform", tree));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key F4"));
+        STEP(WaitForActive("Save as"));
+        STEP(Do("key ctrl+a"));
+        STEP(Do("type new.txt"));
+        STEP(Do("key Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        STEP(Do("box record \"drafts/new.txt\""));
+        STEP(Do("key Return"));
+        STEP(Finish(0));
+
+        const QList<TRun> runs = Runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].Args, QByteArrayList{"drafts/new.txt"});
+    }
+
     // Japanese in the template's name, its captions and values, and a parameter, under a UTF-8 locale.
     void japaneseReachesTheDialogAndTheCommand()
     {

@@ -69,6 +69,21 @@ public:
     QList<TShownBox> Shown;
 };
 
+/// Answers every chooser with Answer at once, as if the user picked it (or cancelled, when it is
+/// empty), and records what was asked.
+class TFakeFileChooser : public TFileChooser {
+public:
+    std::optional<QString> Choose(const TFileChoice& choice, QWidget* parent) override
+    {
+        Asked << choice;
+        Parents << parent;
+        return Answer;
+    }
+    QList<TFileChoice> Asked;
+    QList<QWidget*> Parents;
+    std::optional<QString> Answer;
+};
+
 struct TFakeServices {
     TFormServices Services;
     TFakeKeyState* Keys;
@@ -76,6 +91,7 @@ struct TFakeServices {
     TRecordingLauncher* Launcher;
     TRecordingBoxes* Boxes;
     TEnvironment* Environment;
+    TFakeFileChooser* FileChooser;
 };
 
 /// Every service a stand-in; the environment is the process's unless one is given.
@@ -86,12 +102,14 @@ inline TFakeServices MakeFakeServices(std::unique_ptr<TEnvironment> environment 
     auto desktop = std::make_unique<TFakeDesktopWindows>();
     auto launcher = std::make_unique<TRecordingLauncher>();
     auto boxes = std::make_unique<TRecordingBoxes>();
+    auto chooser = std::make_unique<TFakeFileChooser>();
     fakes.Keys = keys.get();
     fakes.Desktop = desktop.get();
     fakes.Launcher = launcher.get();
     fakes.Boxes = boxes.get();
     fakes.Environment = environment.get();
+    fakes.FileChooser = chooser.get();
     fakes.Services = TFormServices{std::move(keys), std::move(desktop), std::move(launcher), std::move(boxes),
-                                   std::move(environment)};
+                                   std::move(environment), std::move(chooser)};
     return fakes;
 }

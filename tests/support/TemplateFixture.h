@@ -16,7 +16,7 @@
 class TTemplateFixture {
 public:
     /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through. The
-    /// keys and windows are the real ones; launches and boxes are recorded.
+    /// keys and windows are the real ones; launches, boxes and file choosers are recorded.
     explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform")
     {
         const QString path = WriteTemplateFile(FDir.path(), line, name);
@@ -25,8 +25,10 @@ public:
         fakes.Services.DesktopWindows = std::make_unique<TX11DesktopWindows>();
         Launcher = fakes.Launcher;
         Boxes = fakes.Boxes;
+        FileChooser = fakes.FileChooser;
         Form = std::make_unique<TMainForm>(std::move(fakes.Services));
         auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea());
+        factory->SetFileChooser(Form->FileChooser());
         TStringFactory* loading = factory.get();
         Form->SetFactory(std::move(factory));
         loading->LoadTemplate(path.toStdString());
@@ -46,4 +48,5 @@ public:
     std::unique_ptr<TMainForm> Form;
     TRecordingLauncher* Launcher = nullptr;
     TRecordingBoxes* Boxes = nullptr;
+    TFakeFileChooser* FileChooser = nullptr;
 };

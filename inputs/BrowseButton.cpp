@@ -1,0 +1,79 @@
+#include "inputs/BrowseButton.h"
+
+#include "inputs/BrowsePath.h"
+#include "platform/FileChooser.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QTextDocument>
+
+#include <utility>
+
+TBrowseButton::TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* parent)
+    : QToolButton(parent), FField(field), FChooser(chooser)
+{
+    setText(QStringLiteral("…"));
+    setAccessibleName(tr("Browse"));
+    setFocusPolicy(Qt::NoFocus);
+    SetCaption(QString());
+    connect(this, &QToolButton::clicked, this, [this] { Browse(std::exchange(FShiftOnRelease, false)); });
+    // The keys belong to the field alone: F4 in another path field opens that field's chooser.
+    for (const bool otherKind : {false, true}) {
+        auto* key = new QShortcut(otherKind ? QKeySequence(Qt::SHIFT | Qt::Key_F4) : QKeySequence(Qt::Key_F4), field);
+        key->setContext(Qt::WidgetShortcut);
+        connect(key, &QShortcut::activated, this, [this, otherKind] { Browse(otherKind); });
+    }
+}
+
+void TBrowseButton::SetCaption(const QString& caption)
+{
+    FTitle = caption.isEmpty() ? tr("Browse") : caption;
+    const QString tip = tr("Choose %1 with the file chooser (F4).\nWith Shift, or from the right-click menu: a folder "
+                           "instead of a file, or the other way round.")
+                            .arg(caption.isEmpty() ? tr("the path") : QStringLiteral("“%1”").arg(caption));
+    // As plain text: a caption that looks like markup is shown as it stands.
+    setToolTip(Qt::convertFromPlainText(tip));
+}
+
+void TBrowseButton::Browse(bool otherKind)
+{
+    const TFileChoice choice = ChoiceForPath(FField->text(), QDir::currentPath());
+    Open(otherKind ? OtherKindOf(choice) : choice);
+}
+
+void TBrowseButton::BrowseFor(TFileChoice::TMode mode)
+{
+    const TFileChoice choice = ChoiceForPath(FField->text(), QDir::currentPath());
+    Open(choice.Mode == mode ? choice : OtherKindOf(choice));
+}
+
+void TBrowseButton::Open(TFileChoice choice)
+{
+    if (!FChooser)
+        return;
+    choice.Title = FTitle;
+    const QString previous = FField->text();
+    const std::optional<QString> chosen = FChooser->Choose(choice, window());
+    if (chosen && !chosen->isEmpty())
+        FField->setText(FieldTextFor(QDir::cleanPath(*chosen), previous, QDir::currentPath()));
+    FField->setFocus(Qt::OtherFocusReason);
+}
+
+// Shift as it was when the button was released, which is when the click happens.
+void TBrowseButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    FShiftOnRelease = event->modifiers().testFlag(Qt::ShiftModifier);
+    QToolButton::mouseReleaseEvent(event);
+}
+
+// Built when asked for: a dialog may hold thousands of path rows.
+void TBrowseButton::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(tr("Choose a &File…"), this, [this] { BrowseFor(TFileChoice::File); });
+    menu.addAction(tr("Choose a F&older…"), this, [this] { BrowseFor(TFileChoice::Folder); });
+    menu.exec(event->globalPos());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// TBrowseButton: the small button at a path field's right end that fills the field from the file
+// chooser; F4 in the field does the same.
+
+#include "platform/FileChooser.h"
+
+#include <QToolButton>
+
+class QLineEdit;
+
+/// The chooser opens for a folder when the field names an existing one, otherwise for a file.
+/// With Shift held (on the button or with F4), or from the button's context menu, it opens for
+/// the other kind. The button never takes the focus, so Tab passes it by; the field has the focus
+/// once the chooser closes. Without a chooser the button does nothing.
+class TBrowseButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* parent = nullptr);
+
+    /// The field's caption, for the chooser's title and the button's tooltip.
+    void SetCaption(const QString& caption);
+    /// Opens the chooser at the field's path and puts what the user chose into the field.
+    void Browse(bool otherKind);
+    /// The same for the given kind of entry, whatever the field names.
+    void BrowseFor(TFileChoice::TMode mode);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void Open(TFileChoice choice);
+
+    QLineEdit* const FField;
+    TFileChooser* const FChooser;
+    QString FTitle;
+    bool FShiftOnRelease = false;
+};

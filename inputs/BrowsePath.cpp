@@ -1,0 +1,81 @@
+#include "inputs/BrowsePath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kHomePrefix = QStringLiteral("~/");
+
+bool IsUnderHome(const QString& text)
+{
+    return text == QLatin1String("~") || text.startsWith(kHomePrefix);
+}
+
+QString AbsolutePath(const QString& text, const QString& currentDir)
+{
+    if (IsUnderHome(text))
+        return QDir::cleanPath(QDir::homePath() + text.mid(1));
+    return QDir::cleanPath(QDir(currentDir).absoluteFilePath(text));
+}
+
+// Up from path to the first folder that exists; the root at the latest.
+QString NearestExistingFolder(QString path)
+{
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return QDir::rootPath();
+        path = parent;
+    }
+    return path;
+}
+
+} // namespace
+
+TFileChoice ChoiceForPath(const QString& text, const QString& currentDir)
+{
+    TFileChoice choice;
+    if (text.isEmpty()) {
+        choice.Directory = NearestExistingFolder(QDir::cleanPath(currentDir));
+        return choice;
+    }
+    const QString absolute = AbsolutePath(text, currentDir);
+    const QFileInfo info(absolute);
+    if (info.isDir()) {
+        choice.Mode = TFileChoice::Folder;
+        choice.Directory = absolute;
+        return choice;
+    }
+    // A trailing slash names a folder, never a file to select in its parent.
+    const bool namesFolder = text.endsWith('/');
+    choice.Directory = namesFolder ? absolute : info.path();
+    choice.FileName = namesFolder ? QString() : info.fileName();
+    if (!QFileInfo(choice.Directory).isDir()) {
+        choice.Directory = NearestExistingFolder(choice.Directory);
+        choice.FileName.clear();
+    }
+    return choice;
+}
+
+TFileChoice OtherKindOf(TFileChoice choice)
+{
+    choice.Mode = choice.Mode == TFileChoice::Folder ? TFileChoice::File : TFileChoice::Folder;
+    choice.FileName.clear();
+    return choice;
+}
+
+QString FieldTextFor(const QString& chosen, const QString& previousText, const QString& currentDir)
+{
+    if (previousText.isEmpty() || QDir::isAbsolutePath(previousText))
+        return chosen;
+    if (IsUnderHome(previousText)) {
+        const QString home = QDir::cleanPath(QDir::homePath());
+        if (chosen == home)
+            return QStringLiteral("~");
+        if (chosen.startsWith(home + '/'))
+            return '~' + chosen.mid(home.size());
+        return chosen;
+    }
+    return QDir(currentDir).relativeFilePath(chosen);
+}

@@ -1,0 +1,301 @@
+// The button at a path row's right end: where the file chooser opens for the field's text, what
+// the field shows of the path chosen, and how the button and its keys sit in the dialog. The
+// chooser is a stand-in that answers at once.
+
+#include "TemplateFixture.h"
+#include "inputs/BrowseButton.h"
+#include "inputs/EditForPath.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(TFileChoice::TMode)
+
+namespace {
+
+// A scratch tree that is the current directory and home while the test runs:
+//   <root>/dir/file.txt, <root>/dir/sub/, <root>/other/, <root>/home/notes.txt
+// with <root>/dir current and <root>/home as HOME. "$T" in a test's text stands for <root>.
+class TScratchTree {
+public:
+    TScratchTree() : FSavedDir(QDir::currentPath()), FSavedHome(qgetenv("HOME"))
+    {
+        QDir root(FRoot.path());
+        root.mkpath("dir/sub");
+        root.mkpath("other");
+        root.mkpath("home");
+        Touch("dir/file.txt");
+        Touch("home/notes.txt");
+        QDir::setCurrent(root.filePath("dir"));
+        qputenv("HOME", root.filePath("home").toLocal8Bit());
+    }
+    ~TScratchTree()
+    {
+        QDir::setCurrent(FSavedDir);
+        qputenv("HOME", FSavedHome);
+    }
+    TScratchTree(const TScratchTree&) = delete;
+    TScratchTree& operator=(const TScratchTree&) = delete;
+
+    QString Expand(QString text) const { return text.replace("$T", FRoot.path()); }
+
+private:
+    void Touch(const QString& name)
+    {
+        QFile file(QDir(FRoot.path()).filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
+
+    QTemporaryDir FRoot;
+    QString FSavedDir;
+    QByteArray FSavedHome;
+};
+
+// A template with path rows, shown, with its window active.
+struct TShownForm : TTemplateFixture {
+    explicit TShownForm(const QByteArray& line) : TTemplateFixture(line)
+    {
+        Form->show();
+        if (!QTest::qWaitForWindowExposed(Form.get()))
+            qFatal("the dialog was not shown");
+        QApplication::setActiveWindow(Form.get());
+    }
+    TEditForPath* Field(int row) const { return Row(row)->findChild<TEditForPath*>(); }
+    TBrowseButton* Button(int row) const { return Row(row)->findChild<TBrowseButton*>(); }
+};
+
+} // namespace
+
+class TestBrowseButton : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensAtTheFieldsPath_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TFileChoice::TMode>("mode");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("fileName");
+
+        const auto File = TFileChoice::File;
+        const auto Folder = TFileChoice::Folder;
+        QTest::newRow("existing file: its folder, the file selected")
+            << "$T/dir/file.txt" << File << "$T/dir" << "file.txt";
+        QTest::newRow("existing folder: folder mode, inside it") << "$T/dir/sub" << Folder << "$T/dir/sub" << "";
+        QTest::newRow("relative file is taken from the current directory") << "file.txt" << File << "$T/dir"
+                                                                          << "file.txt";
+        QTest::newRow("relative folder with dots and a trailing slash") << "../dir/./sub/" << Folder << "$T/dir/sub"
+                                                                       << "";
+        QTest::newRow("empty field: the current directory, no name") << "" << File << "$T/dir" << "";
+        QTest::newRow("new name in an existing folder is offered") << "sub/new.txt" << File << "$T/dir/sub"
+                                                                  << "new.txt";
+        QTest::newRow("missing folders give way to the nearest existing one")
+            << "$T/dir/gone/deeper/x.txt" << File << "$T/dir" << "";
+        QTest::newRow("missing folder with a trailing slash offers no name") << "sub/gone/" << File << "$T/dir/sub"
+                                                                            << "";
+        QTest::newRow("file with a trailing slash is not a folder") << "file.txt/" << File << "$T/dir" << "";
+        QTest::newRow("~/ is the home folder") << "~/notes.txt" << File << "$T/home" << "notes.txt";
+        QTest::newRow("~ alone is the home folder") << "~" << Folder << "$T/home" << "";
+        QTest::newRow("~ inside a name is a name") << "a~/b" << File << "$T/dir" << "";
+    }
+
+    void opensAtTheFieldsPath()
+    {
+        QFETCH(QString, text);
+        QFETCH(TFileChoice::TMode, mode);
+        QFETCH(QString, directory);
+        QFETCH(QString, fileName);
+        TScratchTree tree;
+        TShownForm t("<Ip|&Save as>");
+        t.Field(0)->setText(tree.Expand(text));
+        t.Button(0)->click();
+
+        QCOMPARE(t.FileChooser->Asked.size(), 1);
+        const TFileChoice& asked = t.FileChooser->Asked.first();
+        QCOMPARE(asked.Mode, mode);
+        QCOMPARE(asked.Directory, tree.Expand(directory));
+        QCOMPARE(asked.FileName, fileName);
+        QCOMPARE(asked.Title, QString("Save as"));
+        QCOMPARE(t.FileChooser->Parents.first(), t.Form.get());
+    }
+
+    void chosenPathIsWrittenBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chosen"); // null: the chooser is cancelled
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("absolute stays absolute") << "$T/dir/file.txt" << "$T/dir/sub/a.txt" << "$T/dir/sub/a.txt";
+        QTest::newRow("empty field gets the absolute path") << "" << "$T/dir/sub/a.txt" << "$T/dir/sub/a.txt";
+        QTest::newRow("relative stays relative") << "file.txt" << "$T/dir/sub/a.txt" << "sub/a.txt";
+        QTest::newRow("relative outside the current directory climbs") << "file.txt" << "$T/other/b.txt"
+                                                                      << "../other/b.txt";
+        QTest::newRow("relative to the current directory itself is a dot") << "sub" << "$T/dir" << ".";
+        QTest::newRow("a folder chosen with a trailing slash loses it") << "" << "$T/dir/sub/" << "$T/dir/sub";
+        QTest::newRow("~/ stays under ~") << "~/notes.txt" << "$T/home/c d.txt" << "~/c d.txt";
+        QTest::newRow("~/ outside the home folder becomes absolute") << "~/notes.txt" << "$T/dir/file.txt"
+                                                                     << "$T/dir/file.txt";
+        QTest::newRow("cancel keeps the text") << "file.txt" << QString() << "file.txt";
+        QTest::newRow("an empty answer keeps the text") << "file.txt" << "" << "file.txt";
+    }
+
+    void chosenPathIsWrittenBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, chosen);
+        QFETCH(QString, shown);
+        TScratchTree tree;
+        TShownForm t("[<Ip|Path>]");
+        t.Field(0)->setText(tree.Expand(text));
+        if (!chosen.isNull())
+            t.FileChooser->Answer = tree.Expand(chosen);
+        t.Button(0)->click();
+
+        QCOMPARE(t.Field(0)->text(), tree.Expand(shown));
+        QCOMPARE(t.Command(), "[" + tree.Expand(shown).toLocal8Bit() + "]");
+    }
+
+    void keysAndModifiersChooseTheKind_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<TFileChoice::TMode>("mode");
+        QTest::addColumn<QString>("directory");
+
+        const auto File = TFileChoice::File;
+        const auto Folder = TFileChoice::Folder;
+        QTest::newRow("F4 on a file asks for a file") << "file.txt" << "F4" << File << "$T/dir";
+        QTest::newRow("F4 on a folder asks for a folder") << "sub" << "F4" << Folder << "$T/dir/sub";
+        QTest::newRow("Shift+F4 on a file asks for a folder where it lies") << "file.txt" << "Shift+F4" << Folder
+                                                                            << "$T/dir";
+        QTest::newRow("Shift+F4 on a folder asks for a file inside it") << "sub" << "Shift+F4" << File
+                                                                        << "$T/dir/sub";
+        QTest::newRow("Shift+click on a file asks for a folder") << "file.txt" << "Shift+click" << Folder
+                                                                 << "$T/dir";
+        QTest::newRow("click on a folder asks for a folder") << "sub" << "click" << Folder << "$T/dir/sub";
+        QTest::newRow("menu's file entry on a folder asks for a file") << "sub" << "menu:f" << File << "$T/dir/sub";
+        QTest::newRow("menu's folder entry on a file asks for a folder") << "file.txt" << "menu:o" << Folder
+                                                                         << "$T/dir";
+        QTest::newRow("menu's file entry on a file asks for the file") << "file.txt" << "menu:f" << File
+                                                                       << "$T/dir";
+    }
+
+    void keysAndModifiersChooseTheKind()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, how);
+        QFETCH(TFileChoice::TMode, mode);
+        QFETCH(QString, directory);
+        TScratchTree tree;
+        TShownForm t("<Ip|Path>");
+        TEditForPath* field = t.Field(0);
+        TBrowseButton* button = t.Button(0);
+        field->setText(text);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        if (how == "F4" || how == "Shift+F4") {
+            QTest::keyClick(field, Qt::Key_F4, how == "F4" ? Qt::NoModifier : Qt::ShiftModifier);
+        } else if (how == "click" || how == "Shift+click") {
+            QTest::mouseClick(button, Qt::LeftButton, how == "click" ? Qt::NoModifier : Qt::ShiftModifier);
+        } else {
+            // The context menu runs a loop of its own: its entry is picked by its letter once it is up.
+            const char letter = how.back().toLatin1();
+            QTimer::singleShot(0, [letter] {
+                QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu)
+                    QTest::keyClick(menu, letter);
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), button->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(button, &event);
+        }
+
+        QCOMPARE(t.FileChooser->Asked.size(), 1);
+        QCOMPARE(t.FileChooser->Asked.first().Mode, mode);
+        QCOMPARE(t.FileChooser->Asked.first().Directory, tree.Expand(directory));
+    }
+
+    void keyOpensOnlyTheFocusedFieldsChooser()
+    {
+        TShownForm t("<Ip|&First><Is|Text><Ip|Second>");
+        t.Field(2)->setFocus();
+        QTRY_VERIFY(t.Field(2)->hasFocus());
+        QTest::keyClick(t.Field(2), Qt::Key_F4);
+        auto* text = t.Row(1)->findChild<QLineEdit*>();
+        text->setFocus();
+        QTRY_VERIFY(text->hasFocus());
+        QTest::keyClick(text, Qt::Key_F4);
+
+        QCOMPARE(t.FileChooser->Asked.size(), 1);
+        QCOMPARE(t.FileChooser->Asked.first().Title, QString("Second"));
+    }
+
+    void theFieldHasTheFocusOnceTheChooserCloses_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("a path chosen") << false;
+        QTest::newRow("chooser cancelled") << true;
+    }
+
+    void theFieldHasTheFocusOnceTheChooserCloses()
+    {
+        QFETCH(bool, cancelled);
+        TShownForm t("<@Ip|A><Ip|B>");
+        QTRY_VERIFY(t.Field(0)->hasFocus());
+        if (!cancelled)
+            t.FileChooser->Answer = "/tmp";
+        QTest::mouseClick(t.Button(1), Qt::LeftButton);
+        QTRY_VERIFY(t.Field(1)->hasFocus());
+        QCOMPARE(t.Field(1)->text(), cancelled ? QString() : QString("/tmp"));
+    }
+
+    void buttonIsOutsideTheTabChain()
+    {
+        TShownForm t("<Ip|A><Ip|B>");
+        QWidget* stop = QApplication::focusWidget();
+        QList<QWidget*> stops{stop};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(stop, Qt::Key_Tab);
+            stops << (stop = QApplication::focusWidget());
+        }
+        QWidget* first = t.Field(0);
+        QWidget* second = t.Field(1);
+        QCOMPARE(stops, (QList<QWidget*>{first, second, t.Form->OKButton, t.Form->CancelButton, first}));
+        QCOMPARE(t.Button(0)->focusPolicy(), Qt::NoFocus);
+    }
+
+    void buttonSitsAtTheRowsRightEnd()
+    {
+        TShownForm t("<Is|&Text><Ip|&Path|x>");
+        TEditForPath* field = t.Field(1);
+        TBrowseButton* button = t.Button(1);
+        QCOMPARE(t.Row(1)->height(), t.Row(0)->height());
+        QCOMPARE(button->geometry(), QRect(t.Row(1)->width() - 5 - field->height(), 5, field->height(), field->height()));
+        QCOMPARE(field->geometry().right() + 1 + 5, button->x());
+        QCOMPARE(field->x(), t.Row(1)->findChild<QLabel*>()->geometry().right() + 1 + 5);
+
+        t.Form->resize(t.Form->width() + 120, t.Form->height());
+        QTRY_COMPARE(button->geometry().right() + 1, t.Form->width() - 5);
+        QCOMPARE(field->geometry().right() + 1 + 5, button->x());
+    }
+
+    void buttonNamesItselfAndItsKey()
+    {
+        TShownForm t("<Ip|\"<b>&Save</b>\">");
+        TBrowseButton* button = t.Button(0);
+        QCOMPARE(button->text(), QString("…"));
+        QCOMPARE(button->accessibleName(), QString("Browse"));
+        QVERIFY2(button->toolTip().contains("F4"), qPrintable(button->toolTip()));
+        // The caption's markup is shown as text, not applied.
+        QVERIFY2(button->toolTip().contains("&lt;b&gt;Save&lt;/b&gt;"), qPrintable(button->toolTip()));
+    }
+};
+
+QTEST_MAIN(TestBrowseButton)
+#include "tst_browsebutton.moc"
