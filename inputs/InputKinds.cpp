@@ -8,12 +8,24 @@
 #include "inputs/PathInput.h"
 #include "inputs/RadioInput.h"
 
-std::unique_ptr<TStringizableInput> CreateInputOfKind(char letter, QWidget* owner, const TStringList& fields)
+namespace {
+
+std::string HomeFolder(const TVariableLookup& variables)
+{
+    if (!variables)
+        return {};
+    return variables("HOME").value_or(std::string());
+}
+
+} // namespace
+
+std::unique_ptr<TStringizableInput> CreateInputOfKind(char letter, QWidget* owner, const TStringList& fields,
+                                                      const TVariableLookup& variables)
 {
     switch (letter) {
     case 'c': return std::make_unique<TComboInput>(owner, fields);
     case 'm': return std::make_unique<TMenuInput>(owner, fields);
-    case 'p': return std::make_unique<TPathInput>(owner, fields);
+    case 'p': return std::make_unique<TPathInput>(owner, fields, HomeFolder(variables));
     case 'r': return std::make_unique<TRadioInput>(owner, fields);
     case 's': return std::make_unique<TEditInput>(owner, fields);
     case 't': return std::make_unique<TLabelSeparator>(owner, fields);

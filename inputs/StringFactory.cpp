@@ -29,7 +29,9 @@ void TStringFactory::LoadTemplate(std::string path)
 
     TScanner scanner(LocaleHasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes,
                      FEcho);
-    scanner.SetScanInput(ExpandEnvironment(line, FVariables ? FVariables : TVariableLookup(GetEnvironmentVariable)));
+    if (!FVariables)
+        FVariables = GetEnvironmentVariable;
+    scanner.SetScanInput(ExpandEnvironment(line, FVariables));
     ConsumeTokens(scanner, *this);
 
     FitOwnerHeight();
@@ -61,7 +63,7 @@ TStringizableInput* TStringFactory::CreateInput(const TStringList& fields)
 
 TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, const TStringList& fields)
 {
-    std::unique_ptr<TStringizableInput> created = CreateInputOfKind(letter, FOwner, fields);
+    std::unique_ptr<TStringizableInput> created = CreateInputOfKind(letter, FOwner, fields, FVariables);
     if (!created)
         throw ETemplateError(fields[0] + "Unknown Command");
     TStringizableInput* input = created.get();
