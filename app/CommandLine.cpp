@@ -83,7 +83,10 @@ Template language:
     <Ir|Level|Low|1|High|2>              radio buttons: text, value, ...
     <2>                                  the value of the second definition again
   %1%, %2%, ... are the arguments; %1*% is every argument from the first on,
-  each quoted; any %NAME% of the environment is replaced by its value.
+  each quoted; %1:dir%, %1:name%, %1:stem%, %1:ext% are the parts of %1% as a
+  file name (a.tar.gz: a.tar and .gz); %CMDFORM_TEMPLATE% and %CMDFORM_DIR%
+  are the template's path and folder; any %NAME% of the environment is
+  replaced by its value. In a path field, ~/ is the home folder.
 
 Keys: Enter = OK; Shift+OK runs and keeps the dialog open; Alt+OK shows the
 command line; Escape = Cancel; F4 in a path field (or its "..." button) opens

@@ -8,7 +8,9 @@
 #include "inputs/StringFactory.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -21,14 +23,45 @@ std::function<void(char)> RejectedBytes(const TCommandLine& line)
     return {};
 }
 
+// "." components and doubled slashes are dropped; ".." stays, since taking it off together with
+// the component before it is wrong when that component is a symbolic link.
+std::string WithoutDotComponents(const std::string& path)
+{
+    std::string clean;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string component = path.substr(start, end - start);
+        if (!component.empty() && component != ".")
+            clean += "/" + component;
+        start = end + 1;
+    }
+    return clean.empty() ? "/" : clean;
+}
+
 } // namespace
+
+std::string AbsoluteTemplatePath(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    if (path.front() == '/')
+        return WithoutDotComponents(path);
+    std::error_code error;
+    const std::string current = std::filesystem::current_path(error).string();
+    if (error || current.empty())
+        return {}; // the current folder is gone: there is no absolute path to give
+    return WithoutDotComponents(current + "/" + path);
+}
 
 std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args)
 {
     std::vector<std::string> parameters;
     if (args.size() > 1)
         parameters.assign(args.begin() + 1, args.end());
-    return TEnvironment::OfProcess(std::move(parameters));
+    return TEnvironment::OfProcess(std::move(parameters), args.empty() ? std::string() : AbsoluteTemplatePath(args[0]));
 }
 
 void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo,

@@ -1,6 +1,7 @@
 #pragma once
 // TEnvironment: the variables a template sees and a started program inherits: cmdform's own
-// environment as it was at start, with the parameters published over it.
+// environment as it was at start, with the parameters, the parts of their file names and the
+// template's own path published over it.
 
 #include <cstddef>
 #include <memory>
@@ -12,37 +13,52 @@
 class TEnvironment {
 public:
     /// inherited: "NAME=value" entries, as environ holds them (the first of a name counts);
-    /// parameters: what "1", "2", … stand for. Nothing is written to the process environment,
-    /// which other threads may be reading.
-    TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters);
-    /// The process environment as it is now, with the given parameters. Reading environ is the
-    /// operating system's part: platform/ProcessEnvironment.cpp defines this, not the core.
-    static std::unique_ptr<TEnvironment> OfProcess(std::vector<std::string> parameters = {});
+    /// parameters: what "1", "2", … stand for; templatePath: the template's absolute path, or
+    /// empty when there is none to publish. Nothing is written to the process environment, which
+    /// other threads may be reading.
+    TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters,
+                 std::string templatePath = {});
+    /// The process environment as it is now, with the given parameters and template path. Reading
+    /// environ is the operating system's part: platform/ProcessEnvironment.cpp defines this.
+    static std::unique_ptr<TEnvironment> OfProcess(std::vector<std::string> parameters = {},
+                                                   std::string templatePath = {});
 
     /// "k" is parameter k and "k*" every parameter from k on, each quoted with any double quote
     /// inside doubled and followed by one blank (k in plain decimal, 1 to the last parameter);
-    /// any other name is an inherited variable. Names are case-sensitive.
+    /// both replace an inherited variable of their name. "k:dir", "k:name", "k:stem" and "k:ext"
+    /// are the parts of parameter k as a file name (core/FileNameParts), and CMDFORM_TEMPLATE and
+    /// CMDFORM_DIR the template's path and folder; these never hide an inherited variable of their
+    /// name. Any other name is an inherited variable. Names are case-sensitive.
     std::optional<std::string> Variable(const std::string& name) const;
 
     /// The "NAME=value" entries for a started program: every inherited variable that no parameter
     /// replaces, then the published ones. Published variables are left out while the entries
     /// would take more than budget bytes (each counted with its NUL and its pointer, as exec
-    /// counts it): first the starred ones other than "1*", longest first, then "1*", then the
-    /// plain ones from the last. A published entry longer than stringLimit, NUL included, is
-    /// always left out. Only the entries given out are ever built.
+    /// counts it): first the parts of file names, from the last parameter's, then CMDFORM_DIR
+    /// and CMDFORM_TEMPLATE, then the starred ones other than "1*", longest first, then "1*",
+    /// then the plain ones from the last. A published entry longer than stringLimit, NUL
+    /// included, is always left out. Only the entries given out are ever built.
     std::vector<std::string> Block(size_t budget, size_t stringLimit) const;
 
 private:
+    enum class TKind { Plain, Starred, Dir, Name, Stem, Ext, Template, TemplateDir };
     struct TPublished {
-        size_t Index; // 0 for parameter 1
-        bool Starred;
+        TKind Kind;
+        size_t Index; // 0 for parameter 1; unused for the template's variables
     };
     std::optional<TPublished> PublishedName(const std::string& name) const;
-    std::string Entry(const TPublished& variable) const;
+    bool Inherited(const std::string& name) const { return FInheritedIndex.count(name) != 0; }
+    std::optional<TPublished> Shadowing(const std::string& name) const;
+    std::vector<TPublished> InBlockOrder() const;
+    std::vector<size_t> LeaveOutOrder(const std::vector<TPublished>& variables) const;
+    std::string NameOf(const TPublished& variable) const;
+    size_t ValueSize(const TPublished& variable) const;
+    std::string Value(const TPublished& variable) const;
     std::string StarredValue(size_t from) const;
 
     std::vector<std::string> FInherited;
     std::unordered_map<std::string, size_t> FInheritedIndex; // name -> entry in FInherited
     std::vector<std::string> FParameters;
     std::vector<size_t> FStarredSizes; // size of the value of "k*", for k from 1
+    std::string FTemplatePath;
 };

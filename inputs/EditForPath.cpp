@@ -28,5 +28,5 @@ void TEditForPath::focusInEvent(QFocusEvent* event)
 
 void TEditForPath::InstallCompleter()
 {
-    setCompleter(new TPathCompleter(this));
+    setCompleter(new TPathCompleter(FHome, this));
 }

@@ -11,6 +11,8 @@ public:
 
     /// Whether completion is still to be switched on (true until the first change).
     bool CompletionPending() const { return FAutoCompleteFlags != 0; }
+    /// The folder a leading "~" stands for in completion; empty: "~" is a plain name.
+    void SetHomeFolder(const QString& home) { FHome = home; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -20,4 +22,5 @@ private:
     void InstallCompleter();
 
     int FAutoCompleteFlags = 1;
+    QString FHome;
 };

@@ -9,12 +9,12 @@
 #include "inputs/RadioInput.h"
 
 std::unique_ptr<TStringizableInput> CreateInputOfKind(char letter, QWidget* owner, const TStringList& fields,
-                                                      TFileChooser* chooser)
+                                                      const TInputContext& context)
 {
     switch (letter) {
     case 'c': return std::make_unique<TComboInput>(owner, fields);
     case 'm': return std::make_unique<TMenuInput>(owner, fields);
-    case 'p': return std::make_unique<TPathInput>(owner, fields, chooser);
+    case 'p': return std::make_unique<TPathInput>(owner, fields, context.Chooser, context.HomeFolder);
     case 'r': return std::make_unique<TRadioInput>(owner, fields);
     case 's': return std::make_unique<TEditInput>(owner, fields);
     case 't': return std::make_unique<TLabelSeparator>(owner, fields);

@@ -2,13 +2,20 @@
 // The input kinds by their letter in a definition's kind field.
 
 #include <memory>
+#include <string>
 
 class QWidget;
 class TFileChooser;
 class TStringList;
 class TStringizableInput;
 
-/// A new input of the kind that letter names, or null for a letter that names no kind. A path
-/// input's button opens chooser.
+/// What some kinds need beside their fields: the file chooser a path input's button opens (none
+/// leaves the button without effect), and the home folder its "~" stands for (empty: none).
+struct TInputContext {
+    TFileChooser* Chooser = nullptr;
+    std::string HomeFolder;
+};
+
+/// A new input of the kind that letter names, or null for a letter that names no kind.
 std::unique_ptr<TStringizableInput> CreateInputOfKind(char letter, QWidget* owner, const TStringList& fields,
-                                                      TFileChooser* chooser = nullptr);
+                                                      const TInputContext& context = {});

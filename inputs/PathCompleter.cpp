@@ -25,8 +25,11 @@ QFileSystemModel* SharedFileSystemModel()
 
 } // namespace
 
-TPathCompleter::TPathCompleter(QObject* parent) : QCompleter(parent), FModel(SharedFileSystemModel())
+TPathCompleter::TPathCompleter(const QString& home, QObject* parent)
+    : QCompleter(parent), FModel(SharedFileSystemModel()), FHome(home)
 {
+    while (FHome.size() > 1 && FHome.endsWith('/'))
+        FHome.chop(1);
     setModel(FModel);
     setCompletionMode(QCompleter::PopupCompletion);
     setCaseSensitivity(Qt::CaseSensitive);
@@ -34,25 +37,28 @@ TPathCompleter::TPathCompleter(QObject* parent) : QCompleter(parent), FModel(Sha
 }
 
 // The completer offers the entries of a directory that arrived late by itself only for
-// absolute paths; a relative one is offered here.
+// absolute paths as typed; one typed relative or with "~/" is offered here.
 void TPathCompleter::OfferLoadedDirectory(const QString& directory)
 {
-    if (FRelativeBase.isEmpty() || !widget() || !widget()->hasFocus() || popup()->isVisible())
+    if (FRealBase.isEmpty() || !widget() || !widget()->hasFocus() || popup()->isVisible())
         return;
-    if ((FRelativeBase + completionPrefix()).startsWith(directory))
+    if ((FRealBase + completionPrefix().mid(FShownBase.size())).startsWith(directory))
         complete();
 }
 
 QStringList TPathCompleter::splitPath(const QString& path) const
 {
-    FRelativeBase.clear();
-    QString absolute = path;
-    if (!path.isEmpty() && !QDir::isAbsolutePath(path)) {
-        FRelativeBase = QDir::currentPath();
-        if (!FRelativeBase.endsWith('/'))
-            FRelativeBase += '/';
-        absolute = FRelativeBase + path;
+    FRealBase.clear();
+    FShownBase.clear();
+    if (!FHome.isEmpty() && path.startsWith(QLatin1String("~/"))) {
+        FShownBase = QStringLiteral("~/");
+        FRealBase = FHome == QLatin1String("/") ? FHome : FHome + '/';
+    } else if (!path.isEmpty() && !QDir::isAbsolutePath(path)) {
+        FRealBase = QDir::currentPath();
+        if (!FRealBase.endsWith('/'))
+            FRealBase += '/';
     }
+    const QString absolute = FRealBase + path.mid(FShownBase.size());
     FetchDirectoryOf(absolute);
     return QCompleter::splitPath(absolute);
 }
@@ -60,8 +66,8 @@ QStringList TPathCompleter::splitPath(const QString& path) const
 QString TPathCompleter::pathFromIndex(const QModelIndex& index) const
 {
     const QString path = QCompleter::pathFromIndex(index);
-    if (!FRelativeBase.isEmpty() && path.startsWith(FRelativeBase))
-        return path.mid(FRelativeBase.size());
+    if (!FRealBase.isEmpty() && path.startsWith(FRealBase))
+        return FShownBase + path.mid(FRealBase.size());
     return path;
 }
 

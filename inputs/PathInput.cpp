@@ -1,13 +1,26 @@
 #include "inputs/PathInput.h"
 
+#include "core/HomeFolder.h"
 #include "inputs/BrowseButton.h"
 #include "inputs/EditForPath.h"
 #include "inputs/ElidedText.h"
 
 #include <QBoxLayout>
 
-TPathInput::TPathInput(QWidget* owner, const TStringList& fields, TFileChooser* chooser)
-    : TEditInput(owner, fields, CreateControl<TEditForPath>(owner)), FBrowse(new TBrowseButton(FEdit, chooser, owner))
+namespace {
+
+TEditForPath* WithHome(TEditForPath* edit, const std::string& home)
+{
+    edit->SetHomeFolder(QString::fromLocal8Bit(home));
+    return edit;
+}
+
+} // namespace
+
+TPathInput::TPathInput(QWidget* owner, const TStringList& fields, TFileChooser* chooser, std::string home)
+    : TEditInput(owner, fields, WithHome(CreateControl<TEditForPath>(owner), home)),
+      FBrowse(new TBrowseButton(FEdit, chooser, owner)),
+      FHome(std::move(home))
 {
     FBrowse->hide();
 }
@@ -21,4 +34,10 @@ void TPathInput::SetupControls()
     FBrowse->setFixedSize(side, side);
     Row()->addWidget(FBrowse, 0, Qt::AlignTop);
     FBrowse->show();
+}
+
+// The command is started without a shell, so nothing else would replace the "~" a user typed.
+std::string TPathInput::ToString()
+{
+    return WithHomeFolder(TEditInput::ToString(), FHome);
 }

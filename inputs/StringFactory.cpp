@@ -33,7 +33,9 @@ void TStringFactory::LoadTemplate(std::string path)
         const std::string line = FirstLine(std::move(bytes));
         TScanner scanner(LocaleHasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes,
                          FEcho);
-        scanner.SetScanInput(ExpandEnvironment(line, FVariables ? FVariables : TVariableLookup(GetEnvironmentVariable)));
+        if (!FVariables)
+            FVariables = GetEnvironmentVariable;
+        scanner.SetScanInput(ExpandEnvironment(line, FVariables));
         ConsumeTokens(scanner, *this);
     } catch (ETemplateError& e) {
         e.SetFile(path);
@@ -75,7 +77,10 @@ TStringizableInput* TStringFactory::CreateInput(const TStringList& fields)
 
 TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, const TStringList& fields)
 {
-    std::unique_ptr<TStringizableInput> created = CreateInputOfKind(letter, FOwner, fields, FFileChooser);
+    TInputContext context{FFileChooser, {}};
+    if (letter == 'p' && FVariables)
+        context.HomeFolder = FVariables("HOME").value_or(std::string());
+    std::unique_ptr<TStringizableInput> created = CreateInputOfKind(letter, FOwner, fields, context);
     if (!created)
         throw ETemplateError(fields[0] + "Unknown Command");
     TStringizableInput* input = created.get();

@@ -8,6 +8,7 @@
 #include "platform/ProcessEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +45,41 @@ private slots:
         QCOMPARE(environment->Variable("PATH"), GetEnvironmentVariable("PATH"));
         QCOMPARE(qgetenv("1"), before);
         QVERIFY(!qEnvironmentVariableIsSet("1*"));
+    }
+
+    void publishesTheTemplatesPathAndFolder()
+    {
+        QTemporaryDir dir;
+        const QString saved = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const std::unique_ptr<TEnvironment> environment = PublishParameters(Args({"forms/t.cmdform", "p/a.png"}));
+        QDir::setCurrent(saved);
+        const std::string folder = QDir(dir.path()).canonicalPath().toStdString();
+        QCOMPARE(environment->Variable("CMDFORM_TEMPLATE"), std::optional(folder + "/forms/t.cmdform"));
+        QCOMPARE(environment->Variable("CMDFORM_DIR"), std::optional(folder + "/forms"));
+        QCOMPARE(environment->Variable("1:stem"), std::optional<std::string>("a"));
+    }
+
+    void absoluteTemplatePath_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("absolute"); // "<cwd>" stands for the current folder
+
+        QTest::newRow("relative path goes under the current folder") << QByteArray("a/t") << QByteArray("<cwd>/a/t");
+        QTest::newRow("dot components and doubled slashes are dropped")
+            << QByteArray("./a//./t") << QByteArray("<cwd>/a/t");
+        QTest::newRow("absolute path stays") << QByteArray("/x/t.cmdform") << QByteArray("/x/t.cmdform");
+        QTest::newRow("dot-dot stays for the system to resolve") << QByteArray("/x/../t") << QByteArray("/x/../t");
+        QTest::newRow("bytes that are not UTF-8 are kept") << QByteArray("/\xff/t") << QByteArray("/\xff/t");
+        QTest::newRow("no template, no path") << QByteArray("") << QByteArray("");
+    }
+
+    void absoluteTemplatePath()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, absolute);
+        absolute.replace("<cwd>", QDir::currentPath().toLocal8Bit());
+        QCOMPARE(QByteArray::fromStdString(AbsoluteTemplatePath(path.toStdString())), absolute);
     }
 
     void errorsAreReportedAndNoDialogOpens_data()

@@ -106,6 +106,87 @@ private slots:
         QCOMPARE(Value(environment, "1*"), starred);
     }
 
+    void fileNameParts_data()
+    {
+        QTest::addColumn<QByteArray>("parameter");
+        QTest::addColumn<QByteArray>("dir");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("stem");
+        QTest::addColumn<QByteArray>("ext");
+
+        auto row = [](const char* behaviour, const QByteArray& parameter, const char* dir, const QByteArray& name,
+                      const QByteArray& stem, const char* ext) {
+            QTest::newRow(behaviour) << parameter << QByteArray(dir) << name << stem << QByteArray(ext);
+        };
+        row("folder and one extension", "/photos/holiday.png", "/photos", "holiday.png", "holiday", ".png");
+        row("no folder is the current one", "holiday.png", ".", "holiday.png", "holiday", ".png");
+        row("several dots: only the last extension", "src/a.tar.gz", "src", "a.tar.gz", "a.tar", ".gz");
+        row("no extension", "/usr/bin/make", "/usr/bin", "make", "make", "");
+        row("dot-file has no extension", "/home/me/.bashrc", "/home/me", ".bashrc", ".bashrc", "");
+        row("dot-file with an extension", ".config.old", ".", ".config.old", ".config", ".old");
+        row("dot in a folder name is no extension", "v1.2/README", "v1.2", "README", "README", "");
+        row("trailing dot is an empty extension", "a.", ".", "a.", "a", ".");
+        row("dots alone name no extension", "..", ".", "..", "..", "");
+        row("trailing slash names the folder itself", "/photos/2024/", "/photos", "2024", "2024", "");
+        row("doubled slashes are one", "a//b.c", "a", "b.c", "b", ".c");
+        row("file under the root", "/vmlinuz", "/", "vmlinuz", "vmlinuz", "");
+        row("the root has no name", "//", "/", "", "", "");
+        row("empty parameter", "", ".", "", "", "");
+        row("bytes that are not UTF-8 are kept", "\xff\xfe/\xe9t\xe9.\xfc", "\xff\xfe", "\xe9t\xe9.\xfc",
+            "\xe9t\xe9", ".\xfc");
+        row("blanks and quotes are kept", "my \"docs\"/a b.txt", "my \"docs\"", "a b.txt", "a b", ".txt");
+    }
+
+    void fileNameParts()
+    {
+        QFETCH(QByteArray, parameter);
+        const TEnvironment environment({}, {"first", parameter.toStdString()});
+        QTEST(Value(environment, "2:dir"), "dir");
+        QTEST(Value(environment, "2:name"), "name");
+        QTEST(Value(environment, "2:stem"), "stem");
+        QTEST(Value(environment, "2:ext"), "ext");
+    }
+
+    void publishedNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("value");
+
+        QTest::newRow("part of a parameter") << QByteArray("2:stem") << QByteArray("b");
+        QTest::newRow("inherited part is never overwritten") << QByteArray("1:name") << QByteArray("inherited name");
+        QTest::newRow("inherited plain variable is replaced") << QByteArray("1") << QByteArray("d/a.x");
+        QTest::newRow("part beyond the parameters is not published") << QByteArray("3:dir") << QByteArray("(undefined)");
+        QTest::newRow("unknown part") << QByteArray("1:base") << QByteArray("(undefined)");
+        QTest::newRow("part of a starred variable") << QByteArray("1*:dir") << QByteArray("(undefined)");
+        QTest::newRow("part names are case-sensitive") << QByteArray("1:DIR") << QByteArray("(undefined)");
+        QTest::newRow("part after a leading zero") << QByteArray("01:dir") << QByteArray("(undefined)");
+        QTest::newRow("template path") << QByteArray("CMDFORM_TEMPLATE") << QByteArray("/t/my forms/f.cmdform");
+        QTest::newRow("template folder") << QByteArray("CMDFORM_DIR") << QByteArray("/t/my forms");
+    }
+
+    void publishedNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        const TEnvironment environment({"1=old", "1:name=inherited name"}, {"d/a.x", "b.y"}, "/t/my forms/f.cmdform");
+        QCOMPARE(Value(environment, name), value);
+    }
+
+    void inheritedTemplateVariablesAreNeverOverwritten()
+    {
+        const TEnvironment environment({"CMDFORM_DIR=/elsewhere"}, {}, "/t/f.cmdform");
+        QCOMPARE(Value(environment, "CMDFORM_DIR"), "/elsewhere");
+        QCOMPARE(Value(environment, "CMDFORM_TEMPLATE"), "/t/f.cmdform");
+        QCOMPARE(Names(environment.Block(1000, 1000)), "CMDFORM_DIR CMDFORM_TEMPLATE");
+    }
+
+    void withoutTemplatePathNoTemplateVariables()
+    {
+        const TEnvironment environment({}, {"a"});
+        QCOMPARE(Value(environment, "CMDFORM_TEMPLATE"), "(undefined)");
+        QCOMPARE(Value(environment, "CMDFORM_DIR"), "(undefined)");
+    }
+
     void starredValueSplitsBackIntoTheParameters()
     {
         const std::vector<std::string> parameters{"5\" disk", "", "a b", "\"", "x\"\"y", "\\\"", "$(id) `id`"};
@@ -115,23 +196,35 @@ private slots:
                  std::vector<std::string>(parameters.begin() + 2, parameters.end()));
     }
 
-    // Sizes as exec counts them (bytes, NUL, pointer): HOME=/h 16, 1=a 12, 1*="a" "bb" "c"  25,
-    // 2=bb 13, 2*="bb" "c"  21, 3=c 12, 3*="c"  16; 115 in all.
+    // Sizes as exec counts them (bytes, NUL, pointer): inherited HOME=/h 16, 2:ext=.kept 20;
+    // 1=a 12, 1*="a" "bb" "c"  25, 1:dir=. 16, 1:name=a 17, 1:stem=a 17, 1:ext= 15,
+    // 2=bb 13, 2*="bb" "c"  21, 2:dir=. 16, 2:name=bb 18, 2:stem=bb 18,
+    // 3=c 12, 3*="c"  16, 3:dir=. 16, 3:name=c 17, 3:stem=c 17, 3:ext= 15,
+    // CMDFORM_TEMPLATE=/t/f 30, CMDFORM_DIR=/t 23; 370 in all, 188 without the parts.
     void blockLeavesOutWhatDoesNotFit_data()
     {
         QTest::addColumn<int>("budget");
         QTest::addColumn<int>("stringLimit");
         QTest::addColumn<QByteArray>("names");
 
-        QTest::newRow("everything fits") << 115 << 1000 << QByteArray("HOME 1 1* 2 2* 3 3*");
-        QTest::newRow("longest starred goes first") << 114 << 1000 << QByteArray("HOME 1 1* 2 3 3*");
-        QTest::newRow("then the next starred but 1*") << 93 << 1000 << QByteArray("HOME 1 1* 2 3");
-        QTest::newRow("then 1*") << 77 << 1000 << QByteArray("HOME 1 2 3");
-        QTest::newRow("then plain ones from the last") << 52 << 1000 << QByteArray("HOME 1 2");
-        QTest::newRow("first parameter goes last") << 28 << 1000 << QByteArray("HOME 1");
-        QTest::newRow("inherited variables always stay") << 0 << 1000 << QByteArray("HOME");
+        const QByteArray parts1 = " 1:dir 1:name 1:stem 1:ext", parts2 = " 2:dir 2:name 2:stem",
+                         parts3 = " 3:dir 3:name 3:stem 3:ext", templateVariables = " CMDFORM_TEMPLATE CMDFORM_DIR";
+        QTest::newRow("everything fits")
+            << 370 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3*" + parts3 + templateVariables;
+        QTest::newRow("parts go first, the last parameter's first")
+            << 369 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3* 3:dir 3:name 3:stem" + templateVariables;
+        QTest::newRow("parts of every parameter go before the template's variables")
+            << 188 << 1000 << "HOME 2:ext 1 1* 2 2* 3 3*" + templateVariables;
+        QTest::newRow("then the template's folder") << 187 << 1000 << QByteArray("HOME 2:ext 1 1* 2 2* 3 3* CMDFORM_TEMPLATE");
+        QTest::newRow("then the template's path") << 164 << 1000 << QByteArray("HOME 2:ext 1 1* 2 2* 3 3*");
+        QTest::newRow("longest starred goes next") << 134 << 1000 << QByteArray("HOME 2:ext 1 1* 2 3 3*");
+        QTest::newRow("then the next starred but 1*") << 113 << 1000 << QByteArray("HOME 2:ext 1 1* 2 3");
+        QTest::newRow("then 1*") << 97 << 1000 << QByteArray("HOME 2:ext 1 2 3");
+        QTest::newRow("then plain ones from the last") << 72 << 1000 << QByteArray("HOME 2:ext 1 2");
+        QTest::newRow("first parameter goes last") << 60 << 1000 << QByteArray("HOME 2:ext 1");
+        QTest::newRow("inherited variables always stay") << 0 << 1000 << QByteArray("HOME 2:ext");
         QTest::newRow("an entry over the string limit alone is left out")
-            << 115 << 16 << QByteArray("HOME 1 2 2* 3 3*");
+            << 370 << 16 << "HOME 2:ext 1" + parts1 + " 2 2*" + parts2 + " 3 3*" + parts3 + " CMDFORM_DIR";
     }
 
     void blockLeavesOutWhatDoesNotFit()
@@ -139,8 +232,9 @@ private slots:
         QFETCH(int, budget);
         QFETCH(int, stringLimit);
         QFETCH(QByteArray, names);
-        // The inherited "1" and "2*" are replaced, so never given out, even when the parameter's own is left out.
-        const TEnvironment environment({"1=old", "HOME=/h", "2*=old"}, {"a", "bb", "c"});
+        // The inherited "1" and "2*" are replaced, so never given out, even when the parameter's own is left out;
+        // the inherited "2:ext" is never replaced, so it is given out instead of the published one.
+        const TEnvironment environment({"1=old", "HOME=/h", "2*=old", "2:ext=.kept"}, {"a", "bb", "c"}, "/t/f");
 
         const std::vector<std::string> block = environment.Block(budget, stringLimit);
         QCOMPARE(Names(block), names);
@@ -163,6 +257,7 @@ private slots:
         QVERIFY(ExecSize(block) > budget - 200); // nothing left out that would still have fitted
         QCOMPARE(Names(block).left(14), QByteArray("HOME 1 2 3 4 5"));
         QVERIFY(!Names(block).contains('*'));
+        QVERIFY(!Names(block).contains(':'));
     }
 };
 

@@ -171,6 +171,57 @@ private slots:
         QCOMPARE(t.Command(), command);
     }
 
+    // A command is started without a shell, so a "~" nobody replaces reaches the program as a
+    // folder named "~" in the current one.
+    void tildeInAPathIsTheHomeFolder_data()
+    {
+        QTest::addColumn<QByteArray>("home"); // null: no HOME variable
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("typed"); // into the first field, after clearing it; null: untouched
+        QTest::addColumn<QByteArray>("command");
+
+        const QByteArray home("/home/m\xe9");
+        QTest::newRow("typed ~/ is the home folder") << home << QByteArray("[<Ip|F>]") << "~/a b" << QByteArray("[/home/m\xe9/a b]");
+        QTest::newRow("~/ from the template is the home folder")
+            << home << QByteArray("[<Ip|F|~/x>]") << QString() << QByteArray("[/home/m\xe9/x]");
+        QTest::newRow("~ alone is the home folder") << home << QByteArray("[<Ip|F>]") << "~" << QByteArray("[/home/m\xe9]");
+        QTest::newRow("back-reference repeats the replaced path")
+            << home << QByteArray("<Ip|F|~/x> <1>") << QString() << QByteArray("/home/m\xe9/x /home/m\xe9/x");
+        QTest::newRow("home with a trailing slash gives no double slash")
+            << QByteArray("/home/me/") << QByteArray("[<Ip|F|~/x>]") << QString() << QByteArray("[/home/me/x]");
+        QTest::newRow("home at the root") << QByteArray("/") << QByteArray("[<Ip|F|~/x>]") << QString() << QByteArray("[/x]");
+        QTest::newRow("~user stays as written") << home << QByteArray("[<Ip|F>]") << "~root/x" << QByteArray("[~root/x]");
+        QTest::newRow("~ inside a path stays") << home << QByteArray("[<Ip|F>]") << "a/~/x" << QByteArray("[a/~/x]");
+        QTest::newRow("a text field keeps its ~") << home << QByteArray("[<Is|F|~/x>]") << QString() << QByteArray("[~/x]");
+        QTest::newRow("without a home folder ~ stays")
+            << QByteArray() << QByteArray("[<Ip|F|~/x>]") << QString() << QByteArray("[~/x]");
+    }
+
+    void tildeInAPathIsTheHomeFolder()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, command);
+        std::vector<std::string> inherited;
+        if (!home.isNull())
+            inherited.push_back("HOME=" + home.toStdString());
+        TTemplateFixture t(line, "t.cmdform", std::make_unique<TEnvironment>(inherited, std::vector<std::string>()));
+        ShowAndWait(t.Form.get());
+        if (!typed.isNull()) {
+            auto* edit = t.Row(0)->findChild<QLineEdit*>();
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Escape); // closes a completion list, should one be open
+        }
+        QCOMPARE(t.Command(), command);
+        QTest::mouseClick(t.Form->OKButton, Qt::LeftButton, Qt::AltModifier);
+        QCOMPARE(t.Boxes->Shown.size(), 1);
+        QCOMPARE(t.Boxes->Shown[0].Text, QString::fromLocal8Bit(command));
+    }
+
     void markedFieldHasTheFocusWhenShown()
     {
         TTemplateFixture t("<Is|A><@Ip|B><Is|C>");
@@ -209,22 +260,27 @@ private slots:
 
     void completionOffersEntriesOfTheFileSystem_data()
     {
-        QTest::addColumn<bool>("relative");
-        QTest::newRow("absolute path") << false;
-        QTest::newRow("path relative to the current directory") << true;
+        QTest::addColumn<QString>("written"); // how the path to the tree is written; "<tree>" stands for its path
+        QTest::newRow("absolute path") << "<tree>/";
+        QTest::newRow("path relative to the current directory") << "";
+        QTest::newRow("path under the home folder") << "~/";
     }
 
     void completionOffersEntriesOfTheFileSystem()
     {
-        QFETCH(bool, relative);
+        QFETCH(QString, written);
         QTemporaryDir tree;
         QVERIFY(QDir(tree.path()).mkpath("alpha/inner"));
         QVERIFY(QDir(tree.path()).mkpath("beta"));
         const QString saved = QDir::currentPath();
         QDir::setCurrent(tree.path());
-        const QString prefix = relative ? QString() : tree.path() + "/";
+        const QString prefix = QString(written).replace("<tree>", tree.path());
 
-        TTemplateFixture t("<@Ip|Path>");
+        // The tree is the home folder too; the current directory is elsewhere when it is used.
+        std::vector<std::string> inherited{"HOME=" + tree.path().toStdString() + "/"};
+        if (written.startsWith('~'))
+            QDir::setCurrent(QDir::rootPath());
+        TTemplateFixture t("<@Ip|Path>", "t.cmdform", std::make_unique<TEnvironment>(inherited, std::vector<std::string>()));
         ShowAndWait(t.Form.get());
         QApplication::setActiveWindow(t.Form.get());
         auto* edit = t.Row(0)->findChild<TEditForPath*>();
