@@ -11,5 +11,7 @@ TFormServices DesktopServices(std::unique_ptr<TEnvironment> environment)
     services.Launcher = std::make_unique<TDesktopLauncher>();
     services.MessageBoxes = std::make_unique<TQtMessageBoxes>();
     services.Environment = std::move(environment);
+    services.FileReader = std::make_unique<TLinuxFileReader>();
+    services.Locale = std::make_unique<TLinuxLocale>();
     return services;
 }

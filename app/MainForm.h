@@ -15,6 +15,7 @@ class QPushButton;
 class QScrollArea;
 class QShortcutEvent;
 class TStringFactory;
+struct TTemplateSources;
 
 class TMainForm : public QDialog {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     TStringFactory* Factory() const { return FFactory.get(); }
     /// What the template's %NAME% references see and what a started program inherits.
     const TEnvironment& Environment() const { return *FServices.Environment; }
+    /// What a factory of this form reads the template through: the form's file reader, locale
+    /// and environment.
+    TTemplateSources TemplateSources() const;
 
     /// The vertical box that the input rows are appended to. It scrolls when the dialog is
     /// lower than the rows; it never scrolls sideways, so the rows always take the dialog's width.

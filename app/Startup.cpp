@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "core/Environment.h"
 #include "inputs/StringFactory.h"
+#include "platform/ProcessEnvironment.h"
 
 #include <cstdio>
 #include <memory>
@@ -24,21 +25,19 @@ std::function<void(char)> RejectedBytes(const TCommandLine& line)
 
 } // namespace
 
-std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args)
+std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args, const TProcessEnvironment& process)
 {
     std::vector<std::string> parameters;
     if (args.size() > 1)
         parameters.assign(args.begin() + 1, args.end());
-    return TEnvironment::OfProcess(std::move(parameters));
+    return ProcessEnvironment(process, std::move(parameters));
 }
 
 void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo)
 {
-    auto factory = std::make_unique<TStringFactory>(form, form->RowArea());
+    auto factory = std::make_unique<TStringFactory>(form, form->RowArea(), form->TemplateSources());
     if (echo)
         factory->SetEcho(std::move(echo));
-    const TEnvironment* environment = &form->Environment();
-    factory->SetVariables([environment](const std::string& name) { return environment->Variable(name); });
     TStringFactory* loading = factory.get();
     form->SetFactory(std::move(factory));
     loading->LoadTemplate(args.empty() ? std::string() : args[0]);
@@ -49,7 +48,7 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
 {
     std::string failure;
     try {
-        TMainForm form(DesktopServices(PublishParameters(line.Args)),
+        TMainForm form(DesktopServices(PublishParameters(line.Args, TLinuxProcessEnvironment())),
                        line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
         BuildDialog(&form, line.Args, RejectedBytes(line));
         if (line.Check)

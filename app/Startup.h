@@ -11,12 +11,13 @@
 class TEnvironment;
 class TMainForm;
 class TMessageBoxes;
+class TProcessEnvironment;
 
-/// The process environment with "1", "2", … standing for the parameters after the template file
+/// The variables of process with "1", "2", … standing for the parameters after the template file
 /// and "1*", "2*", … for each parameter from that one on, quoted and followed by one blank; a
 /// double quote inside a parameter is written as two. args[0] is the template file. The process
 /// environment itself is not changed.
-std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args);
+std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args, const TProcessEnvironment& process);
 
 /// Creates the form's factory and loads the template named by args[0] (empty when missing),
 /// expanding it against the form's environment.

@@ -3,7 +3,6 @@
 // environment as it was at start, with the parameters published over it.
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,9 +14,6 @@ public:
     /// parameters: what "1", "2", … stand for. Nothing is written to the process environment,
     /// which other threads may be reading.
     TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters);
-    /// The process environment as it is now, with the given parameters. Reading environ is the
-    /// operating system's part: platform/ProcessEnvironment.cpp defines this, not the core.
-    static std::unique_ptr<TEnvironment> OfProcess(std::vector<std::string> parameters = {});
 
     /// "k" is parameter k and "k*" every parameter from k on, each quoted with any double quote
     /// inside doubled and followed by one blank (k in plain decimal, 1 to the last parameter);

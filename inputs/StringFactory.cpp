@@ -12,12 +12,14 @@
 #include "inputs/WindowTitle.h"
 #include "platform/FileReader.h"
 #include "platform/Locale.h"
-#include "platform/ProcessEnvironment.h"
 
 #include <QLayout>
 #include <QWidget>
 
-TStringFactory::TStringFactory(QWidget* owner, QWidget* container) : FOwner(owner), FContainer(container) {}
+TStringFactory::TStringFactory(QWidget* owner, QWidget* container, TTemplateSources sources)
+    : FOwner(owner), FContainer(container), FSources(std::move(sources))
+{
+}
 
 TStringFactory::~TStringFactory() = default;
 
@@ -25,11 +27,12 @@ void TStringFactory::LoadTemplate(std::string path)
 {
     // Only the first line is used, so only the first line is read: what follows may be endless,
     // a pipe that stays open or a device, or just more than is worth splitting into lines.
-    const std::string line = FirstLine(ReadFirstLine(path));
+    const std::string line = FirstLine(FSources.FileReader.ReadFirstLine(path));
 
-    TScanner scanner(LocaleHasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes,
+    TScanner scanner(FSources.Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
+                                                          : TLeadByteRule::SingleBytes,
                      FEcho);
-    scanner.SetScanInput(ExpandEnvironment(line, FVariables ? FVariables : TVariableLookup(GetEnvironmentVariable)));
+    scanner.SetScanInput(ExpandEnvironment(line, FSources.Variables));
     ConsumeTokens(scanner, *this);
 
     FitOwnerHeight();

@@ -11,15 +11,26 @@
 #include <vector>
 
 class QWidget;
+class TFileReader;
+class TLocale;
 class TStringList;
 class TStringString;
 class TStringizableInput;
+
+/// What LoadTemplate reads through. The factory keeps them: they must outlive it.
+struct TTemplateSources {
+    const TFileReader& FileReader;
+    /// The character set of the template's bytes, for the scanner and for the texts shown.
+    const TLocale& Locale;
+    /// Where the template's %NAME% references are looked up.
+    TVariableLookup Variables;
+};
 
 class TStringFactory : public TAbstractStringFactory, private TTemplateSink {
 public:
     /// owner: the form that owns every control and whose height, caption and focus are set;
     /// container: where the first input row goes.
-    TStringFactory(QWidget* owner, QWidget* container);
+    TStringFactory(QWidget* owner, QWidget* container, TTemplateSources sources);
     ~TStringFactory() override;
 
     /// Reads the template's first line, expands it, creates its pieces and inputs, then fits the
@@ -31,8 +42,6 @@ public:
 
     /// Where the bytes go that no scanner rule accepts (a stray ">"); standard output by default.
     void SetEcho(std::function<void(char)> echo) { FEcho = std::move(echo); }
-    /// Where the template's %NAME% references are looked up; the process environment by default.
-    void SetVariables(TVariableLookup variables) { FVariables = std::move(variables); }
 
     QWidget* FocusControl() const { return FFocusControl; }
     const std::vector<TStringizableInput*>& Inputs() const { return FInputs; }
@@ -49,7 +58,7 @@ private:
     QWidget* FFocusControl = nullptr;
     std::vector<TStringizableInput*> FInputs;
     std::function<void(char)> FEcho;
-    TVariableLookup FVariables;
+    const TTemplateSources FSources;
 
     // The lists above and in the base only point at pieces; these own them.
     std::vector<std::unique_ptr<TStringString>> FOwnedTexts;

@@ -3,19 +3,33 @@
 #include <algorithm>
 #include <cctype>
 #include <langinfo.h>
-#include <string>
 
-bool LocaleHasAsciiTrailBytes()
+namespace {
+
+bool IsDoubleByteWithAsciiTrails(std::string charset)
 {
-    std::string codeset = nl_langinfo(CODESET);
-    std::transform(codeset.begin(), codeset.end(), codeset.begin(),
+    std::transform(charset.begin(), charset.end(), charset.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    std::erase(codeset, '-');
-    std::erase(codeset, '_');
+    std::erase(charset, '-');
+    std::erase(charset, '_');
     for (const char* name : {"SHIFTJIS", "SJIS", "CP932", "WINDOWS31J", "MSKANJI", "GBK", "GB18030",
                              "CP936", "BIG5", "BIG5HKSCS", "CP950", "CP949", "UHC", "JOHAB"}) {
-        if (codeset == name)
+        if (charset == name)
             return true;
     }
     return false;
 }
+
+} // namespace
+
+TCharsetLocale::TCharsetLocale(std::string charset)
+    : FCharset(std::move(charset)), FDoubleByte(IsDoubleByteWithAsciiTrails(FCharset))
+{
+}
+
+bool TCharsetLocale::HasAsciiTrailBytes() const
+{
+    return FDoubleByte;
+}
+
+TLinuxLocale::TLinuxLocale() : TCharsetLocale(nl_langinfo(CODESET)) {}

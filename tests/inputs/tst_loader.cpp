@@ -45,7 +45,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, command);
         TMainForm form(MakeFakeServices().Services);
-        TStringFactory factory(&form, form.RowArea());
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         factory.LoadTemplate(WriteTemplate(content).toStdString());
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), command);
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), command);
@@ -54,10 +54,8 @@ private slots:
     void expandsVariablesBeforeScanning()
     {
         // A line feed that arrives through a value is a token of its own and leaves the command.
-        TMainForm form(MakeFakeServices().Services);
-        TStringFactory factory(&form, form.RowArea());
-        const std::unique_ptr<TEnvironment> environment = EnvironmentWith({"CMDFORM_LOADER_VALUE=a\nb <<>"});
-        factory.SetVariables([&](const std::string& name) { return environment->Variable(name); });
+        TMainForm form(MakeFakeServices(EnvironmentWith({"CMDFORM_LOADER_VALUE=a\nb <<>"})).Services);
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         factory.LoadTemplate(WriteTemplate("echo %CMDFORM_LOADER_VALUE%").toStdString());
         QCOMPARE(factory.MakeString(), std::string("echo ab <"));
     }
@@ -66,7 +64,7 @@ private slots:
     {
         const QByteArray line(200000, 'x');
         TMainForm form(MakeFakeServices().Services);
-        TStringFactory factory(&form, form.RowArea());
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         factory.LoadTemplate(WriteTemplate(line + "\nnext").toStdString());
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), line);
     }
@@ -88,7 +86,7 @@ private slots:
         QFETCH(QString, caption);
         TMainForm form(MakeFakeServices().Services);
         const int width = form.width();
-        TStringFactory factory(&form, form.RowArea());
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         factory.LoadTemplate(WriteTemplate("ls", file).toStdString());
         form.winId(); // the window that the window system captions
         QCOMPARE(form.windowHandle()->title(), caption);
@@ -120,7 +118,7 @@ private slots:
         QFETCH(QString, message);
         TMainForm form(MakeFakeServices().Services);
         const QString title = form.windowTitle();
-        TStringFactory factory(&form, form.RowArea());
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         try {
             factory.LoadTemplate(path.toStdString());
             QFAIL("loaded");

@@ -26,7 +26,7 @@ public:
         Launcher = fakes.Launcher;
         Boxes = fakes.Boxes;
         Form = std::make_unique<TMainForm>(std::move(fakes.Services));
-        auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea());
+        auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea(), Form->TemplateSources());
         TStringFactory* loading = factory.get();
         Form->SetFactory(std::move(factory));
         loading->LoadTemplate(path.toStdString());
