@@ -1,5 +1,6 @@
 #include "inputs/StringFactory.h"
 
+#include "core/ByteOrderMark.h"
 #include "core/ExpandEnvironment.h"
 #include "core/FileCaption.h"
 #include "core/KindField.h"
@@ -27,7 +28,7 @@ void TStringFactory::LoadTemplate(std::string path)
 {
     // Only the first line is used, so only the first line is read: what follows may be endless,
     // a pipe that stays open or a device, or just more than is worth splitting into lines.
-    const std::string line = FirstLine(FSources.FileReader.ReadFirstLine(path));
+    const std::string line = FirstLine(WithoutByteOrderMark(FSources.FileReader.ReadFirstLine(path), path));
 
     TScanner scanner(FSources.Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
                                                           : TLeadByteRule::SingleBytes,

@@ -51,6 +51,43 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), command);
     }
 
+    void byteOrderMarks_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("plain UTF-8 is read as it is") << QByteArray("echo \xC3\xA9") << QByteArray("echo \xC3\xA9") << false;
+        // The mark once stayed in the program name: "Cannot run "\xEF\xBB\xBFecho"".
+        QTest::newRow("UTF-8 mark at the start is skipped") << QByteArray("\xEF\xBB\xBF" "echo <Is|x|y>")
+                                                            << QByteArray("echo y") << false;
+        QTest::newRow("UTF-8 mark inside the line is text") << QByteArray("echo \xEF\xBB\xBF")
+                                                            << QByteArray("echo \xEF\xBB\xBF") << false;
+        // Read as bytes, both once gave a dialog without a row: the line ended at the first NUL.
+        QTest::newRow("UTF-16 little-endian is refused") << QByteArray("\xFF\xFE" "e\0c\0h\0o\0\n\0", 12)
+                                                         << QByteArray() << true;
+        QTest::newRow("UTF-16 big-endian is refused") << QByteArray("\xFE\xFF\0e\0c\0h\0o\0\n", 12)
+                                                      << QByteArray() << true;
+    }
+
+    void byteOrderMarks()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, command);
+        QFETCH(bool, refused);
+        TMainForm form(MakeFakeServices().Services);
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
+        const QString path = WriteTemplate(content);
+        try {
+            factory.LoadTemplate(path.toStdString());
+            QVERIFY(!refused);
+            QCOMPARE(QByteArray::fromStdString(factory.MakeString()), command);
+        } catch (const Exception& e) {
+            QVERIFY(refused);
+            QCOMPARE(QString::fromStdString(e.Message()), path + " is UTF-16; save it as UTF-8");
+        }
+    }
+
     void expandsVariablesBeforeScanning()
     {
         // A line feed that arrives through a value is a token of its own and leaves the command.
