@@ -8,6 +8,7 @@
 #include "core/StringList.h"
 #include "core/StringString.h"
 #include "core/TemplateError.h"
+#include "inputs/ByteText.h"
 #include "inputs/InputKinds.h"
 #include "inputs/StringizableInput.h"
 #include "inputs/WindowTitle.h"
@@ -37,7 +38,7 @@ void TStringFactory::LoadTemplate(std::string path)
     ConsumeTokens(scanner, *this);
 
     FitOwnerHeight();
-    FOwner->setWindowTitle(LiteralTitle(QString::fromLocal8Bit(FileNameCaption(path))));
+    FOwner->setWindowTitle(LiteralTitle(ShownText(FileNameCaption(path), FSources.Locale)));
     if (FFocusControl)
         FFocusControl->setFocus();
 }
@@ -69,6 +70,7 @@ TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, con
     if (!created)
         throw ETemplateError(fields[0] + "Unknown Command");
     TStringizableInput* input = created.get();
+    input->SetLocale(FSources.Locale);
     FOwnedInputs.push_back(std::move(created));
     if (marked)
         FFocusControl = input->GetFocusControl();

@@ -11,12 +11,21 @@ public:
     /// (Shift_JIS/CP932, GBK/GB18030, Big5, CP949), so that a byte 0x80-0xFF and the byte after it
     /// must be read as one character. UTF-8 and the single-byte sets answer false.
     virtual bool HasAsciiTrailBytes() const = 0;
+    /// The template's bytes as UTF-8, for the widgets: a sequence the character set does not hold
+    /// becomes U+FFFD.
+    virtual std::string ToUtf8(const std::string& bytes) const = 0;
+    /// UTF-8 text from the widgets as the character set's bytes: a character it lacks becomes "?".
+    virtual std::string FromUtf8(const std::string& text) const = 0;
 };
 
+/// Only the double-byte sets are converted, with glibc's iconv; every other set is taken as UTF-8,
+/// as Qt takes the local 8-bit encoding on Linux.
 class TCharsetLocale : public TLocale {
 public:
     explicit TCharsetLocale(std::string charset);
     bool HasAsciiTrailBytes() const override;
+    std::string ToUtf8(const std::string& bytes) const override;
+    std::string FromUtf8(const std::string& text) const override;
 
 private:
     std::string FCharset;

@@ -16,13 +16,15 @@
 class TTemplateFixture {
 public:
     /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through. The
-    /// keys and windows are the real ones; launches and boxes are recorded.
-    explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform")
+    /// keys and windows are the real ones; launches and boxes are recorded. The template's bytes
+    /// are in charset, named as iconv names it.
+    explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform", const char* charset = "UTF-8")
     {
         const QString path = WriteTemplateFile(FDir.path(), line, name);
         TFakeServices fakes = MakeFakeServices();
         fakes.Services.KeyState = std::make_unique<TApplicationKeyState>();
         fakes.Services.DesktopWindows = std::make_unique<TX11DesktopWindows>();
+        fakes.Services.Locale = std::make_unique<TCharsetLocale>(charset);
         Launcher = fakes.Launcher;
         Boxes = fakes.Boxes;
         Form = std::make_unique<TMainForm>(std::move(fakes.Services));
