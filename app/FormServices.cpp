@@ -13,5 +13,7 @@ TFormServices DesktopServices(std::unique_ptr<TEnvironment> environment)
     services.MessageBoxes = std::make_unique<TQtMessageBoxes>();
     services.Environment = std::move(environment);
     services.FileChooser = std::make_unique<TDesktopFileChooser>();
+    services.FileReader = std::make_unique<TLinuxFileReader>();
+    services.Locale = std::make_unique<TLinuxLocale>();
     return services;
 }

@@ -3,11 +3,13 @@
 // real set from DesktopServices at start-up, stand-ins in tests.
 
 #include "app/MessageBoxes.h"
-#include "platform/DesktopWindows.h"
 #include "core/Environment.h"
 #include "platform/FileChooser.h"
+#include "platform/DesktopWindows.h"
+#include "platform/FileReader.h"
 #include "platform/KeyState.h"
 #include "platform/Launcher.h"
+#include "platform/Locale.h"
 
 #include <memory>
 
@@ -20,6 +22,9 @@ struct TFormServices {
     std::unique_ptr<TEnvironment> Environment;
     /// What a path row's button opens.
     std::unique_ptr<TFileChooser> FileChooser;
+    /// What the template is read through and what its bytes mean.
+    std::unique_ptr<TFileReader> FileReader;
+    std::unique_ptr<TLocale> Locale;
 };
 
 /// The desktop's own services, with the environment given (the parameters published over it).

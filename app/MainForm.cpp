@@ -179,6 +179,13 @@ TMainForm::~TMainForm()
     disconnect(FFocusWatch);
 }
 
+TTemplateSources TMainForm::TemplateSources() const
+{
+    const TEnvironment* environment = FServices.Environment.get();
+    return {*FServices.FileReader, *FServices.Locale,
+            [environment](const std::string& name) { return environment->Variable(name); }};
+}
+
 void TMainForm::SetFactory(std::unique_ptr<TStringFactory> factory)
 {
     FFactory = std::move(factory);

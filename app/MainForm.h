@@ -15,6 +15,7 @@ class QPushButton;
 class QScrollArea;
 class QShortcutEvent;
 class TStringFactory;
+struct TTemplateSources;
 
 class TMainForm : public QDialog {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     const TEnvironment& Environment() const { return *FServices.Environment; }
     /// What the path rows' buttons open.
     TFileChooser* FileChooser() const { return FServices.FileChooser.get(); }
+    /// What a factory of this form reads the template through: the form's file reader, locale
+    /// and environment.
+    TTemplateSources TemplateSources() const;
 
     /// The vertical box that the input rows are appended to. It scrolls when the dialog is
     /// lower than the rows; it never scrolls sideways, so the rows always take the dialog's width.

@@ -2,12 +2,11 @@
 // The window system the dialog asks Qt for: on a Wayland desktop that also serves X11 clients,
 // X11, where the dialog can be placed over the window in front and kept on top.
 
+#include "core/ExpandEnvironment.h"
+
 #include <functional>
-#include <optional>
 #include <string>
 
-/// The value of an environment variable, or nothing when it is not set.
-using TVariableLookup = std::function<std::optional<std::string>(const std::string& name)>;
 /// Whether an X server accepts connections on the display named.
 using TDisplayProbe = std::function<bool(const std::string& display)>;
 

@@ -6,6 +6,7 @@
 #include "app/TemplateCheck.h"
 #include "core/Environment.h"
 #include "inputs/StringFactory.h"
+#include "platform/ProcessEnvironment.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -56,26 +57,28 @@ std::string AbsoluteTemplatePath(const std::string& path)
     return WithoutDotComponents(current + "/" + path);
 }
 
-std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args)
+std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args, const TProcessEnvironment& process)
 {
     std::vector<std::string> parameters;
     if (args.size() > 1)
         parameters.assign(args.begin() + 1, args.end());
-    return TEnvironment::OfProcess(std::move(parameters), args.empty() ? std::string() : AbsoluteTemplatePath(args[0]));
+    return ProcessEnvironment(process, std::move(parameters), args.empty() ? std::string() : AbsoluteTemplatePath(args[0]));
 }
 
 void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo,
                  std::function<void(const std::string& name)> lookedUp)
 {
-    auto factory = std::make_unique<TStringFactory>(form, form->RowArea());
+    TTemplateSources sources = form->TemplateSources();
+    if (lookedUp) {
+        sources.Variables = [variables = std::move(sources.Variables), lookedUp = std::move(lookedUp)](
+                                const std::string& name) {
+            lookedUp(name);
+            return variables(name);
+        };
+    }
+    auto factory = std::make_unique<TStringFactory>(form, form->RowArea(), std::move(sources));
     if (echo)
         factory->SetEcho(std::move(echo));
-    const TEnvironment* environment = &form->Environment();
-    factory->SetVariables([environment, lookedUp = std::move(lookedUp)](const std::string& name) {
-        if (lookedUp)
-            lookedUp(name);
-        return environment->Variable(name);
-    });
     factory->SetFileChooser(form->FileChooser());
     TStringFactory* loading = factory.get();
     form->SetFactory(std::move(factory));
@@ -89,7 +92,7 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
         return CheckTemplates(line.Files, line.Args, report, report);
     std::string failure;
     try {
-        TMainForm form(DesktopServices(PublishParameters(line.Args)),
+        TMainForm form(DesktopServices(PublishParameters(line.Args, TLinuxProcessEnvironment())),
                        line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
         if (!line.Check)
             form.RequestFrameExtents();

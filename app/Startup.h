@@ -11,13 +11,14 @@
 class TEnvironment;
 class TMainForm;
 class TMessageBoxes;
+class TProcessEnvironment;
 
-/// The process environment with "1", "2", … standing for the parameters after the template file
+/// The variables of process with "1", "2", … standing for the parameters after the template file
 /// and "1*", "2*", … for each parameter from that one on, quoted and followed by one blank; a
 /// double quote inside a parameter is written as two. The parts of each parameter as a file name
 /// and the template's absolute path and folder come with them (core/Environment). args[0] is the
 /// template file. The process environment itself is not changed.
-std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args);
+std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args, const TProcessEnvironment& process);
 
 /// path made absolute against the current folder, without "." components and doubled slashes;
 /// symbolic links and ".." are left for the system to resolve. Empty when path is empty or the

@@ -8,6 +8,7 @@
 #include "core/TemplateError.h"
 #include "core/TemplateWarnings.h"
 #include "inputs/StringFactory.h"
+#include "platform/ProcessEnvironment.h"
 #include "inputs/StringizableInput.h"
 
 #include <QAbstractButton>
@@ -58,7 +59,7 @@ public:
     bool Run()
     {
         try {
-            TMainForm form(DesktopServices(PublishParameters(FArgs)));
+            TMainForm form(DesktopServices(PublishParameters(FArgs, TLinuxProcessEnvironment())));
             BuildDialog(
                 &form, FArgs, [&](char byte) { RejectedByte(form, byte); },
                 [&](const std::string& name) { LookedUp(name); });

@@ -5,7 +5,6 @@
 #include "app/PlatformChoice.h"
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
-#include "core/Environment.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/ProcessEnvironment.h"
 #include "platform/XDisplayProbe.h"
@@ -19,9 +18,9 @@
 
 namespace {
 
-bool DisplayConfigured()
+bool DisplayConfigured(const TVariableLookup& variable)
 {
-    return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    return variable("QT_QPA_PLATFORM") || variable("DISPLAY") || variable("WAYLAND_DISPLAY");
 }
 
 bool gQuietStartup = false;
@@ -71,7 +70,9 @@ int main(int argc, char* argv[])
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         gQuietStartup = true;
     }
-    if (!DisplayConfigured()) {
+    const TLinuxProcessEnvironment process;
+    const TVariableLookup variable = [&process](const std::string& name) { return process.GetEnvironmentVariable(name); };
+    if (!DisplayConfigured(variable)) {
         std::fprintf(stderr, "cmdform: cannot open the dialog: no display (DISPLAY is not set)\n");
         return 1;
     }
@@ -79,7 +80,7 @@ int main(int argc, char* argv[])
     // Qt sees only the program name and the platform chosen here: every argument belongs to the
     // template, whatever it looks like. The choice goes on Qt's command line, not into the
     // environment, so that the commands the dialog starts make their own.
-    static std::string platform = ChoosePlatform(GetEnvironmentVariable, XDisplayReachable);
+    static std::string platform = ChoosePlatform(variable, XDisplayReachable);
     static char platformOption[] = "-platform";
     static int qtArgc = 1;
     static char* qtArgv[] = {argv[0], nullptr, nullptr, nullptr};

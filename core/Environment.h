@@ -4,7 +4,6 @@
 // template's own path published over it.
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,10 +17,6 @@ public:
     /// other threads may be reading.
     TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters,
                  std::string templatePath = {});
-    /// The process environment as it is now, with the given parameters and template path. Reading
-    /// environ is the operating system's part: platform/ProcessEnvironment.cpp defines this.
-    static std::unique_ptr<TEnvironment> OfProcess(std::vector<std::string> parameters = {},
-                                                   std::string templatePath = {});
 
     /// "k" is parameter k and "k*" every parameter from k on, each quoted with any double quote
     /// inside doubled and followed by one blank (k in plain decimal, 1 to the last parameter);

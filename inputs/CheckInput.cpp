@@ -1,5 +1,6 @@
 #include "inputs/CheckInput.h"
 
+#include "inputs/ByteText.h"
 #include "inputs/ElidedText.h"
 
 #include <QBoxLayout>
@@ -21,7 +22,7 @@ QWidget* TCheckInput::GetFocusControl()
 
 void TCheckInput::SetupControls()
 {
-    FCheckBox->setText(QString::fromLocal8Bit(FArgs[1]));
+    FCheckBox->setText(ShownText(FArgs[1], Locale()));
     Row()->addWidget(FCheckBox, 1, Qt::AlignTop);
     FCheckBox->show();
     FArgs.Delete(0);

@@ -140,7 +140,7 @@ std::string TComboInput::ToString()
     const int index = FComboBox->currentIndex();
     if (index >= 0 && static_cast<size_t>(index) < FEntries.size())
         return FEntries[static_cast<size_t>(index)].ValueOf(text);
-    return text.toLocal8Bit().toStdString();
+    return LocaleBytes(text, Locale());
 }
 
 QWidget* TComboInput::GetFocusControl()
@@ -155,7 +155,7 @@ void TComboInput::SetupControls()
     FArgs.Delete(0);
     // The entries are fields 2, 3, …: the first of them is also the initial text.
     for (int i = 0; i < FArgs.Count(); ++i) {
-        FEntries.emplace_back(FArgs[i]);
+        FEntries.emplace_back(FArgs[i], Locale());
         FComboBox->addItem(FEntries.back().Shown());
     }
     FComboBox->setCurrentIndex(FArgs.Count() > 0 ? 0 : -1);
@@ -163,7 +163,7 @@ void TComboInput::SetupControls()
     // for every entry added, and Qt's timers cost more the more of them are running.
     if (FEditable)
         MakeEditable();
-    SetupLabelAndField(Row(), FLabel, FComboBox, caption);
+    SetupLabelAndField(Row(), FLabel, FComboBox, ShownText(caption, Locale()));
 }
 
 void TComboInput::MakeEditable()

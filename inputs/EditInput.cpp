@@ -33,9 +33,7 @@ QWidget* TEditInput::GetFocusControl()
 
 void TEditInput::SetupControls()
 {
-    SetupLabelAndField(Row(), FLabel, FEdit, FArgs[1]);
-    if (FArgs.Count() > 2) {
-        FInitialText = TByteText(FArgs[2]);
-        FEdit->setText(FInitialText.Shown());
-    }
+    SetupLabelAndField(Row(), FLabel, FEdit, ShownText(FArgs[1], Locale()));
+    FInitialText = TByteText(FArgs.Count() > 2 ? FArgs[2] : std::string(), Locale());
+    FEdit->setText(FInitialText.Shown());
 }

@@ -3,13 +3,13 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-void SetCaption(QLabel* label, const std::string& caption)
+void SetCaption(QLabel* label, const QString& caption)
 {
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromLocal8Bit(caption));
+    label->setText(caption);
 }
 
-void SetupLabelAndField(QBoxLayout* row, QLabel* label, QWidget* field, const std::string& caption)
+void SetupLabelAndField(QBoxLayout* row, QLabel* label, QWidget* field, const QString& caption)
 {
     SetCaption(label, caption);
     label->setBuddy(field);

@@ -1,5 +1,6 @@
 #include "inputs/LabelSeparator.h"
 
+#include "inputs/ByteText.h"
 #include "inputs/ElidedText.h"
 
 #include <QBoxLayout>
@@ -21,7 +22,7 @@ void TLabelSeparator::SetupControls()
         return;
     }
     // A caption without a field to jump to still follows the "&" convention: "&x" shows x, "&&" shows &.
-    FLabel->setText(WithoutMnemonics(QString::fromLocal8Bit(FArgs[1])));
+    FLabel->setText(WithoutMnemonics(ShownText(FArgs[1], Locale())));
     Row()->addWidget(FLabel, 1, Qt::AlignTop);
     FLabel->show();
 }

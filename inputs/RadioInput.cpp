@@ -1,5 +1,6 @@
 #include "inputs/RadioInput.h"
 
+#include "inputs/ByteText.h"
 #include "inputs/ElidedText.h"
 
 #include <QBoxLayout>
@@ -77,7 +78,7 @@ int TRadioInput::ItemIndex() const
 
 void TRadioInput::SetupControls()
 {
-    FRadioGroup->setTitle(QString::fromLocal8Bit(FArgs[1]));
+    FRadioGroup->setTitle(ShownText(FArgs[1], Locale()));
     Row()->addWidget(FRadioGroup, 1, Qt::AlignTop);
     FArgs.Delete(0);
     FArgs.Delete(0);
@@ -107,7 +108,7 @@ void TRadioInput::AddButtons()
     auto* keys = new TEntryOrderKeys(FButtons, FRadioGroup);
     const int rows = (FArgs.Count() + 1) / kColumns;
     for (int i = 0; i < FArgs.Count(); ++i) {
-        auto* button = new TElidedRadioButton(QString::fromLocal8Bit(FArgs[i]), FRadioGroup);
+        auto* button = new TElidedRadioButton(ShownText(FArgs[i], Locale()), FRadioGroup);
         button->installEventFilter(keys);
         // The columns share the group's width evenly, whatever their texts: a long text is cut
         // short in its own column instead of squeezing the other one.

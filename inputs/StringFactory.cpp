@@ -1,5 +1,6 @@
 #include "inputs/StringFactory.h"
 
+#include "core/ByteOrderMark.h"
 #include "core/ExpandEnvironment.h"
 #include "core/FileCaption.h"
 #include "core/KindField.h"
@@ -8,17 +9,20 @@
 #include "core/StringString.h"
 #include "core/Exceptions.h"
 #include "core/TemplateError.h"
+#include "inputs/ByteText.h"
 #include "inputs/InputKinds.h"
 #include "inputs/StringizableInput.h"
 #include "inputs/WindowTitle.h"
 #include "platform/FileReader.h"
 #include "platform/Locale.h"
-#include "platform/ProcessEnvironment.h"
 
 #include <QLayout>
 #include <QWidget>
 
-TStringFactory::TStringFactory(QWidget* owner, QWidget* container) : FOwner(owner), FContainer(container) {}
+TStringFactory::TStringFactory(QWidget* owner, QWidget* container, TTemplateSources sources)
+    : FOwner(owner), FContainer(container), FSources(std::move(sources))
+{
+}
 
 TStringFactory::~TStringFactory() = default;
 
@@ -26,16 +30,15 @@ void TStringFactory::LoadTemplate(std::string path)
 {
     // Only the first line is used, so only the first line is read: what follows may be endless,
     // a pipe that stays open or a device, or just more than is worth splitting into lines.
-    std::string bytes = ReadFirstLine(path);
+    std::string bytes = WithoutByteOrderMark(FSources.FileReader.ReadFirstLine(path), path);
     if (bytes.empty())
         throw ETemplateError(path + " is empty");
     try {
         const std::string line = FirstLine(std::move(bytes));
-        TScanner scanner(LocaleHasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes,
+        TScanner scanner(FSources.Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
+                                                              : TLeadByteRule::SingleBytes,
                          FEcho);
-        if (!FVariables)
-            FVariables = GetEnvironmentVariable;
-        scanner.SetScanInput(ExpandEnvironment(line, FVariables));
+        scanner.SetScanInput(ExpandEnvironment(line, FSources.Variables));
         ConsumeTokens(scanner, *this);
     } catch (ETemplateError& e) {
         e.SetFile(path);
@@ -48,7 +51,7 @@ void TStringFactory::LoadTemplate(std::string path)
     }
 
     FitOwnerHeight();
-    FOwner->setWindowTitle(LiteralTitle(QString::fromLocal8Bit(FileNameCaption(path))));
+    FOwner->setWindowTitle(LiteralTitle(ShownText(FileNameCaption(path), FSources.Locale)));
     if (FFocusControl)
         FFocusControl->setFocus();
 }
@@ -78,12 +81,13 @@ TStringizableInput* TStringFactory::CreateInput(const TStringList& fields)
 TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, const TStringList& fields)
 {
     TInputContext context{FFileChooser, {}};
-    if (letter == 'p' && FVariables)
-        context.HomeFolder = FVariables("HOME").value_or(std::string());
+    if (letter == 'p' && FSources.Variables)
+        context.HomeFolder = FSources.Variables("HOME").value_or(std::string());
     std::unique_ptr<TStringizableInput> created = CreateInputOfKind(letter, FOwner, fields, context);
     if (!created)
         throw ETemplateError(fields[0] + "Unknown Command");
     TStringizableInput* input = created.get();
+    input->SetLocale(FSources.Locale);
     FOwnedInputs.push_back(std::move(created));
     if (marked)
         FFocusControl = input->GetFocusControl();

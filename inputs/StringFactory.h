@@ -12,15 +12,26 @@
 
 class QWidget;
 class TFileChooser;
+class TFileReader;
+class TLocale;
 class TStringList;
 class TStringString;
 class TStringizableInput;
+
+/// What LoadTemplate reads through. The factory keeps them: they must outlive it.
+struct TTemplateSources {
+    const TFileReader& FileReader;
+    /// The character set of the template's bytes, for the scanner and for the texts shown.
+    const TLocale& Locale;
+    /// Where the template's %NAME% references are looked up.
+    TVariableLookup Variables;
+};
 
 class TStringFactory : public TAbstractStringFactory, private TTemplateSink {
 public:
     /// owner: the form that owns every control and whose height, caption and focus are set;
     /// container: where the first input row goes.
-    TStringFactory(QWidget* owner, QWidget* container);
+    TStringFactory(QWidget* owner, QWidget* container, TTemplateSources sources);
     ~TStringFactory() override;
 
     /// Reads the template's first line, expands it, creates its pieces and inputs, then fits the
@@ -33,8 +44,6 @@ public:
 
     /// Where the bytes go that no scanner rule accepts (a stray ">"); standard output by default.
     void SetEcho(std::function<void(char)> echo) { FEcho = std::move(echo); }
-    /// Where the template's %NAME% references are looked up; the process environment by default.
-    void SetVariables(TVariableLookup variables) { FVariables = std::move(variables); }
     /// The file chooser that path rows open; none by default, which leaves their buttons idle.
     void SetFileChooser(TFileChooser* chooser) { FFileChooser = chooser; }
 
@@ -53,7 +62,7 @@ private:
     QWidget* FFocusControl = nullptr;
     std::vector<TStringizableInput*> FInputs;
     std::function<void(char)> FEcho;
-    TVariableLookup FVariables;
+    const TTemplateSources FSources;
     TFileChooser* FFileChooser = nullptr;
 
     // The lists above and in the base only point at pieces; these own them.

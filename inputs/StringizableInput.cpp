@@ -1,12 +1,13 @@
 #include "inputs/StringizableInput.h"
 
 #include "core/TemplateError.h"
+#include "platform/Locale.h"
 
 #include <QBoxLayout>
 #include <QWidget>
 
 TStringizableInput::TStringizableInput(QWidget* owner, const TStringList& fields)
-    : FPanel(CreateControl<QWidget>(owner))
+    : FPanel(CreateControl<QWidget>(owner)), FLocale(&Utf8Locale())
 {
     // Controls start 5 pixels from the row's top, left and right edges, 5 pixels apart.
     auto* row = new QHBoxLayout(FPanel);
@@ -16,6 +17,12 @@ TStringizableInput::TStringizableInput(QWidget* owner, const TStringList& fields
 }
 
 TStringizableInput::~TStringizableInput() = default;
+
+const TLocale& TStringizableInput::Utf8Locale()
+{
+    static const TCharsetLocale utf8("UTF-8");
+    return utf8;
+}
 
 QWidget* TStringizableInput::Attach(QWidget* container)
 {

@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QWidget;
+class TLocale;
 
 class TStringizableInput : public TStringizable {
 public:
@@ -23,6 +24,10 @@ public:
     /// the next input (the same box).
     QWidget* Attach(QWidget* container);
 
+    /// The character set of the definition's bytes and of the values given back; UTF-8 until
+    /// set. locale must outlive the input. Set before Attach.
+    void SetLocale(const TLocale& locale) { FLocale = &locale; }
+
 protected:
     /// Creates the kind's layout inside FPanel; called once, by Attach.
     virtual void SetupControls() = 0;
@@ -39,7 +44,13 @@ protected:
     }
 
     QBoxLayout* Row() const;
+    const TLocale& Locale() const { return *FLocale; }
 
     QWidget* FPanel;
     TStringList FArgs;
+
+private:
+    static const TLocale& Utf8Locale();
+
+    const TLocale* FLocale;
 };

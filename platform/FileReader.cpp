@@ -67,7 +67,7 @@ std::string ReadFile(const std::string& path, std::string_view stopBytes)
 
 } // namespace
 
-std::string ReadFirstLine(const std::string& path)
+std::string TLinuxFileReader::ReadFirstLine(const std::string& path) const
 {
     return ReadFile(path, std::string_view("\r\n\0", 3));
 }

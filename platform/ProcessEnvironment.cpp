@@ -6,15 +6,7 @@
 
 extern char** environ;
 
-std::unique_ptr<TEnvironment> TEnvironment::OfProcess(std::vector<std::string> parameters, std::string templatePath)
-{
-    std::vector<std::string> inherited;
-    for (char** entry = environ; entry && *entry; ++entry)
-        inherited.emplace_back(*entry);
-    return std::make_unique<TEnvironment>(std::move(inherited), std::move(parameters), std::move(templatePath));
-}
-
-std::optional<std::string> GetEnvironmentVariable(const std::string& name)
+std::optional<std::string> TLinuxProcessEnvironment::GetEnvironmentVariable(const std::string& name) const
 {
     if (name.empty() || name.find('=') != std::string::npos)
         return std::nullopt;
@@ -22,4 +14,18 @@ std::optional<std::string> GetEnvironmentVariable(const std::string& name)
     if (!value)
         return std::nullopt;
     return std::string(value);
+}
+
+std::vector<std::string> TLinuxProcessEnvironment::Entries() const
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; entry && *entry; ++entry)
+        entries.emplace_back(*entry);
+    return entries;
+}
+
+std::unique_ptr<TEnvironment> ProcessEnvironment(const TProcessEnvironment& process, std::vector<std::string> parameters,
+                                                 std::string templatePath)
+{
+    return std::make_unique<TEnvironment>(process.Entries(), std::move(parameters), std::move(templatePath));
 }

@@ -2,34 +2,17 @@
 // through the template and the launcher to record_launch exactly as they were
 // given, and a start that fails is reported while the dialog stays open.
 
-#include "FakeServices.h"
 #include "LaunchRecord.h"
+#include "LaunchingForm.h"
 #include "TemplateFile.h"
 
-#include "app/MainForm.h"
-#include "app/Startup.h"
 #include "core/CommandArguments.h"
 #include "core/Environment.h"
-#include "platform/DesktopLauncher.h"
-#include "platform/KeyState.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// The fakes with the real launcher, which starts programs and asks opener for anything else.
-TFakeServices LaunchingServices(std::unique_ptr<TEnvironment> environment, TDesktopLauncher::TOpener opener = {})
-{
-    TFakeServices fakes = MakeFakeServices(std::move(environment));
-    fakes.Launcher = nullptr;
-    fakes.Services.Launcher = std::make_unique<TDesktopLauncher>(std::move(opener));
-    return fakes;
-}
-
-} // namespace
 
 class TestDialogLaunch : public QObject {
     Q_OBJECT
@@ -58,18 +41,14 @@ private slots:
         const QString record = FDir.filePath("record");
         QVERIFY(QDir().mkpath(record));
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", parameters);
-        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
-                                                                 "CMDFORM_RECORD_DIR=" + record.toStdString()},
-                                                                std::vector<std::string>(args.begin() + 1, args.end())));
-        TRecordingBoxes& boxes = *fakes.Boxes;
-        TMainForm form(std::move(fakes.Services));
-        BuildDialog(&form, args);
-        form.show();
+        TLaunchingForm launching(args, EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
+                                                        "CMDFORM_RECORD_DIR=" + record.toStdString()},
+                                                       std::vector<std::string>(args.begin() + 1, args.end())));
 
-        QTest::mouseClick(form.OKButton, Qt::LeftButton);
+        QTest::mouseClick(launching.Form->OKButton, Qt::LeftButton);
 
-        QVERIFY(boxes.Shown.isEmpty());
-        QVERIFY(!form.isVisible());
+        QVERIFY(launching.Boxes->Shown.isEmpty());
+        QVERIFY(!launching.Form->isVisible());
         QTRY_COMPARE(ReadLaunchRecords(record).size(), 1);
         const TLaunchRecord run = ReadLaunchRecords(record).value(0);
         QCOMPARE(run.Args, parameters);
@@ -88,17 +67,13 @@ private slots:
         const QString record = FDir.filePath("many");
         QVERIFY(QDir().mkpath(record));
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", paths);
-        TFakeServices fakes = LaunchingServices(EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
-                                                                 "CMDFORM_RECORD_DIR=" + record.toStdString(), "OWN=kept"},
-                                                                std::vector<std::string>(args.begin() + 1, args.end())));
-        TRecordingBoxes& boxes = *fakes.Boxes;
-        TMainForm form(std::move(fakes.Services));
-        BuildDialog(&form, args);
-        form.show();
+        TLaunchingForm launching(args, EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
+                                                        "CMDFORM_RECORD_DIR=" + record.toStdString(), "OWN=kept"},
+                                                       std::vector<std::string>(args.begin() + 1, args.end())));
 
-        QTest::mouseClick(form.OKButton, Qt::LeftButton);
+        QTest::mouseClick(launching.Form->OKButton, Qt::LeftButton);
 
-        QCOMPARE(boxes.Shown.size(), 0);
+        QCOMPARE(launching.Boxes->Shown.size(), 0);
         QTRY_COMPARE(ReadLaunchRecords(record).size(), 1);
         const TLaunchRecord run = ReadLaunchRecords(record).value(0);
         QCOMPARE(run.Args, paths);
@@ -156,21 +131,19 @@ private slots:
         QFile document(FDir.filePath("notes.txt"));
         QVERIFY(document.open(QIODevice::WriteOnly));
         const std::vector<std::string> args = Args(WriteTemplateFile(FDir.path(), line, "failing.cmdform"), {"value"});
-        // no opener installed
-        TFakeServices fakes = LaunchingServices(PublishParameters(args), [](const QUrl&, const TEnvironment&) { return false; });
-        fakes.Keys->Held = Qt::KeyboardModifiers(held);
-        TRecordingBoxes& boxes = *fakes.Boxes;
-        TMainForm form(std::move(fakes.Services));
-        BuildDialog(&form, args);
-        form.show();
+        const auto noOpenerInstalled = [](const QUrl&, const TEnvironment&) { return false; };
+        TLaunchingForm launching(args, PublishParameters(args, TLinuxProcessEnvironment()), noOpenerInstalled,
+                                 Qt::KeyboardModifiers(held));
+        TMainForm& form = *launching.Form;
+        const QList<TShownBox>& shown = launching.Boxes->Shown;
 
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
 
-        QCOMPARE(boxes.Shown.size(), 2); // the dialog took the second OK as well
-        QCOMPARE(boxes.Shown[0].Text, message);
-        QCOMPARE(boxes.Shown[0].Kind, TShownBox::Error);
-        QCOMPARE(boxes.Shown[0].Parent, &form);
+        QCOMPARE(shown.size(), 2); // the dialog took the second OK as well
+        QCOMPARE(shown[0].Text, message);
+        QCOMPARE(shown[0].Kind, TShownBox::Error);
+        QCOMPARE(shown[0].Parent, &form);
         QVERIFY(form.isVisible());
         QVERIFY(form.OKButton->isEnabled());
     }

@@ -47,7 +47,7 @@ TLoaded Load(const QList<QByteArray>& args)
         startupArgs.push_back(arg.toStdString());
     TLoaded loaded;
     try {
-        TMainForm form(MakeFakeServices(PublishParameters(startupArgs)).Services);
+        TMainForm form(MakeFakeServices(PublishParameters(startupArgs, TLinuxProcessEnvironment())).Services);
         BuildDialog(&form, startupArgs);
         loaded.Inputs = static_cast<int>(form.Factory()->Inputs().size());
         loaded.Rows = form.RowArea()->layout()->count();

@@ -27,7 +27,7 @@ namespace {
 // Builds a new command line on every call, as inputs whose values change would.
 class TCountingFactory : public TStringFactory {
 public:
-    explicit TCountingFactory(TMainForm* form) : TStringFactory(form, form->RowArea()) {}
+    explicit TCountingFactory(TMainForm* form) : TStringFactory(form, form->RowArea(), form->TemplateSources()) {}
     std::string MakeString() override
     {
         if (Failure)
@@ -325,7 +325,7 @@ private slots:
         QFETCH(int, held);
         QFETCH(QStringList, launched);
         QFETCH(int, shown);
-        FForm->SetFactory(std::make_unique<TStringFactory>(FForm.get(), FForm->RowArea()));
+        FForm->SetFactory(std::make_unique<TStringFactory>(FForm.get(), FForm->RowArea(), FForm->TemplateSources()));
         ShowForm();
         FKeys->Held = Qt::KeyboardModifiers(held);
         QTest::mouseClick(FForm->OKButton, Qt::LeftButton);

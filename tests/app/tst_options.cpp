@@ -82,6 +82,7 @@ private slots:
         const QString good = Template("echo <Is|Name|a b> <Ix|Verbose|-v>", "good.cmdform");
         const QString bad = Template("echo <Iz|Name>", "bad.cmdform");
         const QString dashed = Template("ls", "-odd-name.cmdform");
+        const QString utf16 = Template(QByteArray("\xFF\xFE" "l\0s\0", 6), "utf16.cmdform");
 
         QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("cmdform " CMDFORM_VERSION "\n")
                                  << QByteArray();
@@ -97,6 +98,8 @@ private slots:
         QTest::newRow("check of a missing file")
             << QStringList{"--check", FDir.filePath("none")} << 1 << QByteArray()
             << QString("cmdform: Cannot open file \"%1\". No such file or directory\n").arg(FDir.filePath("none")).toLocal8Bit();
+        QTest::newRow("check refuses a UTF-16 file") << QStringList{"--check", utf16} << 1 << QByteArray()
+                                                     << "cmdform: " + utf16.toUtf8() + " is UTF-16; save it as UTF-8\n";
         QTest::newRow("double dash lets a template start with a dash")
             << QStringList{"--check", "--", dashed} << 0 << QByteArray() << QByteArray();
         QTest::newRow("options after -- are parameters")

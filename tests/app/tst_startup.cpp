@@ -38,13 +38,17 @@ private slots:
     void publishesParametersWithoutChangingTheProcessEnvironment()
     {
         const QByteArray before = qgetenv("1");
-        const std::unique_ptr<TEnvironment> environment = PublishParameters(Args({"t.txt", "alpha", "b c"}));
+        const TFakeProcessEnvironment process({"1=inherited", "3=inherited", "PATH=/usr/bin"});
+        const std::unique_ptr<TEnvironment> environment = PublishParameters(Args({"t.txt", "alpha", "b c"}), process);
         QCOMPARE(environment->Variable("1"), std::optional<std::string>("alpha"));
         QCOMPARE(environment->Variable("1*"), std::optional<std::string>("\"alpha\" \"b c\" "));
-        QCOMPARE(environment->Variable("3"), GetEnvironmentVariable("3"));
-        QCOMPARE(environment->Variable("PATH"), GetEnvironmentVariable("PATH"));
+        QCOMPARE(environment->Variable("3"), std::optional<std::string>("inherited"));
+        QCOMPARE(environment->Variable("PATH"), std::optional<std::string>("/usr/bin"));
         QCOMPARE(qgetenv("1"), before);
         QVERIFY(!qEnvironmentVariableIsSet("1*"));
+
+        const std::unique_ptr<TEnvironment> real = PublishParameters(Args({"t.txt", "alpha"}), TLinuxProcessEnvironment());
+        QCOMPARE(real->Variable("PATH"), TLinuxProcessEnvironment().GetEnvironmentVariable("PATH"));
     }
 
     void publishesTheTemplatesPathAndFolder()
@@ -52,7 +56,7 @@ private slots:
         QTemporaryDir dir;
         const QString saved = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
-        const std::unique_ptr<TEnvironment> environment = PublishParameters(Args({"forms/t.cmdform", "p/a.png"}));
+        const std::unique_ptr<TEnvironment> environment = PublishParameters(Args({"forms/t.cmdform", "p/a.png"}), TFakeProcessEnvironment({}));
         QDir::setCurrent(saved);
         const std::string folder = QDir(dir.path()).canonicalPath().toStdString();
         QCOMPARE(environment->Variable("CMDFORM_TEMPLATE"), std::optional(folder + "/forms/t.cmdform"));

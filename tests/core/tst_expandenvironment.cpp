@@ -47,7 +47,9 @@ private slots:
     {
         // CTest sets it for every test; nothing here writes the process environment.
         QVERIFY(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
-        QCOMPARE(ExpandEnvironment("<%QT_QPA_PLATFORM%>", GetEnvironmentVariable),
+        const TLinuxProcessEnvironment process;
+        const TVariableLookup lookup = [&](const std::string& name) { return process.GetEnvironmentVariable(name); };
+        QCOMPARE(ExpandEnvironment("<%QT_QPA_PLATFORM%>", lookup),
                  "<" + qgetenv("QT_QPA_PLATFORM").toStdString() + ">");
     }
 };

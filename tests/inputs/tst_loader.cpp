@@ -45,19 +45,54 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, command);
         TMainForm form(MakeFakeServices().Services);
-        TStringFactory factory(&form, form.RowArea());
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         factory.LoadTemplate(WriteTemplate(content).toStdString());
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), command);
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), command);
     }
 
+    void byteOrderMarks_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("plain UTF-8 is read as it is") << QByteArray("echo \xC3\xA9") << QByteArray("echo \xC3\xA9") << false;
+        // The mark once stayed in the program name: "Cannot run "\xEF\xBB\xBFecho"".
+        QTest::newRow("UTF-8 mark at the start is skipped") << QByteArray("\xEF\xBB\xBF" "echo <Is|x|y>")
+                                                            << QByteArray("echo y") << false;
+        QTest::newRow("UTF-8 mark inside the line is text") << QByteArray("echo \xEF\xBB\xBF")
+                                                            << QByteArray("echo \xEF\xBB\xBF") << false;
+        // Read as bytes, both once gave a dialog without a row: the line ended at the first NUL.
+        QTest::newRow("UTF-16 little-endian is refused") << QByteArray("\xFF\xFE" "e\0c\0h\0o\0\n\0", 12)
+                                                         << QByteArray() << true;
+        QTest::newRow("UTF-16 big-endian is refused") << QByteArray("\xFE\xFF\0e\0c\0h\0o\0\n", 12)
+                                                      << QByteArray() << true;
+    }
+
+    void byteOrderMarks()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, command);
+        QFETCH(bool, refused);
+        TMainForm form(MakeFakeServices().Services);
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
+        const QString path = WriteTemplate(content);
+        try {
+            factory.LoadTemplate(path.toStdString());
+            QVERIFY(!refused);
+            QCOMPARE(QByteArray::fromStdString(factory.MakeString()), command);
+        } catch (const Exception& e) {
+            QVERIFY(refused);
+            QCOMPARE(QString::fromStdString(e.Message()), path + " is UTF-16; save it as UTF-8");
+        }
+    }
+
     void expandsVariablesBeforeScanning()
     {
         // A line feed that arrives through a value is a token of its own and leaves the command.
-        TMainForm form(MakeFakeServices().Services);
-        TStringFactory factory(&form, form.RowArea());
-        const std::unique_ptr<TEnvironment> environment = EnvironmentWith({"CMDFORM_LOADER_VALUE=a\nb <<>"});
-        factory.SetVariables([&](const std::string& name) { return environment->Variable(name); });
+        TMainForm form(MakeFakeServices(EnvironmentWith({"CMDFORM_LOADER_VALUE=a\nb <<>"})).Services);
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         factory.LoadTemplate(WriteTemplate("echo %CMDFORM_LOADER_VALUE%").toStdString());
         QCOMPARE(factory.MakeString(), std::string("echo ab <"));
     }
@@ -66,7 +101,7 @@ private slots:
     {
         const QByteArray line(200000, 'x');
         TMainForm form(MakeFakeServices().Services);
-        TStringFactory factory(&form, form.RowArea());
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         factory.LoadTemplate(WriteTemplate(line + "\nnext").toStdString());
         QCOMPARE(QByteArray::fromStdString(factory.MakeString()), line);
     }
@@ -88,7 +123,7 @@ private slots:
         QFETCH(QString, caption);
         TMainForm form(MakeFakeServices().Services);
         const int width = form.width();
-        TStringFactory factory(&form, form.RowArea());
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         factory.LoadTemplate(WriteTemplate("ls", file).toStdString());
         form.winId(); // the window that the window system captions
         QCOMPARE(form.windowHandle()->title(), caption);
@@ -122,7 +157,7 @@ private slots:
         QFETCH(QString, message);
         TMainForm form(MakeFakeServices().Services);
         const QString title = form.windowTitle();
-        TStringFactory factory(&form, form.RowArea());
+        TStringFactory factory(&form, form.RowArea(), form.TemplateSources());
         try {
             factory.LoadTemplate(path.toStdString());
             QFAIL("loaded");

@@ -81,7 +81,7 @@ class TestDesktopLauncher : public QObject {
     // Programs and xdg-open are looked up in this PATH, which starts with the test's bin folder.
     std::unique_ptr<TEnvironment> RecordingInto(const QString& record, std::vector<std::string> parameters = {})
     {
-        const std::string path = FDir.filePath("bin").toStdString() + ":" + GetEnvironmentVariable("PATH").value_or("");
+        const std::string path = FDir.filePath("bin").toStdString() + ":" + TLinuxProcessEnvironment().GetEnvironmentVariable("PATH").value_or("");
         return EnvironmentWith({"CMDFORM_RECORD_DIR=" + record.toStdString(), "PATH=" + path}, std::move(parameters));
     }
 

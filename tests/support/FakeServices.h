@@ -5,6 +5,7 @@
 #include "EnvironmentWith.h"
 
 #include "app/FormServices.h"
+#include "platform/ProcessEnvironment.h"
 
 #include <QList>
 #include <QMargins>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TFakeKeyState : public TKeyState {
 public:
@@ -84,6 +86,24 @@ public:
     std::optional<QString> Answer;
 };
 
+/// The variables a process was started with, given as "NAME=value" entries.
+class TFakeProcessEnvironment : public TProcessEnvironment {
+public:
+    explicit TFakeProcessEnvironment(std::vector<std::string> entries) : FEntries(std::move(entries)) {}
+    std::optional<std::string> GetEnvironmentVariable(const std::string& name) const override
+    {
+        for (const std::string& entry : FEntries) {
+            if (entry.starts_with(name + "="))
+                return entry.substr(name.size() + 1);
+        }
+        return std::nullopt;
+    }
+    std::vector<std::string> Entries() const override { return FEntries; }
+
+private:
+    std::vector<std::string> FEntries;
+};
+
 struct TFakeServices {
     TFormServices Services;
     TFakeKeyState* Keys;
@@ -94,7 +114,8 @@ struct TFakeServices {
     TFakeFileChooser* FileChooser;
 };
 
-/// Every service a stand-in; the environment is the process's unless one is given.
+/// Every service a stand-in; the environment is the process's unless one is given. Templates are
+/// read from the file system, as UTF-8.
 inline TFakeServices MakeFakeServices(std::unique_ptr<TEnvironment> environment = EnvironmentWith({}))
 {
     TFakeServices fakes;
@@ -109,7 +130,9 @@ inline TFakeServices MakeFakeServices(std::unique_ptr<TEnvironment> environment 
     fakes.Boxes = boxes.get();
     fakes.Environment = environment.get();
     fakes.FileChooser = chooser.get();
-    fakes.Services = TFormServices{std::move(keys), std::move(desktop), std::move(launcher), std::move(boxes),
-                                   std::move(environment), std::move(chooser)};
+    fakes.Services = TFormServices{std::move(keys),        std::move(desktop),
+                                   std::move(launcher),    std::move(boxes),
+                                   std::move(environment), std::move(chooser),
+                                   std::make_unique<TLinuxFileReader>(), std::make_unique<TCharsetLocale>("UTF-8")};
     return fakes;
 }

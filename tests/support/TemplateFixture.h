@@ -17,22 +17,23 @@ class TTemplateFixture {
 public:
     /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through. The
     /// keys and windows are the real ones; launches, boxes and file choosers are recorded; the
-    /// template's variables come from environment.
+    /// template's variables come from environment, and its bytes are in charset, named as iconv
+    /// names it.
     explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform",
-                              std::unique_ptr<TEnvironment> environment = EnvironmentWith({}))
+                              std::unique_ptr<TEnvironment> environment = EnvironmentWith({}),
+                              const char* charset = "UTF-8")
     {
         const QString path = WriteTemplateFile(FDir.path(), line, name);
         TFakeServices fakes = MakeFakeServices(std::move(environment));
         fakes.Services.KeyState = std::make_unique<TApplicationKeyState>();
         fakes.Services.DesktopWindows = std::make_unique<TX11DesktopWindows>();
+        fakes.Services.Locale = std::make_unique<TCharsetLocale>(charset);
         Launcher = fakes.Launcher;
         Boxes = fakes.Boxes;
         FileChooser = fakes.FileChooser;
         Form = std::make_unique<TMainForm>(std::move(fakes.Services));
-        auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea());
+        auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea(), Form->TemplateSources());
         factory->SetFileChooser(Form->FileChooser());
-        const TEnvironment* variables = &Form->Environment();
-        factory->SetVariables([variables](const std::string& name) { return variables->Variable(name); });
         TStringFactory* loading = factory.get();
         Form->SetFactory(std::move(factory));
         loading->LoadTemplate(path.toStdString());
