@@ -34,6 +34,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         }
     }
     line.Args.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+    if (line.Action == TCommandLine::ShowDialog && line.Args.empty())
+        line.Action = TCommandLine::MissingTemplate;
     return line;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct TCommandLine {
-    enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError };
+    enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError, MissingTemplate };
 
     TAction Action = ShowDialog;
     bool Print = false; ///< OK prints the command line instead of running it
@@ -16,7 +16,8 @@ struct TCommandLine {
     std::string Error;
 };
 
-/// Options are recognised only before the template file; "--" ends them.
+/// Options are recognised only before the template file; "--" ends them. Without a template
+/// file the dialog cannot open: MissingTemplate, unless help or the version was asked for.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 /// The text of --help.

@@ -801,8 +801,6 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no template file")
-            << QByteArray() << QStringList() << "Cannot open file \"\". No such file or directory";
         QTest::newRow("missing template file")
             << QByteArray() << QStringList{"missing.cmdform"}
             << "Cannot open file \"%DIR%/missing.cmdform\". No such file or directory";
@@ -834,6 +832,21 @@ private slots:
         const QString errors = QString::fromUtf8(FCmdform->Errors());
         message.replace("%DIR%", FDir->path());
         QVERIFY2(errors.contains("cmdform: " + message + '\n'), qPrintable(errors));
+        QVERIFY(Runs().isEmpty());
+    }
+
+    // Started from the desktop without a template file (standard error is no terminal here):
+    // a box asks for one, the usage goes to standard error, and the status is 2.
+    void noTemplateFileAsksForOneInABox()
+    {
+        STEP(StartCmdform({}));
+        TWindow box;
+        STEP(WaitForActive("cmdform", &box));
+        QVERIFY(box.Types.startsWith("_NET_WM_WINDOW_TYPE_DIALOG"));
+        STEP(Do("key Return"));
+        STEP(Finish(2));
+        const QByteArray errors = FCmdform->Errors();
+        QVERIFY2(errors.startsWith("cmdform: no template file given\nUsage: cmdform "), errors.constData());
         QVERIFY(Runs().isEmpty());
     }
 
