@@ -735,6 +735,23 @@ private slots:
         QVERIFY(Runs().isEmpty());
     }
 
+    // Ctrl+A and Ctrl+C copy the command line from its box; pasted into the dialog's field, it
+    // runs as it was shown: the characters that keep "-preset" on one line are not copied.
+    void commandLineBoxCopiesWithTheKeys()
+    {
+        STEP(Launch("record <Is|&Word|x-preset> last", {}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        STEP(WaitForActive("record x-preset last"));
+        STEP(Do("key ctrl+a ctrl+c Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key ctrl+a ctrl+v Return"));
+        STEP(Finish(0));
+        const QList<TRun> runs = Runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].Args, QByteArrayList({"record", "x-preset", "last", "last"}));
+    }
+
     void keysAndButtons_data()
     {
         QTest::addColumn<QStringList>("options");
