@@ -44,7 +44,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         }
     }
     line.Args.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
-    if (line.Check)
+    const bool noTemplate = line.Args.empty() || (line.Check && line.Args.front() == "--");
+    if (line.Action == TCommandLine::ShowDialog && noTemplate)
+        line.Action = TCommandLine::MissingTemplate;
+    else if (line.Check)
         SplitCheckedFiles(line);
     return line;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct TCommandLine {
-    enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError };
+    enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError, MissingTemplate };
 
     TAction Action = ShowDialog;
     bool Print = false; ///< OK prints the command line instead of running it
@@ -20,6 +20,8 @@ struct TCommandLine {
 
 /// Options are recognised only before the template file; "--" ends them. With --check every
 /// argument after the options is a template file, up to a "--" that starts the parameters.
+/// Without a template file the dialog cannot open: MissingTemplate, unless help or the version
+/// was asked for.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 /// The text of --help.

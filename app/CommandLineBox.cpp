@@ -1,10 +1,10 @@
 #include "app/CommandLineBox.h"
 
+#include "app/CommandLineView.h"
 #include "inputs/WindowTitle.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -20,17 +20,9 @@ constexpr double kMaxScreenShare = 0.8;
 } // namespace
 
 TCommandLineBox::TCommandLineBox(const QString& commandLine, QWidget* parent)
-    : QDialog(parent), FText(new QPlainTextEdit(commandLine, this))
+    : QDialog(parent), FText(new TCommandLineView(commandLine, this))
 {
     setWindowTitle(LiteralTitle(commandLine));
-    // Read-only but selectable, from the keyboard too; it keeps Enter and Escape for the box.
-    FText->setReadOnly(true);
-    FText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FText->setTabChangesFocus(true);
-    FText->setFrameShape(QFrame::NoFrame);
-    FText->setBackgroundRole(QPalette::Window);
-    // A command line may have no blank for a long way; it wraps there all the same.
-    FText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -44,7 +36,7 @@ TCommandLineBox::TCommandLineBox(const QString& commandLine, QWidget* parent)
 
 QString TCommandLineBox::Text() const
 {
-    return FText->toPlainText();
+    return FText->CommandLine();
 }
 
 // As wide as the text on one line, and as high as its wrapped lines, within a share of the
@@ -70,11 +62,16 @@ void TCommandLineBox::FitToText()
     probe.setDefaultFont(FText->font());
     probe.setDocumentMargin(FText->document()->documentMargin());
     probe.setDefaultTextOption(FText->document()->defaultTextOption());
-    probe.setPlainText(Text());
+    probe.setPlainText(FText->toPlainText());
     probe.setTextWidth(textWidth - 2 * FText->frameWidth());
     const int textHeight = int(probe.size().height()) + metrics.lineSpacing() + 2 * FText->frameWidth() + 2;
 
     FText->setMinimumSize(std::min(textWidth, maxWidth), std::min(textHeight, maxHeight));
     setMaximumSize(screen.size());
     adjustSize();
+}
+
+QPlainTextEdit* TCommandLineBox::TextView() const
+{
+    return FText;
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QPlainTextEdit;
+class TCommandLineView;
 
 class TCommandLineBox : public QDialog {
     Q_OBJECT
@@ -13,10 +14,10 @@ public:
     TCommandLineBox(const QString& commandLine, QWidget* parent);
 
     QString Text() const;
-    QPlainTextEdit* TextView() const { return FText; }
+    QPlainTextEdit* TextView() const;
 
 private:
     void FitToText();
 
-    QPlainTextEdit* FText;
+    TCommandLineView* FText;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MessageBoxes.h"
+#include "app/MissingTemplate.h"
 #include "app/PlatformChoice.h"
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
@@ -37,7 +38,7 @@ void ExitOnFatalStartupMessage(QtMsgType type, const QMessageLogContext&, const 
     }
 }
 
-// --help, --version and usage errors, which need no dialog; -1 when the dialog is wanted.
+// --help, --version and usage errors, which need no dialog; -1 when Qt is needed.
 int AnswerWithoutDialog(const TCommandLine& line)
 {
     switch (line.Action) {
@@ -50,6 +51,11 @@ int AnswerWithoutDialog(const TCommandLine& line)
     case TCommandLine::UsageError:
         std::fprintf(stderr, "cmdform: %s\n%s", line.Error.c_str(), UsageHint().c_str());
         return 2;
+    case TCommandLine::MissingTemplate:
+        // Started from the desktop, the answer is a box, which needs Qt running.
+        if (MissingTemplateNeedsBox(line.Check, ::isatty(STDERR_FILENO), DisplayConfigured()))
+            break;
+        return ReportMissingTemplate(nullptr);
     case TCommandLine::ShowDialog:
         break;
     }
@@ -100,6 +106,8 @@ int main(int argc, char* argv[])
     TraceMark("fontconfig");
 
     TQtMessageBoxes boxes;
+    if (line.Action == TCommandLine::MissingTemplate)
+        return ReportMissingTemplate(&boxes);
     if (line.Check)
         return RunStartup(line, ReportToStandardError);
     return RunStartup(line, [&boxes](const std::string& message) { ReportStartupError(message, boxes); });

@@ -2,6 +2,7 @@
 
 #include "core/CommandArguments.h"
 #include "core/Environment.h"
+#include "core/UrlEscape.h"
 #include "platform/DetachedProcess.h"
 #include "platform/SystemExecLimits.h"
 
@@ -67,6 +68,18 @@ std::optional<std::string> FindProgram(const std::string& program, const TEnviro
     return QFile::encodeName(found).toStdString();
 }
 
+// A URL is written as people write it, blanks and all ("https://duckduckgo.com/?q=qt 6"): the
+// bytes a URL may not hold bare are escaped before it is parsed. Characters of the locale are
+// escaped as UTF-8, the encoding URLs use. Without a scheme the text is no URL.
+std::optional<QUrl> UrlWithScheme(const std::string& text)
+{
+    const QByteArray utf8 = QString::fromLocal8Bit(QByteArray::fromStdString(text)).toUtf8();
+    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(EscapeUrl(utf8.toStdString())), QUrl::StrictMode);
+    if (url.isValid() && !url.scheme().isEmpty())
+        return url;
+    return std::nullopt;
+}
+
 // An existing file or folder as a file URL, or a text that is a URL with a scheme.
 std::optional<QUrl> DocumentUrl(const std::string& program)
 {
@@ -77,10 +90,7 @@ std::optional<QUrl> DocumentUrl(const std::string& program)
             return std::nullopt;
         return QUrl::fromLocalFile(QFileInfo(*name).absoluteFilePath());
     }
-    const QUrl url(QString::fromLocal8Bit(program.c_str()), QUrl::StrictMode);
-    if (url.isValid() && !url.scheme().isEmpty())
-        return url;
-    return std::nullopt;
+    return UrlWithScheme(program);
 }
 
 // Starts the file at path with arguments and as much of the environment as fits beside them.

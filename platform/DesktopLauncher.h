@@ -22,9 +22,9 @@ public:
     /// Both parts become arguments by SplitArguments; the program part must give exactly one, the
     /// program. A name with "/" is a path, any other is looked up in PATH; an executable regular
     /// file is started detached with the parameters. Otherwise an existing file or folder, or a
-    /// URL with a scheme, goes to the opener without the parameters. The environment is cut to
-    /// what fits beside the arguments (TEnvironment::Block); arguments that alone do not fit are
-    /// refused.
+    /// URL with a scheme (blanks and other bytes a URL cannot hold percent-encoded), goes to the
+    /// opener without the parameters. The environment is cut to what fits beside the arguments
+    /// (TEnvironment::Block); arguments that alone do not fit are refused.
     std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
                                     const TEnvironment& environment) override;
 

@@ -53,9 +53,10 @@ private slots:
         QTest::newRow("version") << "-V" << TCommandLine::ShowVersion << false << false << "" << "";
         QTest::newRow("long version") << "--version" << TCommandLine::ShowVersion << false << false << "" << "";
         QTest::newRow("unknown option") << "-x t" << TCommandLine::UsageError << false << false << "" << "";
-        // Without a template the dialog reports the file it cannot open, as without options.
-        QTest::newRow("no template") << "" << TCommandLine::ShowDialog << false << false << "" << "";
-        QTest::newRow("options without a template") << "-p --" << TCommandLine::ShowDialog << true << false << "" << "";
+        QTest::newRow("no template") << "" << TCommandLine::MissingTemplate << false << false << "" << "";
+        QTest::newRow("options without a template") << "-p --" << TCommandLine::MissingTemplate << true << false << "" << "";
+        QTest::newRow("check without a template") << "--check" << TCommandLine::MissingTemplate << false << true << "" << "";
+        QTest::newRow("check with only parameters") << "--check -- -- x" << TCommandLine::MissingTemplate << false << true << "-- x" << "";
         QTest::newRow("check takes every argument as a file")
             << "--check a b -x" << TCommandLine::ShowDialog << false << true << "" << "a b -x";
         QTest::newRow("check reads the arguments after -- as parameters")

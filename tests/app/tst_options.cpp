@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -24,19 +26,58 @@ struct TRun {
     QByteArray Err;
 };
 
-TRun RunBinary(const QStringList& arguments)
+QProcessEnvironment WithoutDisplay()
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+TRun RunBinary(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(WithoutDisplay());
     process.start(CMDFORM_BINARY, arguments);
     if (!process.waitForFinished(30000))
         process.kill();
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
+
+// The binary with its standard error on a terminal, as when a user types the command, and a
+// display it could open a box on; Err is what the terminal shows (line ends as "\n").
+TRun RunBinaryInTerminal(const QStringList& arguments)
+{
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0)
+        qFatal("cannot open a pseudo-terminal");
+    const QByteArray side = ::ptsname(terminal);
+    QProcess process;
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([side] {
+        const int fd = ::open(side.constData(), O_RDWR | O_NOCTTY);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    });
+    process.start(CMDFORM_BINARY, arguments);
+    // A box would wait for a click that never comes: the run is then cut short and fails.
+    if (!process.waitForFinished(10000))
+        process.kill();
+    QByteArray shown;
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, n);
+    ::close(terminal);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), shown.replace("\r\n", "\n")};
+}
+
+const QByteArray kMissingTemplateUsage = "cmdform: no template file given\nUsage: cmdform [OPTION]... TEMPLATE-FILE "
+                                         "[ARGUMENT]...\nTry 'cmdform --help' for more information.\n";
 
 // Standard output written while body runs; the test log's own notes are kept out of it.
 template <typename TBody>
@@ -104,6 +145,10 @@ private slots:
             << QStringList{"--check", "--", dashed} << 0 << QByteArray() << QByteArray();
         QTest::newRow("options after -- are parameters")
             << QStringList{"--check", good, "--", "--frobnicate", "-h"} << 0 << QByteArray() << QByteArray();
+        QTest::newRow("no template file and no display to show a box on: the usage")
+            << QStringList{} << 2 << QByteArray() << kMissingTemplateUsage;
+        QTest::newRow("check without a template file: the usage")
+            << QStringList{"--check"} << 2 << QByteArray() << kMissingTemplateUsage;
         QTest::newRow("no display is an error, not a crash")
             << QStringList{good} << 1 << QByteArray()
             << QByteArray("cmdform: cannot open the dialog: no display (DISPLAY is not set)\n");
@@ -119,6 +164,15 @@ private slots:
         QCOMPARE(run.Err, err);
         QCOMPARE(run.Out, out);
         QCOMPARE(run.Status, status);
+    }
+
+    // Typed in a terminal, the missing template file is said there; no box comes up.
+    void noTemplateFileInATerminalShowsTheUsage()
+    {
+        const TRun run = RunBinaryInTerminal({"--print"});
+        QCOMPARE(run.Err, kMissingTemplateUsage);
+        QCOMPARE(run.Out, QByteArray());
+        QCOMPARE(run.Status, 2);
     }
 
     void helpListsOptionsLanguageAndExitStatuses()

@@ -735,6 +735,23 @@ private slots:
         QVERIFY(Runs().isEmpty());
     }
 
+    // Ctrl+A and Ctrl+C copy the command line from its box; pasted into the dialog's field, it
+    // runs as it was shown: the characters that keep "-preset" on one line are not copied.
+    void commandLineBoxCopiesWithTheKeys()
+    {
+        STEP(Launch("record <Is|&Word|x-preset> last", {}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        STEP(WaitForActive("record x-preset last"));
+        STEP(Do("key ctrl+a ctrl+c Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key ctrl+a ctrl+v Return"));
+        STEP(Finish(0));
+        const QList<TRun> runs = Runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].Args, QByteArrayList({"record", "x-preset", "last", "last"}));
+    }
+
     void keysAndButtons_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -801,8 +818,6 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no template file")
-            << QByteArray() << QStringList() << "Cannot open file \"\". No such file or directory";
         QTest::newRow("missing template file")
             << QByteArray() << QStringList{"missing.cmdform"}
             << "Cannot open file \"%DIR%/missing.cmdform\". No such file or directory";
@@ -835,6 +850,21 @@ private slots:
         const QString errors = QString::fromUtf8(FCmdform->Errors());
         message.replace("%DIR%", FDir->path());
         QVERIFY2(errors.contains("cmdform: " + message + '\n'), qPrintable(errors));
+        QVERIFY(Runs().isEmpty());
+    }
+
+    // Started from the desktop without a template file (standard error is no terminal here):
+    // a box asks for one, the usage goes to standard error, and the status is 2.
+    void noTemplateFileAsksForOneInABox()
+    {
+        STEP(StartCmdform({}));
+        TWindow box;
+        STEP(WaitForActive("cmdform", &box));
+        QVERIFY(box.Types.startsWith("_NET_WM_WINDOW_TYPE_DIALOG"));
+        STEP(Do("key Return"));
+        STEP(Finish(2));
+        const QByteArray errors = FCmdform->Errors();
+        QVERIFY2(errors.startsWith("cmdform: no template file given\nUsage: cmdform "), errors.constData());
         QVERIFY(Runs().isEmpty());
     }
 

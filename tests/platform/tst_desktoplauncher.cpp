@@ -5,6 +5,7 @@
 
 #include "EnvironmentWith.h"
 #include "LaunchRecord.h"
+#include "core/CommandLauncher.h"
 #include "core/ExecLimits.h"
 #include "platform/ProcessEnvironment.h"
 #include "platform/SystemExecLimits.h"
@@ -183,6 +184,18 @@ private slots:
         QCOMPARE(opener.Variable("1*"), QByteArray("\"v w\" "));
     }
 
+    // The whole way from the command line: the quotes keep the URL one program part, and the
+    // desktop's opener gets it escaped.
+    void urlWithBlanksReachesXdgOpenEscaped()
+    {
+        const QString record = NextRecord();
+        TDesktopLauncher launcher;
+        const auto failure = RunCommand("\"https://duckduckgo.com/?q=qt 6\" ignored", launcher, *RecordingInto(record));
+        QVERIFY2(!failure, failure ? failure->c_str() : "");
+        QVERIFY(RecordArrives(record));
+        QCOMPARE(ReadRecord(record).Args, QByteArrayList{"https://duckduckgo.com/?q=qt%206"});
+    }
+
     void commandLineTheSystemCannotTakeIsRefused_data()
     {
         QTest::addColumn<QByteArray>("parameters");
@@ -231,7 +244,7 @@ private slots:
         QTest::addColumn<QByteArray>("error");
 
         const QString work = QDir::currentPath();
-        auto file = [&](const char* name) { return QUrl::fromLocalFile(work + "/" + name).toString(); };
+        auto file = [&](const char* name) { return QString(QUrl::fromLocalFile(work + "/" + name).toEncoded()); };
 
         QTest::newRow("program in PATH is started") << QByteArray("record-launch") << true << true << "" << QByteArray();
         QTest::newRow("relative path is started") << QByteArray("./tool") << true << true << "" << QByteArray();
@@ -247,6 +260,19 @@ private slots:
             << QByteArray("https://example.org/a?b=1") << true << false << "https://example.org/a?b=1" << QByteArray();
         QTest::newRow("mail URL is opened")
             << QByteArray("mailto:someone@example.org") << true << false << "mailto:someone@example.org" << QByteArray();
+        // Such a URL used to be taken for a missing program: "No such file or directory".
+        QTest::newRow("URL with a blank is opened with the blank escaped")
+            << QByteArray("\"https://duckduckgo.com/?q=qt 6\"") << true << false << "https://duckduckgo.com/?q=qt%206"
+            << QByteArray();
+        QTest::newRow("URL keeps its escapes, a percent that starts none is escaped")
+            << QByteArray("\"https://example.org/a%2Fb?q=100% sure\"") << true << false
+            << "https://example.org/a%2Fb?q=100%25%20sure" << QByteArray();
+        QTest::newRow("URL with quotes and accented letters is opened escaped")
+            << QByteArray("\"https://example.org/?q=\"\"Caf\xc3\xa9\"\" & co\"") << true << false
+            << "https://example.org/?q=%22Caf%C3%A9%22%20&%20co" << QByteArray();
+        QTest::newRow("name with blanks and no scheme is no URL")
+            << QByteArray("\"no such program\"") << true << false << ""
+            << QByteArray("Cannot run \"no such program\": No such file or directory");
 
         QTest::newRow("missing program") << QByteArray("cmdform-no-such-program") << true << false << ""
                                          << QByteArray("Cannot run \"cmdform-no-such-program\": No such file or directory");
@@ -279,7 +305,7 @@ private slots:
         const QString record = NextRecord();
         QStringList openedUrls;
         TDesktopLauncher launcher([&](const QUrl& url, const TEnvironment&) {
-            openedUrls << url.toString();
+            openedUrls << QString(url.toEncoded());
             return openerWorks;
         });
 
