@@ -1,6 +1,7 @@
 #include "inputs/EditInput.h"
 
 #include "inputs/ElidedText.h"
+#include "inputs/HistoryList.h"
 #include "inputs/LabelFieldRow.h"
 
 #include <QLabel>
@@ -23,7 +24,12 @@ TEditInput::TEditInput(QWidget* owner, const TStringList& fields, QLineEdit* edi
 
 std::string TEditInput::ToString()
 {
-    return FInitialText.ValueOf(FEdit->text());
+    const QString text = FEdit->text();
+    for (const TByteText& known : FKnownTexts) {
+        if (known.Shown() == text)
+            return known.ValueOf(text);
+    }
+    return text.toLocal8Bit().toStdString();
 }
 
 QWidget* TEditInput::GetFocusControl()
@@ -35,7 +41,25 @@ void TEditInput::SetupControls()
 {
     SetupLabelAndField(Row(), FLabel, FEdit, FArgs[1]);
     if (FArgs.Count() > 2) {
-        FInitialText = TByteText(FArgs[2]);
-        FEdit->setText(FInitialText.Shown());
+        FKnownTexts.emplace_back(FArgs[2]);
+        FEdit->setText(FKnownTexts.back().Shown());
     }
+}
+
+void TEditInput::ShowKeptValue(const std::string& value)
+{
+    FKnownTexts.insert(FKnownTexts.begin(), TByteText(value));
+    FEdit->setText(FKnownTexts.front().Shown());
+}
+
+void TEditInput::OfferHistory(const std::vector<std::string>& values)
+{
+    if (!FHistory)
+        FHistory = new THistoryList(FEdit);
+    QStringList shown;
+    for (const std::string& value : values) {
+        FKnownTexts.emplace_back(value);
+        shown << FKnownTexts.back().Shown();
+    }
+    FHistory->SetValues(shown);
 }

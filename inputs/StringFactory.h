@@ -13,6 +13,7 @@
 class QWidget;
 class TStringList;
 class TStringString;
+class TRememberable;
 class TStringizableInput;
 
 class TStringFactory : public TAbstractStringFactory, private TTemplateSink {
@@ -36,6 +37,8 @@ public:
 
     QWidget* FocusControl() const { return FFocusControl; }
     const std::vector<TStringizableInput*>& Inputs() const { return FInputs; }
+    /// The inputs in definition order, each once: back-references are the same inputs again.
+    std::vector<TRememberable*> NewInputs() const;
 
 private:
     void AddText(const std::string& text) override;

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 TStringizableInput::TStringizableInput(QWidget* owner, const TStringList& fields)
-    : FPanel(CreateControl<QWidget>(owner))
+    : FPanel(CreateControl<QWidget>(owner)), FKindField(fields.Count() > 0 ? fields[0] : std::string())
 {
     // Controls start 5 pixels from the row's top, left and right edges, 5 pixels apart.
     auto* row = new QHBoxLayout(FPanel);

@@ -2,12 +2,13 @@
 // TStringizableInput: an input of the dialog; owns one row and yields the row's current value.
 
 #include "core/AbstractStringFactory.h"
+#include "core/RememberedValues.h"
 #include "core/StringList.h"
 
 class QBoxLayout;
 class QWidget;
 
-class TStringizableInput : public TStringizable {
+class TStringizableInput : public TStringizable, public TRememberable {
 public:
     /// Copies the definition's fields; field 0 is the kind field. Controls are created hidden,
     /// owned by owner, and placed only by Attach.
@@ -22,6 +23,14 @@ public:
     /// controls and fixes the row's height to its lowest control. Returns the container for
     /// the next input (the same box).
     QWidget* Attach(QWidget* container);
+
+    /// Kept values: by default an input keeps nothing and offers no list.
+    std::string KindField() const override { return FKindField; }
+    bool HasValue() const override { return false; }
+    std::string CurrentValue() override { return ToString(); }
+    void ShowKeptValue(const std::string&) override {}
+    bool OffersHistory() const override { return false; }
+    void OfferHistory(const std::vector<std::string>&) override {}
 
 protected:
     /// Creates the kind's layout inside FPanel; called once, by Attach.
@@ -42,4 +51,8 @@ protected:
 
     QWidget* FPanel;
     TStringList FArgs;
+
+private:
+    const std::string FKindField; // field 0, which kinds delete from FArgs
+
 };
