@@ -7,6 +7,29 @@ bool IsOption(const std::string& argument)
     return argument.size() > 1 && argument[0] == '-';
 }
 
+// --help and --version answer whatever else is asked.
+void ForgetAction(TCommandLine& line, TCommandLine::TAction action)
+{
+    if (line.Action == TCommandLine::ShowDialog)
+        line.Action = action;
+}
+
+TCommandLine UsageError(TCommandLine line, std::string error)
+{
+    line.Action = TCommandLine::UsageError;
+    line.Error = std::move(error);
+    return line;
+}
+
+TCommandLine CheckForgetting(TCommandLine line)
+{
+    if (line.Action == TCommandLine::Forget && line.Args.empty())
+        return UsageError(line, "--forget needs the template file whose values are to be forgotten");
+    if (line.Action == TCommandLine::ForgetAll && !line.Args.empty())
+        return UsageError(line, "--forget-all takes no template file");
+    return line;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
@@ -27,6 +50,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             line.Print = true;
         else if (option == "--check")
             line.Check = true;
+        else if (option == "--remember")
+            line.Remember = true;
+        else if (option == "--forget" || option == "--forget-all")
+            ForgetAction(line, option == "--forget" ? TCommandLine::Forget : TCommandLine::ForgetAll);
         else {
             line.Action = TCommandLine::UsageError;
             line.Error = "unknown option '" + option + "'";
@@ -34,7 +61,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         }
     }
     line.Args.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
-    return line;
+    return CheckForgetting(line);
 }
 
 std::string UsageHint()
@@ -52,6 +79,11 @@ command line made of the template's text and the values entered.
 Options (only before TEMPLATE-FILE; everything after it is an argument):
   -p, --print    on OK, print the command line instead of running it
       --check    load the template without showing it and report the first error
+      --remember keep the values of each OK and show them when the template is
+                 opened again; text, path and combo fields list the values
+                 used last (Down opens the list)
+      --forget   forget the values kept for TEMPLATE-FILE (one or more) and exit
+      --forget-all  forget the values kept for every template and exit
   -h, --help     show this help and exit
   -V, --version  show the version and exit
       --         end of options
@@ -69,6 +101,12 @@ Template language:
     <2>                                  the value of the second definition again
   %1%, %2%, ... are the arguments; %1*% is every argument from the first on,
   each quoted; any %NAME% of the environment is replaced by its value.
+
+Settings, in $XDG_CONFIG_HOME/cmdform/cmdform.conf (~/.config/cmdform/cmdform.conf):
+  remember=true  as --remember, for every template
+  history=0      keep the values but no lists (history=N: lists of N values;
+                 10 by default, at most 50)
+Kept values are in $XDG_STATE_HOME/cmdform (~/.local/state/cmdform).
 
 Keys: Enter = OK; Shift+OK runs and keeps the dialog open; Alt+OK shows the
 command line; Escape = Cancel.

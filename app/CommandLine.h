@@ -5,12 +5,13 @@
 #include <vector>
 
 struct TCommandLine {
-    enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError };
+    enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError, Forget, ForgetAll };
 
     TAction Action = ShowDialog;
     bool Print = false; ///< OK prints the command line instead of running it
     bool Check = false; ///< load the template without showing it, report the first error
-    /// The template file, then its parameters, exactly as given.
+    bool Remember = false; ///< keep the values of an OK for the next opening of the template
+    /// The template file, then its parameters, exactly as given; for Forget, the template files.
     std::vector<std::string> Args;
     /// For UsageError: what is wrong.
     std::string Error;

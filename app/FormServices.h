@@ -3,6 +3,7 @@
 // real set from DesktopServices at start-up, stand-ins in tests.
 
 #include "app/MessageBoxes.h"
+#include "app/ValueMemory.h"
 #include "platform/DesktopWindows.h"
 #include "core/Environment.h"
 #include "platform/KeyState.h"
@@ -17,6 +18,8 @@ struct TFormServices {
     std::unique_ptr<TMessageBoxes> MessageBoxes;
     /// What the template's %NAME% references see and what a started program inherits.
     std::unique_ptr<TEnvironment> Environment;
+    /// Keeps the values of each OK for the next opening; none unless the user asked for it.
+    std::unique_ptr<TValueMemory> Memory;
 };
 
 /// The desktop's own services, with the environment given (the parameters published over it).

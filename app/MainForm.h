@@ -39,6 +39,9 @@ public:
     /// Tab visits the rows' controls in definition order, then OK and Cancel; the first of them
     /// has the focus unless an input was marked for it. Called once the rows exist.
     void ChainTabOrder();
+    /// Shows the values kept from an earlier OK, when the form has a memory. Called once the
+    /// template is loaded, before anything is typed.
+    void RecallValues();
 
     /// Builds the command line. With Alt held it is only shown; otherwise it is launched with OK
     /// disabled, and the dialog closes unless Shift is held or the start failed (which is shown).
@@ -64,6 +67,7 @@ private:
     void ClickOK();
     void LaunchCommand(const std::string& command, bool keepOpen);
     void PrintCommand(const std::string& command);
+    void KeepValues();
     void ShowError(const std::string& message);
     bool ButtonShortcut(QObject* receiver, QShortcutEvent* event);
     bool SpaceOnChoice(QObject* receiver, const QKeyEvent* key);

@@ -2,6 +2,7 @@
 
 #include "app/ExceptionText.h"
 #include "app/FormServices.h"
+#include "app/KeptValues.h"
 #include "app/MainForm.h"
 #include "core/Environment.h"
 #include "inputs/StringFactory.h"
@@ -42,6 +43,7 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
     TStringFactory* loading = factory.get();
     form->SetFactory(std::move(factory));
     loading->LoadTemplate(args.empty() ? std::string() : args[0]);
+    form->RecallValues();
     form->ChainTabOrder();
 }
 
@@ -49,8 +51,11 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
 {
     std::string failure;
     try {
-        TMainForm form(DesktopServices(PublishParameters(line.Args)),
-                       line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
+        TFormServices services = DesktopServices(PublishParameters(line.Args));
+        const TEnvironment* environment = services.Environment.get();
+        services.Memory = UserValueMemory(
+            line, [environment](const std::string& name) { return environment->Variable(name); }, ReportToStandardError);
+        TMainForm form(std::move(services), line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
         BuildDialog(&form, line.Args, RejectedBytes(line));
         if (line.Check)
             return 0;

@@ -1,6 +1,7 @@
 // cmdform <template-file> [argument ...]: shows the template's dialog and runs the command it builds.
 
 #include "app/CommandLine.h"
+#include "app/KeptValues.h"
 #include "app/MessageBoxes.h"
 #include "app/PlatformChoice.h"
 #include "app/Startup.h"
@@ -51,6 +52,10 @@ int AnswerWithoutDialog(const TCommandLine& line)
     case TCommandLine::UsageError:
         std::fprintf(stderr, "cmdform: %s\n%s", line.Error.c_str(), UsageHint().c_str());
         return 2;
+    case TCommandLine::Forget:
+    case TCommandLine::ForgetAll:
+        return ForgetKeptValues(line, GetEnvironmentVariable,
+                                [](const std::string& message) { std::fprintf(stderr, "cmdform: %s\n", message.c_str()); });
     case TCommandLine::ShowDialog:
         break;
     }

@@ -92,6 +92,6 @@ inline TFakeServices MakeFakeServices(std::unique_ptr<TEnvironment> environment 
     fakes.Boxes = boxes.get();
     fakes.Environment = environment.get();
     fakes.Services = TFormServices{std::move(keys), std::move(desktop), std::move(launcher), std::move(boxes),
-                                   std::move(environment)};
+                                   std::move(environment), nullptr};
     return fakes;
 }

@@ -16,13 +16,16 @@
 class TTemplateFixture {
 public:
     /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through. The
-    /// keys and windows are the real ones; launches and boxes are recorded.
-    explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform")
+    /// keys and windows are the real ones; launches and boxes are recorded. With a memory, the
+    /// values it kept are shown once the template is loaded.
+    explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform",
+                              std::unique_ptr<TValueMemory> memory = nullptr)
     {
         const QString path = WriteTemplateFile(FDir.path(), line, name);
         TFakeServices fakes = MakeFakeServices();
         fakes.Services.KeyState = std::make_unique<TApplicationKeyState>();
         fakes.Services.DesktopWindows = std::make_unique<TX11DesktopWindows>();
+        fakes.Services.Memory = std::move(memory);
         Launcher = fakes.Launcher;
         Boxes = fakes.Boxes;
         Form = std::make_unique<TMainForm>(std::move(fakes.Services));
@@ -30,6 +33,7 @@ public:
         TStringFactory* loading = factory.get();
         Form->SetFactory(std::move(factory));
         loading->LoadTemplate(path.toStdString());
+        Form->RecallValues();
         Form->ChainTabOrder();
     }
 
