@@ -53,8 +53,8 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
     try {
         TFormServices services = DesktopServices(PublishParameters(line.Args));
         const TEnvironment* environment = services.Environment.get();
-        services.Memory = UserValueMemory(
-            line, [environment](const std::string& name) { return environment->Variable(name); }, ReportToStandardError);
+        const auto variables = [environment](const std::string& name) { return environment->Variable(name); };
+        services.Memory = UserValueMemory(line, variables, ReportToStandardError);
         TMainForm form(std::move(services), line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
         BuildDialog(&form, line.Args, RejectedBytes(line));
         if (line.Check)

@@ -54,8 +54,9 @@ int AnswerWithoutDialog(const TCommandLine& line)
         return 2;
     case TCommandLine::Forget:
     case TCommandLine::ForgetAll:
-        return ForgetKeptValues(line, GetEnvironmentVariable,
-                                [](const std::string& message) { std::fprintf(stderr, "cmdform: %s\n", message.c_str()); });
+        return ForgetKeptValues(line, GetEnvironmentVariable, [](const std::string& message) {
+            std::fprintf(stderr, "cmdform: %s\n", message.c_str());
+        });
     case TCommandLine::ShowDialog:
         break;
     }

@@ -28,7 +28,8 @@ const TRememberedInput* KeptAt(const TRememberedTemplate* kept, size_t index, co
 
 std::vector<std::string> FirstOf(const std::vector<std::string>& values, size_t count)
 {
-    return std::vector<std::string>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min(count, values.size())));
+    const auto end = values.begin() + static_cast<std::ptrdiff_t>(std::min(count, values.size()));
+    return std::vector<std::string>(values.begin(), end);
 }
 
 std::vector<std::string> WithInFront(const std::string& value, const std::vector<std::string>& history, size_t length)
