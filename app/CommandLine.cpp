@@ -17,6 +17,29 @@ void SplitCheckedFiles(TCommandLine& line)
     line.Args.erase(line.Args.begin(), end == line.Args.end() ? end : end + 1);
 }
 
+// --help and --version answer whatever else is asked.
+void ForgetAction(TCommandLine& line, TCommandLine::TAction action)
+{
+    if (line.Action == TCommandLine::ShowDialog)
+        line.Action = action;
+}
+
+TCommandLine UsageError(TCommandLine line, std::string error)
+{
+    line.Action = TCommandLine::UsageError;
+    line.Error = std::move(error);
+    return line;
+}
+
+TCommandLine CheckForgetting(TCommandLine line)
+{
+    if (line.Action == TCommandLine::Forget && line.Args.empty())
+        return UsageError(line, "--forget needs the template file whose values are to be forgotten");
+    if (line.Action == TCommandLine::ForgetAll && !line.Args.empty())
+        return UsageError(line, "--forget-all takes no template file");
+    return line;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
@@ -37,6 +60,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             line.Print = true;
         else if (option == "--check")
             line.Check = true;
+        else if (option == "--remember")
+            line.Remember = true;
+        else if (option == "--forget" || option == "--forget-all")
+            ForgetAction(line, option == "--forget" ? TCommandLine::Forget : TCommandLine::ForgetAll);
         else {
             line.Action = TCommandLine::UsageError;
             line.Error = "unknown option '" + option + "'";
@@ -49,7 +76,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         line.Action = TCommandLine::MissingTemplate;
     else if (line.Check)
         SplitCheckedFiles(line);
-    return line;
+    return CheckForgetting(line);
 }
 
 std::string UsageHint()
@@ -70,6 +97,11 @@ Options (only before TEMPLATE-FILE; everything after it is an argument):
       --check    load each TEMPLATE-FILE without showing it, with the ARGUMENTs
                  after "--" as its parameters; report what keeps it from
                  opening or OK from working, and warn where it looks mistyped
+      --remember keep the values of each OK and show them when the template is
+                 opened again; text, path and combo fields list the values
+                 used last (Down opens the list)
+      --forget   forget the values kept for TEMPLATE-FILE (one or more) and exit
+      --forget-all  forget the values kept for every template and exit
   -h, --help     show this help and exit
   -V, --version  show the version and exit
       --         end of options
@@ -90,6 +122,12 @@ Template language:
   file name (a.tar.gz: a.tar and .gz); %CMDFORM_TEMPLATE% and %CMDFORM_DIR%
   are the template's path and folder; any %NAME% of the environment is
   replaced by its value. In a path field, ~/ is the home folder.
+
+Settings, in $XDG_CONFIG_HOME/cmdform/cmdform.conf (~/.config/cmdform/cmdform.conf):
+  remember=true  as --remember, for every template
+  history=0      keep the values but no lists (history=N: lists of N values;
+                 10 by default, at most 50)
+Kept values are in $XDG_STATE_HOME/cmdform (~/.local/state/cmdform).
 
 Keys: Enter = OK; Shift+OK runs and keeps the dialog open; Alt+OK shows the
 command line; Escape = Cancel; F4 in a path field (or its "..." button) opens

@@ -5,12 +5,14 @@
 #include <vector>
 
 struct TCommandLine {
-    enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError, MissingTemplate };
+    enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError, MissingTemplate, Forget, ForgetAll };
 
     TAction Action = ShowDialog;
     bool Print = false; ///< OK prints the command line instead of running it
     bool Check = false; ///< load each template without showing it, report errors and warnings
-    /// The template file, then its parameters, exactly as given. With Check: the parameters alone.
+    bool Remember = false; ///< keep the values of an OK for the next opening of the template
+    /// The template file, then its parameters, exactly as given. With Check: the parameters
+    /// alone; for Forget, the template files.
     std::vector<std::string> Args;
     /// With Check: the template files, each checked with Args as its parameters.
     std::vector<std::string> Files;

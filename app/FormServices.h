@@ -3,6 +3,8 @@
 // real set from DesktopServices at start-up, stand-ins in tests.
 
 #include "app/MessageBoxes.h"
+#include "app/ValueMemory.h"
+#include "platform/DesktopWindows.h"
 #include "core/Environment.h"
 #include "platform/FileChooser.h"
 #include "platform/DesktopWindows.h"
@@ -25,6 +27,8 @@ struct TFormServices {
     /// What the template is read through and what its bytes mean.
     std::unique_ptr<TFileReader> FileReader;
     std::unique_ptr<TLocale> Locale;
+    /// Keeps the values of each OK for the next opening; none unless the user asked for it.
+    std::unique_ptr<TValueMemory> Memory;
 };
 
 /// The desktop's own services, with the environment given (the parameters published over it).

@@ -209,6 +209,12 @@ void TMainForm::ChainTabOrder()
         order.first()->setFocus();
 }
 
+void TMainForm::RecallValues()
+{
+    if (FServices.Memory && FFactory)
+        FServices.Memory->Recall(FFactory->NewInputs());
+}
+
 void TMainForm::OKButtonClick()
 {
     // The keys as of the click or key press being handled, read before anything can change them.
@@ -290,6 +296,8 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
     {
         TLaunchGuard guard(this, OKButton);
         failure = RunCommand(command, *FServices.Launcher, *FServices.Environment);
+        if (!failure)
+            KeepValues();
         if (!failure && !keepOpen)
             close();
     }
@@ -298,8 +306,17 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
         ShowError(*failure);
 }
 
+// Only the values of a command that was started, or printed for a script to run, are kept: a
+// failed start or the Alt+OK box leaves what was kept before.
+void TMainForm::KeepValues()
+{
+    if (FServices.Memory)
+        FServices.Memory->Keep();
+}
+
 void TMainForm::PrintCommand(const std::string& command)
 {
+    KeepValues();
     std::fwrite(command.data(), 1, command.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

@@ -48,6 +48,9 @@ public:
     /// Asks the window system now for the frame the dialog will get, so that the answer arrives
     /// while the rows are built instead of between the show and the map.
     void RequestFrameExtents();
+    /// Shows the values kept from an earlier OK, when the form has a memory. Called once the
+    /// template is loaded, before anything is typed.
+    void RecallValues();
 
     /// Builds the command line. With Alt held it is only shown; otherwise it is launched with OK
     /// disabled, and the dialog closes unless Shift is held or the start failed (which is shown).
@@ -73,6 +76,7 @@ private:
     void ClickOK();
     void LaunchCommand(const std::string& command, bool keepOpen);
     void PrintCommand(const std::string& command);
+    void KeepValues();
     void ShowError(const std::string& message);
     bool ButtonShortcut(QObject* receiver, QShortcutEvent* event);
     bool SpaceOnChoice(QObject* receiver, const QKeyEvent* key);

@@ -2,6 +2,7 @@
 
 #include "app/ExceptionText.h"
 #include "app/FormServices.h"
+#include "app/KeptValues.h"
 #include "app/MainForm.h"
 #include "app/TemplateCheck.h"
 #include "core/Environment.h"
@@ -83,6 +84,7 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
     TStringFactory* loading = factory.get();
     form->SetFactory(std::move(factory));
     loading->LoadTemplate(args.empty() ? std::string() : args[0]);
+    form->RecallValues();
     form->ChainTabOrder();
 }
 
@@ -92,10 +94,12 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
         return CheckTemplates(line.Files, line.Args, report, report);
     std::string failure;
     try {
-        TMainForm form(DesktopServices(PublishParameters(line.Args, TLinuxProcessEnvironment())),
-                       line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
-        if (!line.Check)
-            form.RequestFrameExtents();
+        TFormServices services = DesktopServices(PublishParameters(line.Args, TLinuxProcessEnvironment()));
+        const TEnvironment* environment = services.Environment.get();
+        const auto variables = [environment](const std::string& name) { return environment->Variable(name); };
+        services.Memory = UserValueMemory(line, variables, ReportToStandardError);
+        TMainForm form(std::move(services), line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
+        form.RequestFrameExtents();
         BuildDialog(&form, line.Args, RejectedBytes(line));
         const int result = form.exec();
         return line.Print && result != QDialog::Accepted ? 1 : 0;

@@ -1,6 +1,7 @@
 // cmdform <template-file> [argument ...]: shows the template's dialog and runs the command it builds.
 
 #include "app/CommandLine.h"
+#include "app/KeptValues.h"
 #include "app/MessageBoxes.h"
 #include "app/MissingTemplate.h"
 #include "app/PlatformChoice.h"
@@ -38,8 +39,8 @@ void ExitOnFatalStartupMessage(QtMsgType type, const QMessageLogContext&, const 
     }
 }
 
-// --help, --version and usage errors, which need no dialog; -1 when Qt is needed.
-int AnswerWithoutDialog(const TCommandLine& line)
+// --help, --version, forgetting and usage errors, which need no dialog; -1 when Qt is needed.
+int AnswerWithoutDialog(const TCommandLine& line, const TVariableLookup& variable)
 {
     switch (line.Action) {
     case TCommandLine::ShowHelp:
@@ -53,9 +54,14 @@ int AnswerWithoutDialog(const TCommandLine& line)
         return 2;
     case TCommandLine::MissingTemplate:
         // Started from the desktop, the answer is a box, which needs Qt running.
-        if (MissingTemplateNeedsBox(line.Check, ::isatty(STDERR_FILENO), DisplayConfigured()))
+        if (MissingTemplateNeedsBox(line.Check, ::isatty(STDERR_FILENO), DisplayConfigured(variable)))
             break;
         return ReportMissingTemplate(nullptr);
+    case TCommandLine::Forget:
+    case TCommandLine::ForgetAll:
+        return ForgetKeptValues(line, variable, [](const std::string& message) {
+            std::fprintf(stderr, "cmdform: %s\n", message.c_str());
+        });
     case TCommandLine::ShowDialog:
         break;
     }
@@ -68,7 +74,9 @@ int main(int argc, char* argv[])
 {
     TraceMark("main");
     const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (int status = AnswerWithoutDialog(line); status >= 0)
+    const TLinuxProcessEnvironment process;
+    const TVariableLookup variable = [&process](const std::string& name) { return process.GetEnvironmentVariable(name); };
+    if (int status = AnswerWithoutDialog(line, variable); status >= 0)
         return status;
     // A check builds the dialog without showing it, so it needs no display.
     // Its output is its verdict alone: Qt's start-up notes are left out.
@@ -76,8 +84,6 @@ int main(int argc, char* argv[])
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         gQuietStartup = true;
     }
-    const TLinuxProcessEnvironment process;
-    const TVariableLookup variable = [&process](const std::string& name) { return process.GetEnvironmentVariable(name); };
     if (!DisplayConfigured(variable)) {
         std::fprintf(stderr, "cmdform: cannot open the dialog: no display (DISPLAY is not set)\n");
         return 1;

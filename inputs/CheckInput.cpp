@@ -30,3 +30,13 @@ void TCheckInput::SetupControls()
     FValues.Add(FArgs[0]);
     FValues.Add(FArgs.Count() >= 2 ? FArgs[1] : std::string());
 }
+
+void TCheckInput::ShowKeptValue(const std::string& value)
+{
+    if (FValues[0] == FValues[1])
+        return;
+    if (value == FValues[0])
+        FCheckBox->setChecked(true);
+    else if (value == FValues[1])
+        FCheckBox->setChecked(false);
+}

@@ -138,8 +138,10 @@ std::string TComboInput::ToString()
 {
     const QString text = FComboBox->currentText();
     const int index = FComboBox->currentIndex();
-    if (index >= 0 && static_cast<size_t>(index) < FEntries.size())
+    if (index >= 0 && static_cast<size_t>(index) < FEntries.size() && FEntries[static_cast<size_t>(index)].Shown() == text)
         return FEntries[static_cast<size_t>(index)].ValueOf(text);
+    if (!FKeptText.Shown().isEmpty() && FKeptText.Shown() == text)
+        return FKeptText.ValueOf(text);
     return LocaleBytes(text, Locale());
 }
 
@@ -179,4 +181,35 @@ void TComboInput::MakeEditable()
     FComboBox->setInsertPolicy(QComboBox::NoInsert);
     FComboBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
     FComboBox->lineEdit()->installEventFilter(new TEnterTakesCompletion(FComboBox->lineEdit(), FComboBox->completer()));
+}
+
+void TComboInput::ShowKeptValue(const std::string& value)
+{
+    if (const int entry = EntryOf(value); entry >= 0) {
+        FComboBox->setCurrentIndex(entry);
+        if (FEditable)
+            FComboBox->setEditText(FComboBox->itemText(entry));
+    } else if (FEditable) {
+        FKeptText = TByteText(value, Locale());
+        FComboBox->setEditText(FKeptText.Shown());
+    }
+}
+
+void TComboInput::OfferHistory(const std::vector<std::string>& values)
+{
+    for (const std::string& value : values) {
+        if (EntryOf(value) >= 0)
+            continue;
+        FEntries.emplace_back(value, Locale());
+        FComboBox->addItem(FEntries.back().Shown());
+    }
+}
+
+int TComboInput::EntryOf(const std::string& value) const
+{
+    for (size_t i = 0; i < FEntries.size(); ++i) {
+        if (FEntries[i].ValueOf(FEntries[i].Shown()) == value)
+            return static_cast<int>(i);
+    }
+    return -1;
 }

@@ -16,6 +16,13 @@ public:
     std::string ToString() override;
     QWidget* GetFocusControl() override;
 
+    bool HasValue() const override { return true; }
+    /// Picks the entry that has the value; an editable box shows any other value as typed.
+    void ShowKeptValue(const std::string& value) override;
+    /// An editable box adds the values it does not hold to its list, after the template's.
+    bool OffersHistory() const override { return FEditable; }
+    void OfferHistory(const std::vector<std::string>& values) override;
+
 protected:
     /// A pick-only box when not editable.
     TComboInput(QWidget* owner, const TStringList& fields, bool editable);
@@ -28,7 +35,9 @@ protected:
 
 private:
     void MakeEditable();
+    int EntryOf(const std::string& value) const;
 
     const bool FEditable;
     std::vector<TByteText> FEntries;
+    TByteText FKeptText; // a kept value that is none of the entries
 };

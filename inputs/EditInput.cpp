@@ -1,6 +1,7 @@
 #include "inputs/EditInput.h"
 
 #include "inputs/ElidedText.h"
+#include "inputs/HistoryList.h"
 #include "inputs/LabelFieldRow.h"
 
 #include <QLabel>
@@ -23,7 +24,12 @@ TEditInput::TEditInput(QWidget* owner, const TStringList& fields, QLineEdit* edi
 
 std::string TEditInput::ToString()
 {
-    return FInitialText.ValueOf(FEdit->text());
+    const QString text = FEdit->text();
+    for (const TByteText& known : FKnownTexts) {
+        if (known.Shown() == text)
+            return known.ValueOf(text);
+    }
+    return LocaleBytes(text, Locale());
 }
 
 QWidget* TEditInput::GetFocusControl()
@@ -34,6 +40,26 @@ QWidget* TEditInput::GetFocusControl()
 void TEditInput::SetupControls()
 {
     SetupLabelAndField(Row(), FLabel, FEdit, ShownText(FArgs[1], Locale()));
-    FInitialText = TByteText(FArgs.Count() > 2 ? FArgs[2] : std::string(), Locale());
-    FEdit->setText(FInitialText.Shown());
+    if (FArgs.Count() > 2) {
+        FKnownTexts.emplace_back(FArgs[2], Locale());
+        FEdit->setText(FKnownTexts.back().Shown());
+    }
+}
+
+void TEditInput::ShowKeptValue(const std::string& value)
+{
+    FKnownTexts.insert(FKnownTexts.begin(), TByteText(value, Locale()));
+    FEdit->setText(FKnownTexts.front().Shown());
+}
+
+void TEditInput::OfferHistory(const std::vector<std::string>& values)
+{
+    if (!FHistory)
+        FHistory = new THistoryList(FEdit);
+    QStringList shown;
+    for (const std::string& value : values) {
+        FKnownTexts.emplace_back(value, Locale());
+        shown << FKnownTexts.back().Shown();
+    }
+    FHistory->SetValues(shown);
 }

@@ -4,8 +4,11 @@
 #include "inputs/ByteText.h"
 #include "inputs/StringizableInput.h"
 
+#include <vector>
+
 class QLabel;
 class QLineEdit;
+class THistoryList;
 
 class TEditInput : public TStringizableInput {
 public:
@@ -13,6 +16,13 @@ public:
 
     std::string ToString() override;
     QWidget* GetFocusControl() override;
+
+    bool HasValue() const override { return true; }
+    void ShowKeptValue(const std::string& value) override;
+    bool OffersHistory() const override { return true; }
+    void OfferHistory(const std::vector<std::string>& values) override;
+    /// The list of values used last, once offered.
+    THistoryList* History() const { return FHistory; }
 
 protected:
     /// For kinds whose field is a special line edit.
@@ -25,5 +35,8 @@ protected:
     QLabel* FLabel;
 
 private:
-    TByteText FInitialText;
+    /// The texts whose exact bytes are known: the kept value, the template's, the list's. A
+    /// shown text that is one of them gives its bytes; any other text is encoded anew.
+    std::vector<TByteText> FKnownTexts;
+    THistoryList* FHistory = nullptr;
 };

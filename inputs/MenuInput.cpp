@@ -23,3 +23,12 @@ std::string TMenuInput::ToString()
     return FValues[FComboBox->currentIndex()];
 }
 
+void TMenuInput::ShowKeptValue(const std::string& value)
+{
+    for (int i = 0; i < FValues.Count() && i < FComboBox->count(); ++i) {
+        if (FValues[i] == value) {
+            FComboBox->setCurrentIndex(i);
+            return;
+        }
+    }
+}

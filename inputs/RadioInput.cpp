@@ -119,3 +119,13 @@ void TRadioInput::AddButtons()
         FButtons->addButton(button, i);
     }
 }
+
+void TRadioInput::ShowKeptValue(const std::string& value)
+{
+    for (int i = 0; i < FValues.Count(); ++i) {
+        if (FValues[i] == value) {
+            FButtons->button(i)->setChecked(true);
+            return;
+        }
+    }
+}

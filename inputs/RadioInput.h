@@ -15,6 +15,10 @@ public:
     /// The group itself before the buttons exist, then the selected button.
     QWidget* GetFocusControl() override;
 
+    bool HasValue() const override { return true; }
+    /// Selects the first button with that value; without one the selection stays.
+    void ShowKeptValue(const std::string& value) override;
+
 protected:
     void SetupControls() override;
     int MinArgCount() override { return 2; }

@@ -56,6 +56,14 @@ void TStringFactory::LoadTemplate(std::string path)
         FFocusControl->setFocus();
 }
 
+std::vector<TRememberable*> TStringFactory::NewInputs() const
+{
+    std::vector<TRememberable*> inputs;
+    for (const std::unique_ptr<TStringizableInput>& input : FOwnedInputs)
+        inputs.push_back(input.get());
+    return inputs;
+}
+
 void TStringFactory::AddText(const std::string& text)
 {
     FOwnedTexts.push_back(std::make_unique<TStringString>(text));

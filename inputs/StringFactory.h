@@ -16,6 +16,7 @@ class TFileReader;
 class TLocale;
 class TStringList;
 class TStringString;
+class TRememberable;
 class TStringizableInput;
 
 /// What LoadTemplate reads through. The factory keeps them: they must outlive it.
@@ -49,6 +50,8 @@ public:
 
     QWidget* FocusControl() const { return FFocusControl; }
     const std::vector<TStringizableInput*>& Inputs() const { return FInputs; }
+    /// The inputs in definition order, each once: back-references are the same inputs again.
+    std::vector<TRememberable*> NewInputs() const;
 
 private:
     void AddText(const std::string& text) override;

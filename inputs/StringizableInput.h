@@ -2,13 +2,14 @@
 // TStringizableInput: an input of the dialog; owns one row and yields the row's current value.
 
 #include "core/AbstractStringFactory.h"
+#include "core/RememberedValues.h"
 #include "core/StringList.h"
 
 class QBoxLayout;
 class QWidget;
 class TLocale;
 
-class TStringizableInput : public TStringizable {
+class TStringizableInput : public TStringizable, public TRememberable {
 public:
     /// Copies the definition's fields; field 0 is the kind field. Controls are created hidden,
     /// owned by owner, and placed only by Attach.
@@ -27,6 +28,13 @@ public:
     /// The character set of the definition's bytes and of the values given back; UTF-8 until
     /// set. locale must outlive the input. Set before Attach.
     void SetLocale(const TLocale& locale) { FLocale = &locale; }
+    /// Kept values: by default an input keeps nothing and offers no list.
+    std::string KindField() const override { return FKindField; }
+    bool HasValue() const override { return false; }
+    std::string CurrentValue() override { return ToString(); }
+    void ShowKeptValue(const std::string&) override {}
+    bool OffersHistory() const override { return false; }
+    void OfferHistory(const std::vector<std::string>&) override {}
 
 protected:
     /// Creates the kind's layout inside FPanel; called once, by Attach.
@@ -53,4 +61,6 @@ private:
     static const TLocale& Utf8Locale();
 
     const TLocale* FLocale;
+    const std::string FKindField; // field 0, which kinds delete from FArgs
+
 };

@@ -82,6 +82,38 @@ private slots:
         QCOMPARE(line.Error.empty(), action != TCommandLine::UsageError);
     }
 
+    void keptValueOptions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<TCommandLine::TAction>("action");
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<QString>("args");
+
+        QTest::newRow("remember") << "--remember t a" << TCommandLine::ShowDialog << true << "t a";
+        QTest::newRow("remember after the template is a parameter")
+            << "t --remember" << TCommandLine::ShowDialog << false << "t --remember";
+        QTest::newRow("forget one template") << "--forget t" << TCommandLine::Forget << false << "t";
+        QTest::newRow("forget several templates") << "--forget t u" << TCommandLine::Forget << false << "t u";
+        QTest::newRow("forget needs a template") << "--forget" << TCommandLine::UsageError << false << "";
+        QTest::newRow("forget everything") << "--forget-all" << TCommandLine::ForgetAll << false << "";
+        QTest::newRow("forget everything takes no template")
+            << "--forget-all t" << TCommandLine::UsageError << false << "t";
+        QTest::newRow("help wins over forgetting") << "--help --forget t" << TCommandLine::ShowHelp << false << "t";
+    }
+
+    void keptValueOptions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(TCommandLine::TAction, action);
+        QFETCH(bool, remember);
+        QFETCH(QString, args);
+        const TCommandLine line = ParseCommandLine(Split(arguments));
+        QCOMPARE(line.Action, action);
+        QCOMPARE(line.Remember, remember);
+        QCOMPARE(Join(line.Args), args);
+        QCOMPARE(line.Error.empty(), action != TCommandLine::UsageError);
+    }
+
     void unknownOptionIsNamed()
     {
         QCOMPARE(ParseCommandLine({"--frobnicate", "t"}).Error, std::string("unknown option '--frobnicate'"));

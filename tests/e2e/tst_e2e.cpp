@@ -596,6 +596,9 @@ private slots:
         FEnvironment.insert("XDG_RUNTIME_DIR", runtime);
         FEnvironment.insert("CMDFORM_RECORD_DIR", FRecords);
         FEnvironment.insert("PATH", bin + ':' + FEnvironment.value("PATH"));
+        // Settings and kept values of this test alone, never the user's.
+        FEnvironment.insert("XDG_CONFIG_HOME", FDir->filePath("config"));
+        FEnvironment.insert("XDG_STATE_HOME", FDir->filePath("state"));
 
         // Each test starts on an empty desktop: the windows of the test before are gone.
         STEP(WaitForEmptyDesktop());
@@ -810,6 +813,41 @@ private slots:
         QCOMPARE(done.size(), runs);
         for (const TRun& run : done)
             QCOMPARE(run.Args, QByteArrayList({"hello", "last"}));
+    }
+
+    void rememberedValueComesBackUntilForgotten()
+    {
+        const QByteArray line = "record <@Is|&Word|hello>";
+        STEP(Launch(line, {}, {"--remember"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key End"));
+        STEP(Do("type -again"));
+        STEP(Do("key Return"));
+        STEP(Finish(0));
+
+        STEP(Launch(line, {}, {"--remember"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Return"));
+        STEP(Finish(0));
+
+        QList<QByteArrayList> args;
+        for (const TRun& run : Runs())
+            args << run.Args;
+        QCOMPARE(args, QList<QByteArrayList>({{"hello-again"}, {"hello-again"}}));
+
+        const QString file = FDir->filePath("form.cmdform");
+        STEP(StartCmdform({"--forget", file}));
+        STEP(Finish(0));
+        STEP(Launch(line, {}, {"--remember"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Return"));
+        STEP(Finish(0));
+
+        args.clear();
+        for (const TRun& run : Runs())
+            args << run.Args;
+        QCOMPARE(args.count({"hello"}), 1);
+        QCOMPARE(args.size(), 3);
     }
 
     void errorBeforeTheDialog_data()

@@ -133,6 +133,7 @@ inline TFakeServices MakeFakeServices(std::unique_ptr<TEnvironment> environment 
     fakes.Services = TFormServices{std::move(keys),        std::move(desktop),
                                    std::move(launcher),    std::move(boxes),
                                    std::move(environment), std::move(chooser),
-                                   std::make_unique<TLinuxFileReader>(), std::make_unique<TCharsetLocale>("UTF-8")};
+                                   std::make_unique<TLinuxFileReader>(), std::make_unique<TCharsetLocale>("UTF-8"),
+                                   nullptr};
     return fakes;
 }

@@ -18,16 +18,17 @@ public:
     /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through. The
     /// keys and windows are the real ones; launches, boxes and file choosers are recorded; the
     /// template's variables come from environment, and its bytes are in charset, named as iconv
-    /// names it.
+    /// names it. With a memory, the values it kept are shown once the template is loaded.
     explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform",
                               std::unique_ptr<TEnvironment> environment = EnvironmentWith({}),
-                              const char* charset = "UTF-8")
+                              const char* charset = "UTF-8", std::unique_ptr<TValueMemory> memory = nullptr)
     {
         const QString path = WriteTemplateFile(FDir.path(), line, name);
         TFakeServices fakes = MakeFakeServices(std::move(environment));
         fakes.Services.KeyState = std::make_unique<TApplicationKeyState>();
         fakes.Services.DesktopWindows = std::make_unique<TX11DesktopWindows>();
         fakes.Services.Locale = std::make_unique<TCharsetLocale>(charset);
+        fakes.Services.Memory = std::move(memory);
         Launcher = fakes.Launcher;
         Boxes = fakes.Boxes;
         FileChooser = fakes.FileChooser;
@@ -37,7 +38,13 @@ public:
         TStringFactory* loading = factory.get();
         Form->SetFactory(std::move(factory));
         loading->LoadTemplate(path.toStdString());
+        Form->RecallValues();
         Form->ChainTabOrder();
+    }
+    /// The same with the process's variables left out and the values memory kept.
+    TTemplateFixture(const QByteArray& line, const QString& name, std::unique_ptr<TValueMemory> memory)
+        : TTemplateFixture(line, name, EnvironmentWith({}), "UTF-8", std::move(memory))
+    {
     }
 
     TStringFactory& Factory() { return *Form->Factory(); }

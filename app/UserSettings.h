@@ -1,0 +1,21 @@
+#pragma once
+// TUserSettings: the user's own settings file, $XDG_CONFIG_HOME/cmdform/cmdform.conf (INI).
+
+#include "core/ExpandEnvironment.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+struct TUserSettings {
+    bool Remember = false;     ///< "remember": keep the values of each OK
+    size_t HistoryLength = 10; ///< "history": values in a field's list; 0 keeps values, no lists
+};
+
+/// The settings file for the environment given: $XDG_CONFIG_HOME/cmdform/cmdform.conf, or
+/// ~/.config/cmdform/cmdform.conf when that is unset or not absolute.
+std::string UserSettingsPath(const TVariableLookup& variables);
+
+/// The settings in the file; the defaults when there is none. A setting that cannot be read
+/// keeps its default and is reported through warn, one line each.
+TUserSettings ReadUserSettings(const std::string& path, const std::function<void(const std::string&)>& warn);

@@ -1,0 +1,33 @@
+#pragma once
+// TValueMemory: keeps the values of a template's dialog at OK and shows them at its next opening.
+
+#include "core/RememberedValues.h"
+#include "platform/ValueStore.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class TValueMemory {
+public:
+    /// templatePath: the template's absolute path, the key of what is kept. historyLength: the
+    /// values a field lists, 0 for none. warn: one line for a kept file that cannot be used.
+    TValueMemory(std::unique_ptr<TValueStore> store, std::string templatePath, size_t historyLength,
+                 std::function<void(const std::string&)> warn);
+
+    /// Right after the template is loaded: reads what the inputs hold, then shows what was kept.
+    /// A damaged or unreadable file is reported and the dialog stays as the template made it.
+    void Recall(const std::vector<TRememberable*>& inputs);
+    /// After an OK: keeps the inputs' values. A failure is reported; it never stops the command.
+    void Keep();
+
+private:
+    std::unique_ptr<TValueStore> FStore;
+    const std::string FTemplatePath;
+    const size_t FHistoryLength;
+    std::function<void(const std::string&)> FWarn;
+    std::vector<TOpenedInput> FInputs;
+    /// What is kept now: loaded at the opening, replaced at each OK (Shift+OK keeps the dialog).
+    std::optional<TRememberedTemplate> FKept;
+};

@@ -1,0 +1,205 @@
+// Values kept from one opening of a template to the next: what comes back where, what is left
+// alone, and which OK keeps them.
+
+#include "FakeValueStore.h"
+#include "TemplateFixture.h"
+
+#include "app/ValueMemory.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const std::string kTemplateKey = "/home/user/t.cmdform";
+
+class TKeptValuesTest {
+public:
+    std::unique_ptr<TValueMemory> Memory(size_t historyLength = 10)
+    {
+        return std::make_unique<TValueMemory>(std::make_unique<TSharedValueStore>(Files), kTemplateKey, historyLength,
+                                              [this](const std::string& line) { Warnings << QString::fromStdString(line); });
+    }
+
+    std::shared_ptr<TKeptFiles> Files = std::make_shared<TKeptFiles>();
+    QStringList Warnings;
+};
+
+QLineEdit* FocusEdit(TTemplateFixture& dialog)
+{
+    QWidget* focus = dialog.Factory().FocusControl();
+    if (auto* combo = qobject_cast<QComboBox*>(focus))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(focus);
+}
+
+// "type TEXT" into the marked field, "clear" it, "click TEXT" a check box or radio button,
+// "pick TEXT" in the first list.
+void Do(TTemplateFixture& dialog, const QString& step)
+{
+    const QString verb = step.section(' ', 0, 0);
+    const QString text = step.section(' ', 1);
+    if (verb == "type")
+        QTest::keyClicks(FocusEdit(dialog), text);
+    else if (verb == "clear")
+        FocusEdit(dialog)->clear();
+    else if (verb == "click") {
+        for (QAbstractButton* button : dialog.Form->findChildren<QAbstractButton*>()) {
+            if (button->text() == text)
+                button->click();
+        }
+    } else if (verb == "pick") {
+        auto* list = dialog.Form->findChild<QComboBox*>();
+        list->setCurrentIndex(list->findText(text));
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
+    }
+}
+
+} // namespace
+
+class TestKeptValues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nextOpening_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QByteArray>("command");
+
+        const QByteArray text = "record <@Is|Name|a>";
+        QTest::newRow("same initial value: the kept text is shown") << text << QStringList{"type bc"} << text
+                                                                    << QByteArray("record abc");
+        QTest::newRow("changed initial value: the template's is shown")
+            << text << QStringList{"type bc"} << QByteArray("record <@Is|Name|z>") << QByteArray("record z");
+        QTest::newRow("another kind in the same place keeps the template's value")
+            << text << QStringList{"type bc"} << QByteArray("record <@Ip|Name|a>") << QByteArray("record a");
+        QTest::newRow("the focus mark does not change the kind")
+            << text << QStringList{"type bc"} << QByteArray("record <Is|Name|a>") << QByteArray("record abc");
+        QTest::newRow("an emptied field comes back empty") << text << QStringList{"clear"} << text
+                                                           << QByteArray("record ");
+        QTest::newRow("each input keeps its own value")
+            << QByteArray("record <@Is|A|a> <Is|B|b>") << QStringList{"type x"} << QByteArray("record <@Is|A|a> <Is|B|b>")
+            << QByteArray("record ax b");
+        QTest::newRow("an input added in front takes no one's value")
+            << text << QStringList{"type bc"} << QByteArray("record <Is|New|q> <@Is|Name|a>") << QByteArray("record q a");
+        QTest::newRow("a caption added in front moves no value")
+            << text << QStringList{"type bc"} << QByteArray("<It|Hello>record <@Is|Name|a>") << QByteArray("record abc");
+        QTest::newRow("a back-reference follows its input")
+            << QByteArray("record <@Is|Name|a> [<1>]") << QStringList{"type bc"} << QByteArray("record <@Is|Name|a> [<1>]")
+            << QByteArray("record abc [abc]");
+        QTest::newRow("a typed combo value comes back")
+            << QByteArray("record <@Ic|Fruit|apple|pear>") << QStringList{"clear", "type kiwi"}
+            << QByteArray("record <@Ic|Fruit|apple|pear>") << QByteArray("record kiwi");
+        QTest::newRow("a picked combo entry comes back")
+            << QByteArray("record <@Ic|Fruit|apple|pear>") << QStringList{"pick pear"}
+            << QByteArray("record <@Ic|Fruit|apple|pear>") << QByteArray("record pear");
+        const QByteArray menu = "record <Im|Mode|Fast|-f|Slow|-s>";
+        QTest::newRow("menu: the kept entry is picked") << menu << QStringList{"pick Slow"} << menu << QByteArray("record -s");
+        QTest::newRow("menu: the kept entry is found where it moved")
+            << menu << QStringList{"pick Slow"} << QByteArray("record <Im|Mode|Fast|-f|Medium|-m|Slow|-s>")
+            << QByteArray("record -s");
+        QTest::newRow("menu: kept entry gone, the template's default")
+            << menu << QStringList{"pick Slow"} << QByteArray("record <Im|Mode|Fast|-f|Medium|-m>")
+            << QByteArray("record -f");
+        const QByteArray check = "record <Ix|Verbose|-v|-q>";
+        QTest::newRow("check box: checked stays checked") << check << QStringList{"click Verbose"} << check
+                                                          << QByteArray("record -v");
+        QTest::newRow("check box: its checked value changed, unchecked again")
+            << check << QStringList{"click Verbose"} << QByteArray("record <Ix|Verbose|--verbose|-q>")
+            << QByteArray("record -q");
+        const QByteArray radio = "record <Ir|Level|Low|1|High|2>";
+        QTest::newRow("radio: the kept button is selected") << radio << QStringList{"click High"} << radio
+                                                            << QByteArray("record 2");
+        QTest::newRow("radio: kept button gone, the template's default")
+            << radio << QStringList{"click High"} << QByteArray("record <Ir|Level|Low|1|Mid|3>") << QByteArray("record 1");
+        // The second template no longer lists the entry: the kept bytes alone bring it back.
+        QTest::newRow("bytes that are no UTF-8 come back exactly")
+            << QByteArray("record <Ic|Word|plain|\xe9t\xe9>") << QStringList{"pick " + QString::fromLocal8Bit("\xe9t\xe9")}
+            << QByteArray("record <Ic|Word|plain>") << QByteArray("record \xe9t\xe9");
+    }
+
+    void nextOpening()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArray, second);
+        QFETCH(QByteArray, command);
+        TKeptValuesTest kept;
+        {
+            TTemplateFixture dialog(first, "t.cmdform", kept.Memory());
+            for (const QString& step : steps)
+                Do(dialog, step);
+            dialog.Form->OKButtonClick();
+            QCOMPARE(dialog.Launcher->Launches.size(), 1);
+        }
+        TTemplateFixture again(second, "t.cmdform", kept.Memory());
+        QCOMPARE(again.Command(), command);
+        QCOMPARE(kept.Warnings, QStringList());
+    }
+
+    void damagedKeptValuesLeaveTheTemplatesValues()
+    {
+        TKeptValuesTest kept;
+        {
+            TTemplateFixture dialog("record <@Is|Name|a>", "t.cmdform", kept.Memory());
+            Do(dialog, "type bc");
+            dialog.Form->OKButtonClick();
+        }
+        kept.Files->Damage = "line 3: expected \"value\"";
+        TTemplateFixture again("record <@Is|Name|a>", "t.cmdform", kept.Memory());
+        QCOMPARE(again.Command(), QByteArray("record a"));
+        QCOMPARE(kept.Warnings, QStringList{"kept values ignored: line 3: expected \"value\""});
+        // The next OK writes a sound file again.
+        kept.Files->Damage.clear();
+        again.Form->OKButtonClick();
+        QCOMPARE(kept.Files->Files.at(kTemplateKey).Inputs.at(0).Value, std::string("a"));
+    }
+
+    void whichOKKeeps_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("startFails");
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("OK keeps") << int(Qt::NoModifier) << false << true;
+        QTest::newRow("Shift+OK keeps") << int(Qt::ShiftModifier) << false << true;
+        QTest::newRow("Alt+OK only shows and keeps nothing") << int(Qt::AltModifier) << false << false;
+        QTest::newRow("a failed start keeps nothing") << int(Qt::NoModifier) << true << false;
+    }
+
+    void whichOKKeeps()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, startFails);
+        QFETCH(bool, kept);
+        TKeptValuesTest memory;
+        TTemplateFixture dialog("record <@Is|Name|a>", "t.cmdform", memory.Memory());
+        if (startFails)
+            dialog.Launcher->Failure = "no such program";
+        dialog.Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
+        QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(memory.Files->Files.count(kTemplateKey) == 1, kept);
+    }
+
+    void shiftOKTwiceListsBothValues()
+    {
+        TKeptValuesTest kept;
+        TTemplateFixture dialog("record <@Is|Name|>", "t.cmdform", kept.Memory());
+        dialog.Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
+        for (const char* value : {"one", "two", "one"}) {
+            FocusEdit(dialog)->setText(value);
+            QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::ShiftModifier);
+        }
+        QCOMPARE(kept.Files->Files.at(kTemplateKey).Inputs.at(0).History, std::vector<std::string>({"one", "two"}));
+    }
+};
+
+QTEST_MAIN(TestKeptValues)
+#include "tst_keptvalues.moc"

@@ -1,0 +1,88 @@
+// The user's settings file: where it is looked for, what it turns on, and what it cannot mean.
+
+#include "TemplateFile.h"
+
+#include "app/UserSettings.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestUserSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<int>("history");
+        QTest::addColumn<QStringList>("warnings");
+
+        QTest::newRow("empty file: the defaults") << QByteArray() << false << 10 << QStringList();
+        QTest::newRow("remember") << QByteArray("remember=true\n") << true << 10 << QStringList();
+        QTest::newRow("remember in the General section, as QSettings writes it")
+            << QByteArray("[General]\nremember=yes\n") << true << 10 << QStringList();
+        QTest::newRow("no is no") << QByteArray("remember=no\n") << false << 10 << QStringList();
+        QTest::newRow("values without lists") << QByteArray("remember=true\nhistory=0\n") << true << 0 << QStringList();
+        QTest::newRow("longer lists") << QByteArray("history=25\n") << false << 25 << QStringList();
+        QTest::newRow("lists no longer than 50") << QByteArray("history=100000\n") << false << 50 << QStringList();
+        QTest::newRow("a word that is neither true nor false")
+            << QByteArray("remember=maybe\n") << false << 10 << QStringList{"remember=maybe is not true or false"};
+        QTest::newRow("a length that is no number")
+            << QByteArray("history=-1\n") << false << 10 << QStringList{"history=-1 is not a number of values"};
+        QTest::newRow("a setting in another section is not ours")
+            << QByteArray("[other]\nremember=true\n") << false << 10 << QStringList();
+    }
+
+    void read()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, remember);
+        QFETCH(int, history);
+        QFETCH(QStringList, warnings);
+        QTemporaryDir dir;
+        const std::string path = WriteTemplateFile(dir.path(), content, "cmdform.conf").toStdString();
+        QStringList warned;
+        const TUserSettings settings = ReadUserSettings(path, [&warned, &path](const std::string& line) {
+            QVERIFY(line.starts_with(path + ": "));
+            warned << QString::fromStdString(line.substr(path.size() + 2));
+        });
+        QCOMPARE(settings.Remember, remember);
+        QCOMPARE(settings.HistoryLength, size_t(history));
+        QCOMPARE(warned, warnings);
+    }
+
+    void noFileIsTheDefaults()
+    {
+        const TUserSettings settings = ReadUserSettings("/nonexistent/cmdform.conf", [](const std::string&) {
+            QFAIL("a missing file is no error");
+        });
+        QVERIFY(!settings.Remember);
+    }
+
+    void place_data()
+    {
+        QTest::addColumn<QString>("configHome");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("XDG_CONFIG_HOME") << "/c" << "/c/cmdform/cmdform.conf";
+        QTest::newRow("unset: under the home folder") << "" << "/home/u/.config/cmdform/cmdform.conf";
+        QTest::newRow("relative: ignored") << "c" << "/home/u/.config/cmdform/cmdform.conf";
+    }
+
+    void place()
+    {
+        QFETCH(QString, configHome);
+        QFETCH(QString, path);
+        const auto variables = [configHome](const std::string& name) -> std::optional<std::string> {
+            if (name == "HOME")
+                return "/home/u";
+            if (name == "XDG_CONFIG_HOME" && !configHome.isEmpty())
+                return configHome.toStdString();
+            return std::nullopt;
+        };
+        QCOMPARE(QString::fromStdString(UserSettingsPath(variables)), path);
+    }
+};
+
+QTEST_MAIN(TestUserSettings)
+#include "tst_usersettings.moc"

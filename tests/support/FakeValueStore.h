@@ -1,0 +1,34 @@
+#pragma once
+// TSharedValueStore: kept values in memory, shared by the dialogs a test opens one after another,
+// and able to fail the way a damaged file does.
+
+#include "core/Exceptions.h"
+#include "platform/ValueStore.h"
+
+#include <map>
+#include <memory>
+
+struct TKeptFiles {
+    std::map<std::string, TRememberedTemplate> Files;
+    /// Load throws this, as for a damaged file, when set.
+    std::string Damage;
+};
+
+class TSharedValueStore : public TValueStore {
+public:
+    explicit TSharedValueStore(std::shared_ptr<TKeptFiles> files) : FFiles(std::move(files)) {}
+
+    std::optional<TRememberedTemplate> Load(const std::string& templatePath) override
+    {
+        if (!FFiles->Damage.empty())
+            throw Exception(FFiles->Damage);
+        const auto found = FFiles->Files.find(templatePath);
+        return found == FFiles->Files.end() ? std::nullopt : std::optional(found->second);
+    }
+    void Save(const TRememberedTemplate& kept) override { FFiles->Files[kept.Path] = kept; }
+    void Forget(const std::string& templatePath) override { FFiles->Files.erase(templatePath); }
+    void ForgetAll() override { FFiles->Files.clear(); }
+
+private:
+    std::shared_ptr<TKeptFiles> FFiles;
+};
