@@ -1,5 +1,7 @@
 #include "app/KeptValues.h"
 
+#include "app/Startup.h"
+
 #include "app/UserSettings.h"
 #include "app/ValueMemory.h"
 #include "core/Exceptions.h"

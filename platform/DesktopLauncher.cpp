@@ -70,14 +70,18 @@ std::optional<std::string> FindProgram(const std::string& program, const TEnviro
 
 // A URL is written as people write it, blanks and all ("https://duckduckgo.com/?q=qt 6"): the
 // bytes a URL may not hold bare are escaped before it is parsed. Characters of the locale are
-// escaped as UTF-8, the encoding URLs use. Without a scheme the text is no URL.
+// escaped as UTF-8, the encoding URLs use. Without a scheme the text is no URL, nor is a name
+// whose colon a blank follows ("note: draft"), which reads as a missing program's name.
 std::optional<QUrl> UrlWithScheme(const std::string& text)
 {
     const QByteArray utf8 = QString::fromLocal8Bit(QByteArray::fromStdString(text)).toUtf8();
     const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(EscapeUrl(utf8.toStdString())), QUrl::StrictMode);
-    if (url.isValid() && !url.scheme().isEmpty())
-        return url;
-    return std::nullopt;
+    if (!url.isValid() || url.scheme().isEmpty())
+        return std::nullopt;
+    const size_t colon = static_cast<size_t>(url.scheme().size());
+    if (colon + 1 < text.size() && text[colon] == ':' && (text[colon + 1] == ' ' || text[colon + 1] == '\t'))
+        return std::nullopt;
+    return url;
 }
 
 // An existing file or folder as a file URL, or a text that is a URL with a scheme.

@@ -180,10 +180,3 @@ std::string DefaultStateFolder(const TVariableLookup& variables)
     const std::optional<std::string> home = variables("HOME");
     return (home ? *home : std::string()) + "/.local/state/cmdform";
 }
-
-std::string AbsoluteTemplatePath(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
-}

@@ -28,7 +28,3 @@ private:
 
 /// $XDG_STATE_HOME/cmdform, or ~/.local/state/cmdform when that is unset or not absolute.
 std::string DefaultStateFolder(const TVariableLookup& variables);
-
-/// The path made absolute against the current folder, without resolving links, so that a
-/// template that is gone can still be forgotten.
-std::string AbsoluteTemplatePath(const std::string& path);

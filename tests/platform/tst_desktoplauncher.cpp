@@ -270,6 +270,9 @@ private slots:
         QTest::newRow("URL with quotes and accented letters is opened escaped")
             << QByteArray("\"https://example.org/?q=\"\"Caf\xc3\xa9\"\" & co\"") << true << false
             << "https://example.org/?q=%22Caf%C3%A9%22%20&%20co" << QByteArray();
+        QTest::newRow("name with a blank after its colon is no URL")
+            << QByteArray("\"note: draft\"") << true << false << ""
+            << QByteArray("Cannot run \"note: draft\": No such file or directory");
         QTest::newRow("name with blanks and no scheme is no URL")
             << QByteArray("\"no such program\"") << true << false << ""
             << QByteArray("Cannot run \"no such program\": No such file or directory");
