@@ -27,6 +27,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             line.Print = true;
         else if (option == "--check")
             line.Check = true;
+        else if (option == "-o" || option == "--show-output")
+            line.ShowOutput = true;
         else {
             line.Action = TCommandLine::UsageError;
             line.Error = "unknown option '" + option + "'";
@@ -34,6 +36,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         }
     }
     line.Args.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+    // One runs the command, the other only prints it: together they ask for two things.
+    if (line.Print && line.ShowOutput && line.Action == TCommandLine::ShowDialog) {
+        line.Action = TCommandLine::UsageError;
+        line.Error = "--show-output and --print cannot be used together";
+    }
     return line;
 }
 
@@ -50,11 +57,14 @@ Shows a dialog built from the first line of TEMPLATE-FILE and, on OK, runs the
 command line made of the template's text and the values entered.
 
 Options (only before TEMPLATE-FILE; everything after it is an argument):
-  -p, --print    on OK, print the command line instead of running it
-      --check    load the template without showing it and report the first error
-  -h, --help     show this help and exit
-  -V, --version  show the version and exit
-      --         end of options
+  -o, --show-output  on OK, run the command and show its output, errors and
+                     exit status in a window; cmdform exits with its status
+  -p, --print        on OK, print the command line instead of running it
+      --check        load the template without showing it and report the first
+                     error
+  -h, --help         show this help and exit
+  -V, --version      show the version and exit
+      --             end of options
 
 Template language:
   Text outside <...> is literal command text; <<> stands for < and <>> for >.
@@ -77,5 +87,7 @@ Exit status:
   0  the command was started, or the dialog was closed (with --print: OK)
   1  an error kept the dialog from opening (with --print: also Cancel)
   2  the command line was wrong
+  N  with --show-output: the status of the last command run (128 + signal
+     number when a signal ended it); 0 when none ran
 )";
 }

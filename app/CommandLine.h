@@ -10,6 +10,7 @@ struct TCommandLine {
     TAction Action = ShowDialog;
     bool Print = false; ///< OK prints the command line instead of running it
     bool Check = false; ///< load the template without showing it, report the first error
+    bool ShowOutput = false; ///< OK runs the command and shows its output and status in a window
     /// The template file, then its parameters, exactly as given.
     std::vector<std::string> Args;
     /// For UsageError: what is wrong.

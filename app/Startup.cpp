@@ -6,6 +6,9 @@
 #include "core/Environment.h"
 #include "inputs/StringFactory.h"
 
+#include <QEventLoop>
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <memory>
 
@@ -45,15 +48,41 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
     form->ChainTabOrder();
 }
 
+namespace {
+
+TMainForm::TOKAction OKAction(const TCommandLine& line)
+{
+    if (line.Print)
+        return TMainForm::TOKAction::Print;
+    if (line.ShowOutput)
+        return TMainForm::TOKAction::ShowOutput;
+    return TMainForm::TOKAction::Launch;
+}
+
+// The dialog and the output windows it opens take input side by side, so the dialog is not
+// modal; the program goes on until the last of them has closed.
+int RunWithOutputWindows(TMainForm& form)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QEventLoop loop;
+    QObject::connect(&form, &TMainForm::AllWindowsClosed, &loop, &QEventLoop::quit);
+    form.show();
+    loop.exec();
+    return form.LastExitCode();
+}
+
+} // namespace
+
 int RunStartup(const TCommandLine& line, const TErrorReport& report)
 {
     std::string failure;
     try {
-        TMainForm form(DesktopServices(PublishParameters(line.Args)),
-                       line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
+        TMainForm form(DesktopServices(PublishParameters(line.Args)), OKAction(line));
         BuildDialog(&form, line.Args, RejectedBytes(line));
         if (line.Check)
             return 0;
+        if (line.ShowOutput)
+            return RunWithOutputWindows(form);
         const int result = form.exec();
         return line.Print && result != QDialog::Accepted ? 1 : 0;
     } catch (const std::exception& e) {
