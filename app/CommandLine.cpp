@@ -64,6 +64,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             line.Remember = true;
         else if (option == "--forget" || option == "--forget-all")
             ForgetAction(line, option == "--forget" ? TCommandLine::Forget : TCommandLine::ForgetAll);
+        else if (option == "-o" || option == "--show-output")
+            line.ShowOutput = true;
         else {
             line.Action = TCommandLine::UsageError;
             line.Error = "unknown option '" + option + "'";
@@ -76,6 +78,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         line.Action = TCommandLine::MissingTemplate;
     else if (line.Check)
         SplitCheckedFiles(line);
+    // One runs the command, the other only prints it: together they ask for two things.
+    if (line.Print && line.ShowOutput && line.Action == TCommandLine::ShowDialog)
+        return UsageError(line, "--show-output and --print cannot be used together");
     return CheckForgetting(line);
 }
 
@@ -93,18 +98,22 @@ Shows a dialog built from the first line of TEMPLATE-FILE and, on OK, runs the
 command line made of the template's text and the values entered.
 
 Options (only before TEMPLATE-FILE; everything after it is an argument):
-  -p, --print    on OK, print the command line instead of running it
-      --check    load each TEMPLATE-FILE without showing it, with the ARGUMENTs
-                 after "--" as its parameters; report what keeps it from
-                 opening or OK from working, and warn where it looks mistyped
-      --remember keep the values of each OK and show them when the template is
-                 opened again; text, path and combo fields list the values
-                 used last (Down opens the list)
-      --forget   forget the values kept for TEMPLATE-FILE (one or more) and exit
-      --forget-all  forget the values kept for every template and exit
-  -h, --help     show this help and exit
-  -V, --version  show the version and exit
-      --         end of options
+  -o, --show-output  on OK, run the command and show its output, errors and
+                     exit status in a window; cmdform exits with its status
+  -p, --print        on OK, print the command line instead of running it
+      --check        load each TEMPLATE-FILE without showing it, with the
+                     ARGUMENTs after "--" as its parameters; report what keeps
+                     it from opening or OK from working, and warn where it
+                     looks mistyped
+      --remember     keep the values of each OK and show them when the template
+                     is opened again; text, path and combo fields list the
+                     values used last (Down opens the list)
+      --forget       forget the values kept for TEMPLATE-FILE (one or more)
+                     and exit
+      --forget-all   forget the values kept for every template and exit
+  -h, --help         show this help and exit
+  -V, --version      show the version and exit
+      --             end of options
 
 Template language:
   Text outside <...> is literal command text; <<> stands for < and <>> for >.
@@ -138,5 +147,7 @@ Exit status:
   1  an error kept the dialog from opening (with --print: also Cancel;
      with --check: a file has an error; warnings alone leave 0)
   2  the command line was wrong
+  N  with --show-output: the status of the last command run (128 + signal
+     number when a signal ended it); 0 when none ran
 )";
 }

@@ -11,6 +11,7 @@ struct TCommandLine {
     bool Print = false; ///< OK prints the command line instead of running it
     bool Check = false; ///< load each template without showing it, report errors and warnings
     bool Remember = false; ///< keep the values of an OK for the next opening of the template
+    bool ShowOutput = false; ///< OK runs the command and shows its output and status in a window
     /// The template file, then its parameters, exactly as given. With Check: the parameters
     /// alone; for Forget, the template files.
     std::vector<std::string> Args;

@@ -1,7 +1,6 @@
 #include "app/KeptValues.h"
 
 #include "app/Startup.h"
-
 #include "app/UserSettings.h"
 #include "app/ValueMemory.h"
 #include "core/Exceptions.h"

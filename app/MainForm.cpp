@@ -167,6 +167,7 @@ TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent
     form->addWidget(ButtonPanel);
 
     connect(OKButton, &QPushButton::clicked, this, &TMainForm::ClickOK);
+    connect(this, &QDialog::finished, this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
     connect(CancelButton, &QPushButton::clicked, this, &TMainForm::CancelButtonClick);
     // Key preview, and the buttons' mnemonics handled at once (see ButtonShortcut).
     qApp->installEventFilter(this);
@@ -295,7 +296,15 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
     std::optional<std::string> failure;
     {
         TLaunchGuard guard(this, OKButton);
-        failure = RunCommand(command, *FServices.Launcher, *FServices.Environment);
+        if (FOKAction == TOKAction::ShowOutput) {
+            TWatchedStart start = RunCommandWatched(command, *FServices.Launcher, *FServices.Environment);
+            failure = start.Failure;
+            // The window is shown before the dialog closes, so there is never a moment without one.
+            if (start.Child)
+                OpenOutputWindow(command, *start.Child, keepOpen);
+        } else {
+            failure = RunCommand(command, *FServices.Launcher, *FServices.Environment);
+        }
         if (!failure)
             KeepValues();
         if (!failure && !keepOpen)
@@ -312,6 +321,41 @@ void TMainForm::KeepValues()
 {
     if (FServices.Memory)
         FServices.Memory->Keep();
+}
+
+QList<TOutputWindow*> TMainForm::OutputWindows() const
+{
+    QList<TOutputWindow*> open;
+    for (const QPointer<TOutputWindow>& window : FOutputWindows) {
+        if (window)
+            open << window;
+    }
+    return open;
+}
+
+// Plain OK: the window takes the dialog's place. Shift+OK: the dialog stays, and each run's
+// window lies a little lower and further right than the one before, so none hides another.
+void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen)
+{
+    auto* window = new TOutputWindow(command, child, FCloseQuestion);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const int step = keepOpen ? 24 * static_cast<int>(OutputWindows().size() + 1) : 0;
+    window->move(frameGeometry().topLeft() + QPoint(step, step));
+    FLastExitCode = 0;
+    connect(window, &TOutputWindow::Ended, this, [this, window](const TExitStatus& status) {
+        // Only the newest run's end counts; an older one may end after it.
+        if (!FOutputWindows.isEmpty() && FOutputWindows.last() == window)
+            FLastExitCode = status.ExitCode();
+    });
+    connect(window, &QObject::destroyed, this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
+    FOutputWindows << window;
+    window->show();
+}
+
+void TMainForm::CheckAllWindowsClosed()
+{
+    if (!isVisible() && OutputWindows().isEmpty())
+        emit AllWindowsClosed();
 }
 
 void TMainForm::PrintCommand(const std::string& command)

@@ -3,8 +3,10 @@
 // its buttons and keys do.
 
 #include "app/FormServices.h"
+#include "app/OutputWindow.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -21,8 +23,9 @@ class TMainForm : public QDialog {
     Q_OBJECT
 
 public:
-    /// What OK does with the command line when Alt is not held.
-    enum class TOKAction { Launch, Print };
+    /// What OK does with the command line when Alt is not held. ShowOutput launches it with its
+    /// output shown in a window of its own.
+    enum class TOKAction { Launch, Print, ShowOutput };
 
     explicit TMainForm(TFormServices services, TOKAction okAction = TOKAction::Launch, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -63,9 +66,20 @@ public:
     /// Ctrl does nothing. Returns true when the key is used up.
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
+    /// The status of the last run whose output was shown, as a shell gives it; 0 before any ended.
+    int LastExitCode() const { return FLastExitCode; }
+    /// The output windows still open.
+    QList<TOutputWindow*> OutputWindows() const;
+    /// Asks output windows whether to stop a command that runs when they close; by default a box.
+    void SetCloseQuestion(TOutputWindow::TCloseQuestion question) { FCloseQuestion = std::move(question); }
+
     QWidget* ButtonPanel;
     QPushButton* OKButton;
     QPushButton* CancelButton;
+
+signals:
+    /// The dialog and every output window are closed: the program's work is done.
+    void AllWindowsClosed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +91,8 @@ private:
     void LaunchCommand(const std::string& command, bool keepOpen);
     void PrintCommand(const std::string& command);
     void KeepValues();
+    void OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen);
+    void CheckAllWindowsClosed();
     void ShowError(const std::string& message);
     bool ButtonShortcut(QObject* receiver, QShortcutEvent* event);
     bool SpaceOnChoice(QObject* receiver, const QKeyEvent* key);
@@ -93,4 +109,7 @@ private:
     QScrollArea* FRowScroll;
     QWidget* FRowArea;
     QMetaObject::Connection FFocusWatch;
+    QList<QPointer<TOutputWindow>> FOutputWindows;
+    TOutputWindow::TCloseQuestion FCloseQuestion;
+    int FLastExitCode = 0;
 };

@@ -9,6 +9,9 @@
 #include "inputs/StringFactory.h"
 #include "platform/ProcessEnvironment.h"
 
+#include <QEventLoop>
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -88,6 +91,31 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
     form->ChainTabOrder();
 }
 
+namespace {
+
+TMainForm::TOKAction OKAction(const TCommandLine& line)
+{
+    if (line.Print)
+        return TMainForm::TOKAction::Print;
+    if (line.ShowOutput)
+        return TMainForm::TOKAction::ShowOutput;
+    return TMainForm::TOKAction::Launch;
+}
+
+// The dialog and the output windows it opens take input side by side, so the dialog is not
+// modal; the program goes on until the last of them has closed.
+int RunWithOutputWindows(TMainForm& form)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QEventLoop loop;
+    QObject::connect(&form, &TMainForm::AllWindowsClosed, &loop, &QEventLoop::quit);
+    form.show();
+    loop.exec();
+    return form.LastExitCode();
+}
+
+} // namespace
+
 int RunStartup(const TCommandLine& line, const TErrorReport& report)
 {
     if (line.Check)
@@ -98,9 +126,11 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
         const TEnvironment* environment = services.Environment.get();
         const auto variables = [environment](const std::string& name) { return environment->Variable(name); };
         services.Memory = UserValueMemory(line, variables, ReportToStandardError);
-        TMainForm form(std::move(services), line.Print ? TMainForm::TOKAction::Print : TMainForm::TOKAction::Launch);
+        TMainForm form(std::move(services), OKAction(line));
         form.RequestFrameExtents();
         BuildDialog(&form, line.Args, RejectedBytes(line));
+        if (line.ShowOutput)
+            return RunWithOutputWindows(form);
         const int result = form.exec();
         return line.Print && result != QDialog::Accepted ? 1 : 0;
     } catch (const std::exception& e) {

@@ -37,7 +37,9 @@ using TErrorReport = std::function<void(const std::string& message)>;
 
 /// The entry once QApplication exists: 0 when the dialog was shown and closed, 1 when an error
 /// stopped it from opening (reported through report). With line.Print, 1 also when the dialog
-/// was closed without OK; with line.Check, what CheckTemplates answers.
+/// was closed without OK; with line.Check, what CheckTemplates answers. With line.ShowOutput,
+/// once the dialog and every output window have closed, the status of the last command run (0
+/// when none ran or the last was left running).
 int RunStartup(const TCommandLine& line, const TErrorReport& report);
 /// The same for a template file and its parameters without options.
 int RunStartup(const std::vector<std::string>& args, const TErrorReport& report);

@@ -4,9 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/Launcher.h"
+
 class TEnvironment;
-class TLauncher;
 
 /// Hands the two parts and the environment to the launcher; the reason for the user when nothing
 /// could be started.
 std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher, const TEnvironment& environment);
+
+/// As RunCommand, with what is started kept as a watched child (TLauncher::OpenWatched).
+TWatchedStart RunCommandWatched(const std::string& command, TLauncher& launcher, const TEnvironment& environment);

@@ -3,6 +3,7 @@
 #include "core/CommandArguments.h"
 #include "core/Environment.h"
 #include "core/UrlEscape.h"
+#include "platform/ChildProcess.h"
 #include "platform/DetachedProcess.h"
 #include "platform/SystemExecLimits.h"
 
@@ -97,15 +98,29 @@ std::optional<QUrl> DocumentUrl(const std::string& program)
     return UrlWithScheme(program);
 }
 
-// Starts the file at path with arguments and as much of the environment as fits beside them.
+// Starts the file at path with arguments and as much of the environment as fits beside them:
+// detached, or as a watched child stored in watched when that is given.
 std::optional<std::string> StartWithin(const std::string& path, const std::vector<std::string>& arguments,
-                                       const TEnvironment& environment)
+                                       const TEnvironment& environment,
+                                       std::optional<TChildProcess>* watched = nullptr)
 {
     const TExecLimits limits = SystemExecLimits();
     if (std::optional<std::string> refusal = OversizedCommandLine(path, arguments, limits))
         return refusal;
     const size_t budget = limits.Total - CommandLineSize(path, arguments);
-    return StartDetached(path, arguments, environment.Block(budget, limits.String));
+    const std::vector<std::string> block = environment.Block(budget, limits.String);
+    if (!watched)
+        return StartDetached(path, arguments, block);
+    std::variant<TChildProcess, std::string> started = StartChild(path, arguments, block);
+    if (auto* failure = std::get_if<std::string>(&started))
+        return *failure;
+    *watched = std::get<TChildProcess>(started);
+    return std::nullopt;
+}
+
+std::vector<std::string> XdgOpenArguments(const QUrl& url)
+{
+    return {"xdg-open", url.toEncoded().toStdString()};
 }
 
 // xdg-open is what QDesktopServices would run, but started here it gets the published variables,
@@ -115,8 +130,7 @@ bool OpenWithDesktop(const QUrl& url, const TEnvironment& environment)
     const QString opener = FindExecutable(QStringLiteral("xdg-open"), environment);
     if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
-    const std::vector<std::string> arguments{"xdg-open", url.toEncoded().toStdString()};
-    return !StartWithin(QFile::encodeName(opener).toStdString(), arguments, environment);
+    return !StartWithin(QFile::encodeName(opener).toStdString(), XdgOpenArguments(url), environment);
 }
 
 bool HoldsNulByte(const std::vector<std::string>& arguments)
@@ -127,7 +141,7 @@ bool HoldsNulByte(const std::vector<std::string>& arguments)
 
 } // namespace
 
-TDesktopLauncher::TDesktopLauncher(TOpener opener) : FOpener(std::move(opener))
+TDesktopLauncher::TDesktopLauncher(TOpener opener) : FOpener(std::move(opener)), FOwnOpener(!FOpener)
 {
     if (!FOpener)
         FOpener = OpenWithDesktop;
@@ -135,6 +149,21 @@ TDesktopLauncher::TDesktopLauncher(TOpener opener) : FOpener(std::move(opener))
 
 std::optional<std::string> TDesktopLauncher::Open(const std::string& programPart, const std::string& parameterPart,
                                                   const TEnvironment& environment)
+{
+    return Launch(programPart, parameterPart, environment, nullptr);
+}
+
+TWatchedStart TDesktopLauncher::OpenWatched(const std::string& programPart, const std::string& parameterPart,
+                                            const TEnvironment& environment)
+{
+    TWatchedStart start;
+    start.Failure = Launch(programPart, parameterPart, environment, &start.Child);
+    return start;
+}
+
+std::optional<std::string> TDesktopLauncher::Launch(const std::string& programPart, const std::string& parameterPart,
+                                                    const TEnvironment& environment,
+                                                    std::optional<TChildProcess>* watched)
 {
     const std::vector<std::string> names = SplitArguments(programPart);
     if (names.empty() || names[0].empty())
@@ -145,25 +174,39 @@ std::optional<std::string> TDesktopLauncher::Open(const std::string& programPart
     std::vector<std::string> arguments = names;
     const std::vector<std::string> parameters = SplitArguments(parameterPart);
     arguments.insert(arguments.end(), parameters.begin(), parameters.end());
-    return Start(names[0], arguments, environment);
+    return Start(names[0], arguments, environment, watched);
 }
 
 std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
                                                    const std::vector<std::string>& arguments,
-                                                   const TEnvironment& environment)
+                                                   const TEnvironment& environment,
+                                                   std::optional<TChildProcess>* watched)
 {
     // A NUL byte would silently cut an argument short: the program would get another command.
     if (HoldsNulByte(arguments))
         return CannotRun(program, "the command line holds a NUL byte");
     if (const std::optional<std::string> path = FindProgram(program, environment)) {
-        if (const std::optional<std::string> reason = StartWithin(*path, arguments, environment))
+        if (const std::optional<std::string> reason = StartWithin(*path, arguments, environment, watched))
             return CannotRun(program, *reason);
         return std::nullopt;
     }
     if (const std::optional<QUrl> url = DocumentUrl(program)) {
-        if (FOpener(*url, environment))
+        if (OpenDocument(*url, environment, watched))
             return std::nullopt;
         return CannotRun(program, "it is not a program, and no application to open it could be started");
     }
     return CannotRun(program, std::strerror(ENOENT));
+}
+
+// Watched, the desktop's own xdg-open is started as the watched child, so its messages and
+// status are what the output window shows; any other opener has no process to show.
+bool TDesktopLauncher::OpenDocument(const QUrl& url, const TEnvironment& environment,
+                                    std::optional<TChildProcess>* watched)
+{
+    if (watched && FOwnOpener) {
+        const QString opener = FindExecutable(QStringLiteral("xdg-open"), environment);
+        if (!opener.isEmpty())
+            return !StartWithin(QFile::encodeName(opener).toStdString(), XdgOpenArguments(url), environment, watched);
+    }
+    return FOpener(url, environment);
 }

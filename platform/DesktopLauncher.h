@@ -4,6 +4,8 @@
 #include "platform/Launcher.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QUrl;
@@ -27,10 +29,17 @@ public:
     /// (TEnvironment::Block); arguments that alone do not fit are refused.
     std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
                                     const TEnvironment& environment) override;
+    /// As Open, with the program (or xdg-open for a document) as a watched child.
+    TWatchedStart OpenWatched(const std::string& programPart, const std::string& parameterPart,
+                              const TEnvironment& environment) override;
 
 private:
+    std::optional<std::string> Launch(const std::string& programPart, const std::string& parameterPart,
+                                      const TEnvironment& environment, std::optional<TChildProcess>* watched);
     std::optional<std::string> Start(const std::string& program, const std::vector<std::string>& arguments,
-                                     const TEnvironment& environment);
+                                     const TEnvironment& environment, std::optional<TChildProcess>* watched);
+    bool OpenDocument(const QUrl& url, const TEnvironment& environment, std::optional<TChildProcess>* watched);
 
     TOpener FOpener;
+    bool FOwnOpener; ///< no opener was given: documents go to xdg-open
 };

@@ -114,6 +114,31 @@ private slots:
         QCOMPARE(line.Error.empty(), action != TCommandLine::UsageError);
     }
 
+    void showOutput_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<TCommandLine::TAction>("action");
+        QTest::addColumn<bool>("showOutput");
+        QTest::newRow("short") << "-o t a" << TCommandLine::ShowDialog << true;
+        QTest::newRow("long") << "--show-output t" << TCommandLine::ShowDialog << true;
+        QTest::newRow("after the template it is a parameter") << "t -o" << TCommandLine::ShowDialog << false;
+        QTest::newRow("with print it is a usage error") << "-o --print t" << TCommandLine::UsageError << true;
+        QTest::newRow("print first is a usage error too") << "-p --show-output t" << TCommandLine::UsageError << true;
+        QTest::newRow("help still wins") << "--help -o -p" << TCommandLine::ShowHelp << true;
+    }
+
+    void showOutput()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(TCommandLine::TAction, action);
+        QFETCH(bool, showOutput);
+        const TCommandLine line = ParseCommandLine(Split(arguments));
+        QCOMPARE(line.Action, action);
+        QCOMPARE(line.ShowOutput, showOutput);
+        if (action == TCommandLine::UsageError)
+            QCOMPARE(line.Error, std::string("--show-output and --print cannot be used together"));
+    }
+
     void unknownOptionIsNamed()
     {
         QCOMPARE(ParseCommandLine({"--frobnicate", "t"}).Error, std::string("unknown option '--frobnicate'"));

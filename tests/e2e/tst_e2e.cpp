@@ -850,6 +850,81 @@ private slots:
         QCOMPARE(args.size(), 3);
     }
 
+    // --- the output window (--show-output) ---------------------------------------------------------
+
+    /// Waits until count windows of cmdform titled title are shown.
+    bool WaitForWindows(const QByteArray& title, int count)
+    {
+        return WaitUntil(QStringLiteral("%1 window(s) \"%2\"").arg(count).arg(QString::fromUtf8(title)), [&] {
+            const std::optional<QByteArray> ids = Tool(QStringLiteral("xdotool"),
+                {"search", "--all", "--onlyvisible", "--pid", QString::number(FCmdform->Pid()), "--name",
+                 QStringLiteral("^%1$").arg(QRegularExpression::escape(QString::fromUtf8(title)))}, true);
+            const QByteArray found = ids ? ids->trimmed() : QByteArray();
+            return (found.isEmpty() ? 0 : found.split('\n').size()) == count;
+        });
+    }
+
+    /// Waits until the active window of cmdform is a box (a dialog) titled title.
+    bool WaitForBox(const QByteArray& title)
+    {
+        return WaitUntil(QStringLiteral("a box \"%1\"").arg(QString::fromUtf8(title)), [&] {
+            const std::optional<TWindow> active = ActiveWindow();
+            return active && active->Title == title && active->Types.startsWith("_NET_WM_WINDOW_TYPE_DIALOG");
+        });
+    }
+
+    /// Escape closes an output window once its command has ended: pressed until cmdform has exited.
+    bool EscapeUntilExit()
+    {
+        return WaitUntil(QStringLiteral("cmdform to exit on Escape"), [&] {
+            if (!FCmdform->Running())
+                return true;
+            Keys({"Escape"});
+            return false;
+        });
+    }
+
+    void outputWindowTakesTheDialogsPlace()
+    {
+        STEP(Launch("sh -c \"echo to-output; echo to-errors >&2; exit <@Is|Status|3>\"", {}, {"--show-output"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Return"));
+        STEP(WaitForActive("sh \u2014 cmdform"));
+        STEP(WaitForWindows(FDialogTitle, 0));
+        STEP(EscapeUntilExit());
+        STEP(Finish(3));
+    }
+
+    void shiftEnterGivesEachRunAWindow()
+    {
+        STEP(Launch("sh -c \"echo run; exit <@Is|Status|4>\"", {}, {"-o"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key shift+Return"));
+        STEP(WaitForWindows("sh \u2014 cmdform", 1));
+        STEP(Tool(QStringLiteral("xdotool"), {"search", "--all", "--pid", QString::number(FCmdform->Pid()), "--name",
+                                              QStringLiteral("^%1$").arg(QString::fromUtf8(FDialogTitle)), "windowactivate", "--sync"})
+                 .has_value());
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key shift+Return"));
+        STEP(WaitForWindows("sh \u2014 cmdform", 2));
+        STEP(WaitForWindows(FDialogTitle, 1));
+        STEP(EscapeUntilExit());
+        STEP(Finish(4));
+    }
+
+    // Closing the window of a command that runs asks; the default answer stops it (SIGTERM).
+    void closingWhileRunningOffersToStop()
+    {
+        STEP(Launch("sh -c \"echo started; sleep 30\"", {}, {"--show-output"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Return"));
+        STEP(WaitForActive("sh \u2014 cmdform"));
+        STEP(Do("key alt+F4"));
+        STEP(WaitForBox("sh \u2014 cmdform"));
+        STEP(Do("key Return"));
+        STEP(Finish(128 + 15));
+    }
+
     void errorBeforeTheDialog_data()
     {
         QTest::addColumn<QByteArray>("line");

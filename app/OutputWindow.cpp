@@ -1,0 +1,213 @@
+#include "app/OutputWindow.h"
+
+#include "app/OutputText.h"
+#include "app/OutputView.h"
+#include "core/CommandArguments.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// New output is shown at most this often: a command writing without pause costs the window a
+// few document updates a second, not one per read.
+constexpr int kSyncIntervalMs = 100;
+// Lines added to the view at one time: more are added at the next turn of the event loop, so a
+// flood of short lines never holds the window still for long.
+constexpr qint64 kLinesPerSync = 2000;
+
+QString ProgramName(const std::string& command)
+{
+    const std::vector<std::string> names = SplitArguments(SplitCommandLine(command).Program);
+    if (names.empty() || names[0].empty())
+        return QStringLiteral("command");
+    return QFileInfo(QString::fromLocal8Bit(names[0])).fileName();
+}
+
+QString Duration(qint64 ms)
+{
+    if (ms < 60'000)
+        return QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 1);
+    return QStringLiteral("%1 min %2 s").arg(ms / 60'000).arg((ms / 1000) % 60);
+}
+
+TOutputWindow::TCloseChoice AskInBox(QWidget* window)
+{
+    QMessageBox box(QMessageBox::Question, window->windowTitle(),
+                    QObject::tr("The command is still running. Stop it, or leave it running on its own "
+                                "(its output is then discarded)?"),
+                    QMessageBox::NoButton, window);
+    QPushButton* stop = box.addButton(QObject::tr("&Stop it"), QMessageBox::DestructiveRole);
+    QPushButton* leave = box.addButton(QObject::tr("&Leave it running"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(stop);
+    box.exec();
+    if (box.clickedButton() == stop)
+        return TOutputWindow::TCloseChoice::Stop;
+    if (box.clickedButton() == leave)
+        return TOutputWindow::TCloseChoice::LeaveRunning;
+    return TOutputWindow::TCloseChoice::KeepOpen;
+}
+
+} // namespace
+
+TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), FText(std::make_unique<TOutputText>()),
+      FProcess(new TWatchedProcess(child, this)), FQuestion(question ? std::move(question) : AskInBox),
+      FCommand(new QLineEdit(QString::fromLocal8Bit(command), this)), FDroppedNote(new QLabel(this)),
+      FView(new TOutputView(this)), FStatus(new QLabel(this)), FStop(new QPushButton(tr("&Stop"), this)),
+      FClose(new QPushButton(tr("&Close"), this)), FSyncTimer(new QTimer(this)), FClock(new QTimer(this))
+{
+    setWindowTitle(QStringLiteral("%1 — cmdform").arg(ProgramName(command)));
+    resize(640, 420);
+    FCommand->setReadOnly(true);
+    FCommand->setCursorPosition(0);
+    FDroppedNote->setText(tr("Earlier output was dropped: only the last %1 MB are kept.")
+                              .arg(TOutputText::kDefaultBudget / (1024 * 1024)));
+    FDroppedNote->hide();
+    FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(FStatus, 1);
+    buttons->addWidget(FStop);
+    buttons->addWidget(FClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FCommand);
+    layout->addWidget(FDroppedNote);
+    layout->addWidget(FView, 1);
+    layout->addLayout(buttons);
+    FView->setFocus();
+
+    connect(FProcess, &TWatchedProcess::Received, this, &TOutputWindow::Receive);
+    connect(FProcess, &TWatchedProcess::Ended, this, &TOutputWindow::CommandEnded);
+    connect(FStop, &QPushButton::clicked, this, &TOutputWindow::StopCommand);
+    connect(FClose, &QPushButton::clicked, this, &QWidget::close);
+    FSyncTimer->setSingleShot(true);
+    connect(FSyncTimer, &QTimer::timeout, this, &TOutputWindow::ShowOutput);
+    connect(FClock, &QTimer::timeout, this, &TOutputWindow::ShowStatus);
+    FRunTime.start();
+    FClock->start(1000);
+    ShowStatus();
+}
+
+TOutputWindow::~TOutputWindow() = default;
+
+QString TOutputWindow::StatusText() const
+{
+    return FStatus->text();
+}
+
+QString TOutputWindow::OutputText() const
+{
+    return FView->toPlainText();
+}
+
+void TOutputWindow::Receive(TWatchedProcess::TStream stream, const QByteArray& bytes)
+{
+    FText->Append(stream == TWatchedProcess::Errors ? TOutputText::Errors : TOutputText::Output, bytes);
+    if (!FSyncTimer->isActive())
+        FSyncTimer->start(kSyncIntervalMs);
+}
+
+void TOutputWindow::ShowOutput()
+{
+    const bool complete = FView->Sync(*FText, kLinesPerSync);
+    FDroppedNote->setVisible(FText->Dropped());
+    if (!complete)
+        FSyncTimer->start(0);
+}
+
+void TOutputWindow::ShowStatus()
+{
+    const std::optional<TExitStatus>& status = Status();
+    if (!status) {
+        const QString running = Duration(FRunTime.elapsed());
+        FStatus->setText(FStopping ? tr("Stopping, running for %1").arg(running) : tr("Running for %1").arg(running));
+        return;
+    }
+    FStatus->setText(QStringLiteral("%1 (%2)").arg(QString::fromStdString(status->Text()), Duration(FEndedAfterMs)));
+    // An error is plain to see: red and bold, not only a number in a sentence.
+    FStatus->setStyleSheet(status->Failed() ? QStringLiteral("color: #c01010; font-weight: bold;") : QString());
+}
+
+void TOutputWindow::CommandEnded()
+{
+    FEndedAfterMs = FRunTime.elapsed();
+    FClock->stop();
+    FText->Finish();
+    FSyncTimer->stop();
+    ShowOutput();
+    ShowStatus();
+    FStop->setEnabled(false);
+    emit Ended(*FProcess->Status());
+    if (FCloseWhenEnded)
+        close();
+}
+
+void TOutputWindow::StopCommand()
+{
+    if (!Running())
+        return;
+    FStop->setEnabled(false);
+    FStopping = true;
+    ShowStatus();
+    FProcess->Stop();
+}
+
+const std::optional<TExitStatus>& TOutputWindow::Status() const
+{
+    static const std::optional<TExitStatus> unknown;
+    return FProcess ? FProcess->Status() : unknown;
+}
+
+bool TOutputWindow::Running() const
+{
+    return FProcess && FProcess->Running();
+}
+
+void TOutputWindow::closeEvent(QCloseEvent* event)
+{
+    if (!Running()) {
+        event->accept();
+        return;
+    }
+    switch (FQuestion(this)) {
+    case TCloseChoice::Stop:
+        // The window stays until the command has gone, then closes by itself: cmdform must not
+        // exit before the SIGKILL that follows an ignored SIGTERM.
+        FCloseWhenEnded = true;
+        StopCommand();
+        event->ignore();
+        break;
+    case TCloseChoice::LeaveRunning:
+        // From here on the process looks after itself and goes when it has been reaped.
+        disconnect(FProcess, nullptr, this, nullptr);
+        FProcess->setParent(nullptr);
+        FProcess->Abandon();
+        FProcess = nullptr;
+        event->accept();
+        break;
+    case TCloseChoice::KeepOpen:
+        event->ignore();
+        break;
+    }
+}
+
+// Escape closes once the command has ended; while it runs it is a key like any other, so a
+// stray Escape never asks whether to stop the command.
+void TOutputWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !Running()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// TOutputWindow: the window of one run: the command line, what the command writes as it
+// arrives, how long it has run and how it ended, Stop and Close.
+
+#include "platform/WatchedProcess.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class TOutputText;
+class TOutputView;
+
+class TOutputWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    /// What to do when the window is closed while the command runs.
+    enum class TCloseChoice { Stop, LeaveRunning, KeepOpen };
+    using TCloseQuestion = std::function<TCloseChoice(QWidget* window)>;
+
+    /// Watches child, started from command. Without a question the user is asked in a box.
+    TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question = {},
+                  QWidget* parent = nullptr);
+    ~TOutputWindow() override;
+
+    /// How the command ended, once it has.
+    const std::optional<TExitStatus>& Status() const;
+    bool Running() const;
+    QString StatusText() const;
+    QString OutputText() const;
+    QPushButton* StopButton() const { return FStop; }
+    QPushButton* CloseButton() const { return FClose; }
+    const TOutputText& Text() const { return *FText; }
+
+signals:
+    /// The command has ended; all it wrote has been taken in.
+    void Ended(const TExitStatus& status);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Receive(TWatchedProcess::TStream stream, const QByteArray& bytes);
+    void ShowOutput();
+    void ShowStatus();
+    void CommandEnded();
+    void StopCommand();
+
+    std::unique_ptr<TOutputText> FText;
+    TWatchedProcess* FProcess; ///< none once the command was left running on its own
+    TCloseQuestion FQuestion;
+    QLineEdit* FCommand;
+    QLabel* FDroppedNote;
+    TOutputView* FView;
+    QLabel* FStatus;
+    QPushButton* FStop;
+    QPushButton* FClose;
+    QTimer* FSyncTimer;
+    QTimer* FClock;
+    QElapsedTimer FRunTime;
+    qint64 FEndedAfterMs = -1;
+    bool FCloseWhenEnded = false;
+    bool FStopping = false;
+};

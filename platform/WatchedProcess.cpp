@@ -1,0 +1,241 @@
+#include "platform/WatchedProcess.h"
+
+#include "platform/ChildProcess.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// One read per readiness: a command that writes without pause gets the event loop back after
+// every chunk, so the window keeps taking keys and paints while it reads.
+constexpr qsizetype kChunk = 64 * 1024;
+// When the child has ended, what it left in the pipes is read at once, up to this much; the rest
+// follows through the notifiers.
+constexpr qsizetype kDrainAtEnd = 4 * 1024 * 1024;
+constexpr int kExitPollMs = 100;
+
+void CloseAllBut(int keep1, int keep2)
+{
+    const int low = std::min(keep1, keep2), high = std::max(keep1, keep2);
+    int from = 0;
+    for (int keep : {low, high}) {
+        if (keep < from)
+            continue;
+        if (keep > from)
+            ::close_range(static_cast<unsigned>(from), static_cast<unsigned>(keep - 1), 0);
+        from = keep + 1;
+    }
+    ::close_range(static_cast<unsigned>(from), ~0U, 0);
+}
+
+// Reads both descriptors to their ends and throws the bytes away. Runs between fork and _exit:
+// async-signal-safe calls only.
+[[noreturn]] void DiscardUntilEnd(int output, int errors)
+{
+    pollfd fds[2] = {{output, POLLIN, 0}, {errors, POLLIN, 0}};
+    char buffer[4096];
+    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        for (pollfd& fd : fds) {
+            if (fd.fd < 0 || fd.revents == 0)
+                continue;
+            const ssize_t got = ::read(fd.fd, buffer, sizeof buffer);
+            if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
+                fd.fd = -1; // poll skips negative descriptors
+        }
+    }
+    ::_exit(0);
+}
+
+// A grandchild in a session of its own does the reading: it is nobody's to reap, and a hang-up
+// of cmdform's terminal does not reach it.
+void StartDiscarding(int output, int errors)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        if (::fork() != 0)
+            ::_exit(0);
+        CloseAllBut(output, errors);
+        DiscardUntilEnd(output, errors);
+    }
+    if (child > 0) {
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+}
+
+} // namespace
+
+std::string TExitStatus::Text() const
+{
+    if (!Signalled)
+        return "exited with status " + std::to_string(Number);
+    const char* name = ::sigabbrev_np(Number);
+    return "killed by signal " + (name ? std::string(name) : std::to_string(Number));
+}
+
+TExitStatus TExitStatus::FromWaitStatus(int status)
+{
+    if (WIFSIGNALED(status))
+        return TExitStatus{true, WTERMSIG(status)};
+    return TExitStatus{false, WEXITSTATUS(status)};
+}
+
+TWatchedProcess::TWatchedProcess(TChildProcess child, QObject* parent) : QObject(parent), FChild(child)
+{
+    Watch();
+}
+
+TWatchedProcess::~TWatchedProcess()
+{
+    if (Running() && !FAbandoned)
+        Abandon();
+    CloseChildDescriptors(FChild);
+}
+
+void TWatchedProcess::Watch()
+{
+    if (FChild.Output >= 0) {
+        FOutputNotifier = new QSocketNotifier(FChild.Output, QSocketNotifier::Read, this);
+        connect(FOutputNotifier, &QSocketNotifier::activated, this, [this] { ReadOnce(Output); });
+    }
+    if (FChild.Errors >= 0) {
+        FErrorsNotifier = new QSocketNotifier(FChild.Errors, QSocketNotifier::Read, this);
+        connect(FErrorsNotifier, &QSocketNotifier::activated, this, [this] { ReadOnce(Errors); });
+    }
+    if (FChild.PidFd >= 0) {
+        FExitNotifier = new QSocketNotifier(FChild.PidFd, QSocketNotifier::Read, this);
+        connect(FExitNotifier, &QSocketNotifier::activated, this, &TWatchedProcess::Reap);
+    } else {
+        // Without a pidfd the child is looked at now and then; waitpid only ever asks for it.
+        FExitPoll = new QTimer(this);
+        connect(FExitPoll, &QTimer::timeout, this, &TWatchedProcess::Reap);
+        FExitPoll->start(kExitPollMs);
+    }
+}
+
+// False once the stream has ended.
+bool TWatchedProcess::ReadOnce(TStream stream)
+{
+    const int fd = stream == Output ? FChild.Output : FChild.Errors;
+    if (fd < 0)
+        return false;
+    QByteArray bytes(kChunk, Qt::Uninitialized);
+    ssize_t got;
+    do
+        got = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+    while (got < 0 && errno == EINTR);
+    if (got < 0 && errno == EAGAIN)
+        return true;
+    if (got <= 0) {
+        CloseStream(stream);
+        return false;
+    }
+    bytes.truncate(got);
+    emit Received(stream, bytes);
+    return true;
+}
+
+void TWatchedProcess::DrainAvailable()
+{
+    for (TStream stream : {Output, Errors}) {
+        qsizetype read = 0;
+        const int& fd = stream == Output ? FChild.Output : FChild.Errors;
+        while (fd >= 0 && read < kDrainAtEnd) {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 0) <= 0 || !ReadOnce(stream))
+                break;
+            read += kChunk;
+        }
+    }
+}
+
+void TWatchedProcess::CloseStream(TStream stream)
+{
+    QSocketNotifier*& notifier = stream == Output ? FOutputNotifier : FErrorsNotifier;
+    int& fd = stream == Output ? FChild.Output : FChild.Errors;
+    delete notifier;
+    notifier = nullptr;
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+void TWatchedProcess::Reap()
+{
+    if (FStatus)
+        return;
+    int status = 0;
+    pid_t got;
+    do
+        got = ::waitpid(FChild.Pid, &status, WNOHANG);
+    while (got < 0 && errno == EINTR);
+    if (got == 0)
+        return; // a poll before the end
+    // got < 0: someone else reaped it (ECHILD); nothing is known of how it ended.
+    FStatus = got > 0 ? TExitStatus::FromWaitStatus(status) : TExitStatus{};
+    delete FExitNotifier;
+    FExitNotifier = nullptr;
+    delete FExitPoll;
+    FExitPoll = nullptr;
+    if (FKillTimer)
+        FKillTimer->stop();
+    if (!FAbandoned)
+        DrainAvailable();
+    emit Ended();
+    if (FAbandoned && !parent())
+        deleteLater();
+}
+
+void TWatchedProcess::Stop(std::chrono::milliseconds grace)
+{
+    if (!Running())
+        return;
+    SignalGroup(SIGTERM);
+    if (!FKillTimer) {
+        FKillTimer = new QTimer(this);
+        FKillTimer->setSingleShot(true);
+        connect(FKillTimer, &QTimer::timeout, this, [this] {
+            if (Running())
+                SignalGroup(SIGKILL);
+        });
+    }
+    FKillTimer->start(grace);
+}
+
+// The group is the child's own session: what it started itself is stopped with it. While the
+// child is unreaped its number cannot be reused, so the signal reaches no stranger.
+void TWatchedProcess::SignalGroup(int signal)
+{
+    if (::kill(-FChild.Pid, signal) != 0)
+        ::kill(FChild.Pid, signal);
+}
+
+void TWatchedProcess::Abandon()
+{
+    if (FAbandoned)
+        return;
+    FAbandoned = true;
+    if (FKillTimer)
+        FKillTimer->stop();
+    if (FChild.Output >= 0 || FChild.Errors >= 0)
+        StartDiscarding(FChild.Output, FChild.Errors);
+    CloseStream(Output);
+    CloseStream(Errors);
+    if (!Running() && !parent())
+        deleteLater();
+}

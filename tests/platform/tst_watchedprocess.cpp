@@ -1,0 +1,171 @@
+// A command started with its output on pipes: what reaches it, what comes back, how it ends.
+
+#include "platform/ChildProcess.h"
+#include "platform/WatchedProcess.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+std::vector<std::string> Environment()
+{
+    return {"PATH=/usr/bin:/bin", "LC_ALL=C"};
+}
+
+std::unique_ptr<TWatchedProcess> StartScript(const QByteArray& script)
+{
+    std::variant<TChildProcess, std::string> started =
+        StartChild("/bin/sh", {"sh", "-c", script.toStdString()}, Environment());
+    if (!std::holds_alternative<TChildProcess>(started)) {
+        qWarning("not started: %s", std::get<std::string>(started).c_str());
+        return nullptr;
+    }
+    return std::make_unique<TWatchedProcess>(std::get<TChildProcess>(started));
+}
+
+// What the process wrote until it ended, each read as "o:bytes" or "e:bytes", neighbouring reads
+// of one stream joined.
+struct TTranscript {
+    explicit TTranscript(TWatchedProcess& process)
+    {
+        QObject::connect(&process, &TWatchedProcess::Received, [this](TWatchedProcess::TStream stream,
+                                                                      const QByteArray& bytes) {
+            const QByteArray tag = stream == TWatchedProcess::Errors ? "e:" : "o:";
+            if (!Reads.isEmpty() && Reads.last().startsWith(tag))
+                Reads.last() += bytes;
+            else
+                Reads << tag + bytes;
+        });
+    }
+    QByteArrayList Reads;
+};
+
+bool Reaped(pid_t pid)
+{
+    return ::waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
+
+} // namespace
+
+class TestWatchedProcess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void endsWithTheCommandsStatus_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("exit 0") << QByteArray("exit 0") << "exited with status 0" << 0;
+        QTest::newRow("exit 3") << QByteArray("exit 3") << "exited with status 3" << 3;
+        QTest::newRow("killed by SIGKILL") << QByteArray("kill -KILL $$") << "killed by signal KILL" << 128 + SIGKILL;
+    }
+
+    void endsWithTheCommandsStatus()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, text);
+        QFETCH(int, exitCode);
+        std::unique_ptr<TWatchedProcess> process = StartScript(script);
+        QVERIFY(process);
+        QSignalSpy ended(process.get(), &TWatchedProcess::Ended);
+        QVERIFY(ended.wait(kWaitMs));
+        QVERIFY(!process->Running());
+        QCOMPARE(QString::fromStdString(process->Status()->Text()), text);
+        QCOMPARE(process->Status()->ExitCode(), exitCode);
+        QCOMPARE(process->Status()->Failed(), exitCode != 0);
+        QVERIFY2(Reaped(process->Pid()), "the ended child is left a zombie");
+    }
+
+    // Each stream is read as it comes, so what the command alternates arrives alternating, and
+    // what it wrote just before it ended is there when Ended comes.
+    void streamsArriveInTheOrderWritten()
+    {
+        std::unique_ptr<TWatchedProcess> process =
+            StartScript("for i in 1 2 3; do echo o$i; sleep 0.1; echo e$i >&2; sleep 0.1; done; echo last");
+        QVERIFY(process);
+        TTranscript transcript(*process);
+        QSignalSpy ended(process.get(), &TWatchedProcess::Ended);
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(transcript.Reads,
+                 (QByteArrayList{"o:o1\n", "e:e1\n", "o:o2\n", "e:e2\n", "o:o3\n", "e:e3\n", "o:last\n"}));
+    }
+
+    // The command gets /dev/null for input, no descriptor of cmdform's, and a session of its own
+    // (so Stop can signal its whole process group).
+    void startsAloneWithNothingOfOurs()
+    {
+        const QByteArray probe = "cat; echo read-nothing; ls /proc/self/fd | tr '\\n' ' '; echo;"
+                                 " read pid comm state ppid pgrp session rest < /proc/$$/stat;"
+                                 " [ $pid = $pgrp ] && [ $pid = $session ] && echo own-session";
+        std::unique_ptr<TWatchedProcess> process = StartScript(probe);
+        QVERIFY(process);
+        TTranscript transcript(*process);
+        QSignalSpy ended(process.get(), &TWatchedProcess::Ended);
+        QVERIFY(ended.wait(kWaitMs));
+        // ls has its own listing of the folder open as one more descriptor.
+        QCOMPARE(transcript.Reads, (QByteArrayList{"o:read-nothing\n0 1 2 3 \nown-session\n"}));
+    }
+
+    void failedExecIsReported()
+    {
+        std::variant<TChildProcess, std::string> started = StartChild("/nonexistent/program", {"program"}, {});
+        QVERIFY(std::holds_alternative<std::string>(started));
+        QCOMPARE(std::get<std::string>(started), std::string("No such file or directory"));
+    }
+
+    // Stop sends SIGTERM to the process group; a command that ignores it gets SIGKILL after the
+    // grace time, and what it started goes with it.
+    void stopEndsEvenACommandThatIgnoresTerm_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a command that ends on SIGTERM")
+            << QByteArray("echo ready; sleep 30 & wait") << "killed by signal TERM";
+        QTest::newRow("a command that ignores SIGTERM")
+            << QByteArray("trap '' TERM; echo ready; while :; do sleep 0.1; done") << "killed by signal KILL";
+    }
+
+    void stopEndsEvenACommandThatIgnoresTerm()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, text);
+        std::unique_ptr<TWatchedProcess> process = StartScript(script);
+        QVERIFY(process);
+        TTranscript transcript(*process);
+        QTRY_COMPARE_WITH_TIMEOUT(transcript.Reads, QByteArrayList{"o:ready\n"}, kWaitMs);
+        QSignalSpy ended(process.get(), &TWatchedProcess::Ended);
+        process->Stop(std::chrono::milliseconds(300));
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(QString::fromStdString(process->Status()->Text()), text);
+        // What the command started ends with it, once the system has taken it down.
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(-process->Pid(), 0) != 0, kWaitMs);
+    }
+
+    // Left to run on its own, a command that writes far more than a pipe holds neither blocks nor
+    // dies of SIGPIPE, also once the watcher is gone.
+    void abandonedCommandRunsToItsEnd()
+    {
+        QTemporaryDir dir;
+        const QString done = dir.filePath("done");
+        std::unique_ptr<TWatchedProcess> process = StartScript(
+            "sleep 0.3; seq 1 300000; seq 1 300000 >&2; echo finished > '" + done.toLocal8Bit() + "'");
+        QVERIFY(process);
+        const pid_t pid = process->Pid();
+        process->Abandon();
+        process.release(); // without a parent it deletes itself once the command has been reaped
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Reaped(pid), kWaitMs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWatchedProcess)
+#include "tst_watchedprocess.moc"
