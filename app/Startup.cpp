@@ -38,7 +38,7 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
     if (echo)
         factory->SetEcho(std::move(echo));
     const TEnvironment* environment = &form->Environment();
-    factory->SetVariables([environment](const std::string& name) { return environment->Variable(name); });
+    factory->SetVariables([environment](const std::string& name) { return environment->Lookup(name); });
     TStringFactory* loading = factory.get();
     form->SetFactory(std::move(factory));
     loading->LoadTemplate(args.empty() ? std::string() : args[0]);

@@ -1,9 +1,16 @@
 #include "core/AbstractStringFactory.h"
 
+#include "core/CommandJoin.h"
+
+void TStringizable::JoinTo(TCommandJoin& command)
+{
+    command.AppendValue(ToString());
+}
+
 std::string TAbstractStringFactory::MakeString()
 {
-    std::string result;
+    TCommandJoin command;
     for (TStringizable* piece : FStringizables)
-        result += piece->ToString();
-    return result;
+        piece->JoinTo(command);
+    return command.Text();
 }

@@ -74,15 +74,31 @@ std::string TEnvironment::Entry(const TPublished& variable) const
     return number + "=" + FParameters[variable.Index];
 }
 
-std::optional<std::string> TEnvironment::Variable(const std::string& name) const
+std::optional<std::string> TEnvironment::PublishedValue(const std::string& name) const
 {
     if (const std::optional<TPublished> published = PublishedName(name))
         return published->Starred ? StarredValue(published->Index) : FParameters[published->Index];
+    return std::nullopt;
+}
+
+std::optional<std::string> TEnvironment::Variable(const std::string& name) const
+{
+    std::optional<TVariableValue> value = Lookup(name);
+    if (!value)
+        return std::nullopt;
+    return std::move(value->Text);
+}
+
+std::optional<TVariableValue> TEnvironment::Lookup(const std::string& name) const
+{
+    // The one place that tells data from syntax: whatever this environment publishes is data.
+    if (std::optional<std::string> published = PublishedValue(name))
+        return TVariableValue{std::move(*published), true};
     const auto found = FInheritedIndex.find(name);
     if (found == FInheritedIndex.end())
         return std::nullopt;
     const std::string& entry = FInherited[found->second];
-    return entry.size() > name.size() ? entry.substr(name.size() + 1) : std::string();
+    return TVariableValue{entry.size() > name.size() ? entry.substr(name.size() + 1) : std::string(), false};
 }
 
 std::vector<std::string> TEnvironment::Block(size_t budget, size_t stringLimit) const

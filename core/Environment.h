@@ -2,6 +2,8 @@
 // TEnvironment: the variables a template sees and a started program inherits: cmdform's own
 // environment as it was at start, with the parameters published over it.
 
+#include "core/ExpandEnvironment.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -23,6 +25,10 @@ public:
     /// inside doubled and followed by one blank (k in plain decimal, 1 to the last parameter);
     /// any other name is an inherited variable. Names are case-sensitive.
     std::optional<std::string> Variable(const std::string& name) const;
+    /// Variable's value, marked as data when the name is one this environment publishes: a
+    /// parameter is whatever the caller handed over (a file name from a file manager), never
+    /// template syntax, while inherited variables are the user's own.
+    std::optional<TVariableValue> Lookup(const std::string& name) const;
 
     /// The "NAME=value" entries for a started program: every inherited variable that no parameter
     /// replaces, then the published ones. Published variables are left out while the entries
@@ -40,6 +46,7 @@ private:
     std::optional<TPublished> PublishedName(const std::string& name) const;
     std::string Entry(const TPublished& variable) const;
     std::string StarredValue(size_t from) const;
+    std::optional<std::string> PublishedValue(const std::string& name) const;
 
     std::vector<std::string> FInherited;
     std::unordered_map<std::string, size_t> FInheritedIndex; // name -> entry in FInherited

@@ -1,16 +1,20 @@
 #pragma once
 // ConsumeTokens: groups the scanner's tokens into literal texts and complete definitions.
 
+#include "core/MarkedText.h"
+
 #include <string>
+#include <vector>
 
 class TScanner;
 class TStringList;
 
-/// Receives the parts of a template line in order.
+/// Receives the parts of a template line in order, each with the mask of its data bytes.
 class TTemplateSink {
 public:
-    virtual void AddText(const std::string& text) = 0;
-    virtual void AddDefinition(const TStringList& fields) = 0;
+    virtual void AddText(const std::string& text, const TDataMask& data) = 0;
+    /// data holds one mask for each field.
+    virtual void AddDefinition(const TStringList& fields, const std::vector<TDataMask>& data) = 0;
 
 protected:
     ~TTemplateSink() = default;

@@ -29,7 +29,7 @@ void TStringFactory::LoadTemplate(std::string path)
 
     TScanner scanner(LocaleHasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes,
                      FEcho);
-    scanner.SetScanInput(ExpandEnvironment(line, FVariables ? FVariables : TVariableLookup(GetEnvironmentVariable)));
+    scanner.SetScanInput(ExpandedLine(line));
     ConsumeTokens(scanner, *this);
 
     FitOwnerHeight();
@@ -38,25 +38,43 @@ void TStringFactory::LoadTemplate(std::string path)
         FFocusControl->setFocus();
 }
 
-void TStringFactory::AddText(const std::string& text)
+TMarkedText TStringFactory::ExpandedLine(const std::string& line) const
 {
-    FOwnedTexts.push_back(std::make_unique<TStringString>(text));
+    if (FVariables)
+        return ExpandMarked(line, FVariables);
+    const std::string expanded = ExpandEnvironment(line, GetEnvironmentVariable);
+    return TMarkedText{expanded, TDataMask(expanded.size(), false)};
+}
+
+void TStringFactory::AddText(const std::string& text, const TDataMask& data)
+{
+    FOwnedTexts.push_back(std::make_unique<TStringString>(text, data));
     FStringizables.push_back(FOwnedTexts.back().get());
 }
 
-void TStringFactory::AddDefinition(const TStringList& fields)
+void TStringFactory::AddDefinition(const TStringList& fields, const std::vector<TDataMask>& data)
 {
-    TStringizableInput* input = CreateInput(fields);
+    TStringizableInput* input = CreateInput(fields, data);
     FStringizables.push_back(input);
     FInputs.push_back(input);
 }
 
 TStringizableInput* TStringFactory::CreateInput(const TStringList& fields)
 {
+    return CreateInput(fields, {});
+}
+
+TStringizableInput* TStringFactory::CreateInput(const TStringList& fields, const std::vector<TDataMask>& data)
+{
     const TKindField kind = ReadKindField(fields[0]);
     if (kind.IsReference)
         return ReferencedInput(fields[0], kind.Reference);
-    return CreateNewInput(kind.Letter, kind.Marked, fields);
+    TStringList shown;
+    for (int i = 0; i < fields.Count(); ++i) {
+        const bool escape = IsCaptionField(kind.Letter, i) && static_cast<size_t>(i) < data.size();
+        shown.Add(escape ? DoubleDataBytes(fields[i], data[static_cast<size_t>(i)], '&') : fields[i]);
+    }
+    return CreateNewInput(kind.Letter, kind.Marked, shown);
 }
 
 TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, const TStringList& fields)

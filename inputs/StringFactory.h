@@ -28,19 +28,24 @@ public:
     /// Creates the input a definition names and places its row, or returns the earlier input a
     /// back-reference names.
     TStringizableInput* CreateInput(const TStringList& fields);
+    /// The same, where data marks the bytes of each field that came from a parameter: an "&"
+    /// among them shows in a caption as itself, never as a mnemonic.
+    TStringizableInput* CreateInput(const TStringList& fields, const std::vector<TDataMask>& data);
 
     /// Where the bytes go that no scanner rule accepts (a stray ">"); standard output by default.
     void SetEcho(std::function<void(char)> echo) { FEcho = std::move(echo); }
-    /// Where the template's %NAME% references are looked up; the process environment by default.
-    void SetVariables(TVariableLookup variables) { FVariables = std::move(variables); }
+    /// Where the template's %NAME% references are looked up, and which values are data; the
+    /// process environment, with no data, by default.
+    void SetVariables(TMarkedLookup variables) { FVariables = std::move(variables); }
 
     QWidget* FocusControl() const { return FFocusControl; }
     const std::vector<TStringizableInput*>& Inputs() const { return FInputs; }
 
 private:
-    void AddText(const std::string& text) override;
-    void AddDefinition(const TStringList& fields) override;
+    void AddText(const std::string& text, const TDataMask& data) override;
+    void AddDefinition(const TStringList& fields, const std::vector<TDataMask>& data) override;
     TStringizableInput* CreateNewInput(char letter, bool marked, const TStringList& fields);
+    TMarkedText ExpandedLine(const std::string& line) const;
     TStringizableInput* ReferencedInput(const std::string& kind, int n) const;
     void FitOwnerHeight();
 
@@ -49,7 +54,7 @@ private:
     QWidget* FFocusControl = nullptr;
     std::vector<TStringizableInput*> FInputs;
     std::function<void(char)> FEcho;
-    TVariableLookup FVariables;
+    TMarkedLookup FVariables;
 
     // The lists above and in the base only point at pieces; these own them.
     std::vector<std::unique_ptr<TStringString>> FOwnedTexts;

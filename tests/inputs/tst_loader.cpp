@@ -57,7 +57,7 @@ private slots:
         TMainForm form(MakeFakeServices().Services);
         TStringFactory factory(&form, form.RowArea());
         const std::unique_ptr<TEnvironment> environment = EnvironmentWith({"CMDFORM_LOADER_VALUE=a\nb <<>"});
-        factory.SetVariables([&](const std::string& name) { return environment->Variable(name); });
+        factory.SetVariables([&](const std::string& name) { return environment->Lookup(name); });
         factory.LoadTemplate(WriteTemplate("echo %CMDFORM_LOADER_VALUE%").toStdString());
         QCOMPARE(factory.MakeString(), std::string("echo ab <"));
     }

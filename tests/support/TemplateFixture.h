@@ -5,6 +5,7 @@
 #include "TemplateFile.h"
 
 #include "app/MainForm.h"
+#include "core/Environment.h"
 #include "inputs/StringFactory.h"
 #include "platform/X11DesktopWindows.h"
 
@@ -16,8 +17,10 @@
 class TTemplateFixture {
 public:
     /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through. The
-    /// keys and windows are the real ones; launches and boxes are recorded.
-    explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform")
+    /// keys and windows are the real ones; launches and boxes are recorded. With variables, the
+    /// template's %NAME% references are looked up there, parameters included.
+    explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform",
+                              const TEnvironment* variables = nullptr)
     {
         const QString path = WriteTemplateFile(FDir.path(), line, name);
         TFakeServices fakes = MakeFakeServices();
@@ -28,6 +31,8 @@ public:
         Form = std::make_unique<TMainForm>(std::move(fakes.Services));
         auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea());
         TStringFactory* loading = factory.get();
+        if (variables)
+            loading->SetVariables([variables](const std::string& name) { return variables->Lookup(name); });
         Form->SetFactory(std::move(factory));
         loading->LoadTemplate(path.toStdString());
         Form->ChainTabOrder();
