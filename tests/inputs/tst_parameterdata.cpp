@@ -27,6 +27,17 @@ QByteArrayList Argv(const QByteArray& command)
     return argv;
 }
 
+// The template loaded with the parameters; a row whose template fails to load fails alone.
+std::unique_ptr<TTemplateFixture> Loaded(const QByteArray& line, const TEnvironment& environment)
+{
+    try {
+        return std::make_unique<TTemplateFixture>(line, "t.cmdform", &environment);
+    } catch (const std::exception& e) {
+        qWarning("cannot load %s: %s", line.constData(), e.what());
+        return nullptr;
+    }
+}
+
 std::vector<std::string> Parameters(const QByteArrayList& list)
 {
     std::vector<std::string> parameters;
@@ -115,10 +126,11 @@ private slots:
         QFETCH(QByteArray, command);
         QFETCH(QByteArrayList, argv);
         const TEnvironment environment({}, Parameters(parameters));
-        TTemplateFixture t(line, "t.cmdform", &environment);
-        QCOMPARE(int(t.Factory().Inputs().size()), inputs);
-        QCOMPARE(t.Command(), command);
-        QCOMPARE(Argv(t.Command()), argv);
+        const std::unique_ptr<TTemplateFixture> t = Loaded(line, environment);
+        QVERIFY(t);
+        QCOMPARE(int(t->Factory().Inputs().size()), inputs);
+        QCOMPARE(t->Command(), command);
+        QCOMPARE(Argv(t->Command()), argv);
     }
 
     void ampersandOfAParameterIsNoMnemonic_data()
@@ -145,9 +157,10 @@ private slots:
         QFETCH(QByteArray, widgetClass);
         QFETCH(QString, shown);
         const TEnvironment environment({}, {"Q&A"});
-        TTemplateFixture t(line, "t.cmdform", &environment);
+        const std::unique_ptr<TTemplateFixture> t = Loaded(line, environment);
+        QVERIFY(t);
         QWidget* widget = nullptr;
-        for (QWidget* child : t.Row(0)->findChildren<QWidget*>()) {
+        for (QWidget* child : t->Row(0)->findChildren<QWidget*>()) {
             if (child->inherits(widgetClass.constData())) {
                 widget = child;
                 break;
