@@ -86,9 +86,11 @@ bool TScanner::ScanText(int& token)
         return false;
     }
     // The run takes every data byte, and the template's bytes up to its next "<", ">" or line break.
-    size_t end = FPos + 1;
-    while (end < FInput.size() && (FData[end] || (FInput[end] != '<' && FInput[end] != '>' && FInput[end] != '\n')))
-        ++end;
+    size_t end = FInput.find_first_of("<>\n", FPos + 1);
+    while (end != std::string::npos && FData[end])
+        end = FInput.find_first_of("<>\n", end + 1);
+    if (end == std::string::npos)
+        end = FInput.size();
     FTokenValue.assign(FInput, FPos, end - FPos);
     FTokenData.assign(FData.begin() + static_cast<std::ptrdiff_t>(FPos), FData.begin() + static_cast<std::ptrdiff_t>(end));
     FPos = end;
