@@ -184,7 +184,7 @@ TTemplateSources TMainForm::TemplateSources() const
 {
     const TEnvironment* environment = FServices.Environment.get();
     return {*FServices.FileReader, *FServices.Locale,
-            [environment](const std::string& name) { return environment->Variable(name); }};
+            [environment](const std::string& name) { return environment->Lookup(name); }};
 }
 
 void TMainForm::SetFactory(std::unique_ptr<TStringFactory> factory)

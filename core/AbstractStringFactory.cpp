@@ -1,11 +1,18 @@
 #include "core/AbstractStringFactory.h"
 
+#include "core/CommandJoin.h"
+
+void TStringizable::JoinTo(TCommandJoin& command)
+{
+    command.AppendValue(ToString());
+}
+
 std::string TAbstractStringFactory::MakeString()
 {
-    std::string result;
+    TCommandJoin command;
     for (TStringizable* piece : FStringizables) {
         try {
-            result += piece->ToString();
+            piece->JoinTo(command);
         } catch (const Exception& e) {
             const TDefinitionPlace* place = PlaceOf(piece);
             if (!place)
@@ -13,7 +20,7 @@ std::string TAbstractStringFactory::MakeString()
             throw EInputError(e.Message(), *place);
         }
     }
-    return result;
+    return command.Text();
 }
 
 const TDefinitionPlace* TAbstractStringFactory::PlaceOf(const TStringizable* piece) const

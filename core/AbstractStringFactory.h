@@ -7,10 +7,14 @@
 #include <map>
 #include <string>
 
+class TCommandJoin;
+
 /// A piece of the command string that yields its text on demand.
 class TStringizable {
 public:
     virtual std::string ToString() = 0;
+    /// Adds the piece to the command line; by default its text, as a value.
+    virtual void JoinTo(TCommandJoin& command);
 
 protected:
     ~TStringizable() = default; // pieces are owned and destroyed as their concrete types
@@ -21,8 +25,9 @@ protected:
 class TAbstractStringFactory {
 public:
     virtual ~TAbstractStringFactory() = default;
-    /// The texts of all pieces, read now, joined without separators. An Exception a piece throws
-    /// comes out as an EInputError naming the piece's definition when it has one.
+    /// The texts of all pieces, read now, joined without separators; inside a double-quoted
+    /// stretch of the template a value's double quotes are doubled (TCommandJoin). An Exception a
+    /// piece throws comes out as an EInputError naming the piece's definition when it has one.
     virtual std::string MakeString();
 
     /// The definition that created piece, or none for literal text.

@@ -9,18 +9,12 @@ size_t SeparatorPosition(const std::string& command)
     bool quoted = false;
     for (size_t i = 0; i < command.size(); ++i) {
         const char c = command[i];
-        if (quoted) {
-            if (c != '"')
-                continue;
-            quoted = false;
-            if (i + 1 < command.size() && IsBlank(command[i + 1]))
-                return i + 1;
-            ++i; // the byte after a closing quote is ordinary, even a quote
-        } else if (IsBlank(c)) {
+        if (quoted && c == '"' && i + 1 < command.size() && command[i + 1] == '"')
+            ++i; // one double quote of the name, as SplitArguments reads it: the stretch goes on
+        else if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && IsBlank(c))
             return i;
-        } else if (c == '"') {
-            quoted = true;
-        }
     }
     return std::string::npos;
 }

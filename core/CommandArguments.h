@@ -17,7 +17,8 @@ struct TCommandParts {
 };
 
 /// Splits at the first blank or tab outside a double-quoted stretch; the separator belongs to
-/// neither part, and both keep their bytes, quotes included. A stretch runs to the next double
-/// quote or the end; the byte right after a closing quote can only separate, so a quote there
-/// opens no new stretch. Without a separator the parameter part is empty.
+/// neither part, and both keep their bytes, quotes included. Stretches are read as SplitArguments
+/// reads them: two double quotes in a row inside a stretch stand for one and leave it open, so the
+/// program part is the same name the argument rule makes of it. Without a separator the parameter
+/// part is empty.
 TCommandParts SplitCommandLine(const std::string& command);

@@ -149,15 +149,31 @@ size_t TEnvironment::ValueSize(const TPublished& variable) const
     return 0;
 }
 
-std::optional<std::string> TEnvironment::Variable(const std::string& name) const
+std::optional<std::string> TEnvironment::PublishedValue(const std::string& name) const
 {
     if (const std::optional<TPublished> published = Shadowing(name))
         return Value(*published);
+    return std::nullopt;
+}
+
+std::optional<std::string> TEnvironment::Variable(const std::string& name) const
+{
+    std::optional<TVariableValue> value = Lookup(name);
+    if (!value)
+        return std::nullopt;
+    return std::move(value->Text);
+}
+
+std::optional<TVariableValue> TEnvironment::Lookup(const std::string& name) const
+{
+    // The one place that tells data from syntax: whatever this environment publishes is data.
+    if (std::optional<std::string> published = PublishedValue(name))
+        return TVariableValue{std::move(*published), true};
     const auto found = FInheritedIndex.find(name);
     if (found == FInheritedIndex.end())
         return std::nullopt;
     const std::string& entry = FInherited[found->second];
-    return entry.size() > name.size() ? entry.substr(name.size() + 1) : std::string();
+    return TVariableValue{entry.size() > name.size() ? entry.substr(name.size() + 1) : std::string(), false};
 }
 
 // Every published variable a started program may get, in the order of its block: each

@@ -3,6 +3,8 @@
 // environment as it was at start, with the parameters, the parts of their file names and the
 // template's own path published over it.
 
+#include "core/ExpandEnvironment.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,6 +27,10 @@ public:
     /// CMDFORM_DIR the template's path and folder; these never hide an inherited variable of their
     /// name. Any other name is an inherited variable. Names are case-sensitive.
     std::optional<std::string> Variable(const std::string& name) const;
+    /// Variable's value, marked as data when the name is one this environment publishes: a
+    /// parameter is whatever the caller handed over (a file name from a file manager), never
+    /// template syntax, while inherited variables are the user's own.
+    std::optional<TVariableValue> Lookup(const std::string& name) const;
 
     /// The "NAME=value" entries for a started program: every inherited variable that no parameter
     /// replaces, then the published ones. Published variables are left out while the entries
@@ -50,6 +56,7 @@ private:
     size_t ValueSize(const TPublished& variable) const;
     std::string Value(const TPublished& variable) const;
     std::string StarredValue(size_t from) const;
+    std::optional<std::string> PublishedValue(const std::string& name) const;
 
     std::vector<std::string> FInherited;
     std::unordered_map<std::string, size_t> FInheritedIndex; // name -> entry in FInherited

@@ -1,31 +1,52 @@
 #include "core/ExpandEnvironment.h"
 
-std::string ExpandEnvironment(const std::string& text, const TVariableLookup& lookup)
+namespace {
+
+void AppendTemplateText(TMarkedText& result, const std::string& text, size_t from, size_t count)
 {
-    std::string result;
-    result.reserve(text.size());
+    result.Text.append(text, from, count);
+    result.Data.resize(result.Text.size(), false);
+}
+
+} // namespace
+
+TMarkedText ExpandMarked(const std::string& text, const TMarkedLookup& lookup)
+{
+    TMarkedText result;
+    result.Text.reserve(text.size());
     size_t pos = 0;
     while (pos < text.size()) {
         size_t open = text.find('%', pos);
         if (open == std::string::npos)
             break;
-        result.append(text, pos, open - pos);
+        AppendTemplateText(result, text, pos, open - pos);
         size_t close = text.find('%', open + 1);
         if (close == std::string::npos) {
             pos = open;
             break;
         }
-        std::optional<std::string> value;
+        std::optional<TVariableValue> value;
         if (close > open + 1)
             value = lookup(text.substr(open + 1, close - open - 1));
         if (value) {
-            result += *value;
+            result.Text += value->Text;
+            result.Data.resize(result.Text.size(), value->IsData);
             pos = close + 1;
         } else {
-            result += '%';
+            AppendTemplateText(result, "%", 0, 1);
             pos = open + 1;
         }
     }
-    result.append(text, pos, std::string::npos);
+    AppendTemplateText(result, text, pos, std::string::npos);
     return result;
+}
+
+std::string ExpandEnvironment(const std::string& text, const TVariableLookup& lookup)
+{
+    return ExpandMarked(text, [&lookup](const std::string& name) -> std::optional<TVariableValue> {
+               if (std::optional<std::string> value = lookup(name))
+                   return TVariableValue{std::move(*value), false};
+               return std::nullopt;
+           })
+        .Text;
 }

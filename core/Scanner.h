@@ -1,6 +1,8 @@
 #pragma once
 // TScanner: splits one template line into literal text runs, definition fields and line breaks.
 
+#include "core/MarkedText.h"
+
 #include <functional>
 #include <string>
 
@@ -27,6 +29,10 @@ public:
     explicit TScanner(TLeadByteRule rule = TLeadByteRule::SingleBytes, TEcho echo = {});
 
     void SetScanInput(std::string text);
+    /// Input whose data bytes are never syntax: each is copied into the text run or field it
+    /// stands in, be it "<", ">", "|", a double quote or a line break, and a character pair
+    /// never joins a data byte with a template byte.
+    void SetScanInput(TMarkedText input);
     /// The next token code; TOKEN_END once the input is used up, and again on every later call.
     int NextToken();
     /// The value of the token last returned (unchanged by TOKEN_END).
@@ -34,6 +40,8 @@ public:
     /// The input as scanned, and how far the scan has read it: for telling where a token lies.
     const std::string& Input() const { return FInput; }
     size_t Position() const { return FPos; }
+    /// Which bytes of TokenValue are data.
+    const TDataMask& TokenData() const { return FTokenData; }
 
 private:
     enum TState { STATE_TEXT, STATE_DEFINITION, STATE_QUOTED };
@@ -44,6 +52,8 @@ private:
     void ScanQuoted();
     bool AtEnd() const { return FPos >= FInput.size(); }
     bool StartsWith(const char* bytes) const;
+    bool IsSyntax(char byte) const { return FInput[FPos] == byte && !FData[FPos]; }
+    void SetToken(std::string value);
     bool AtCharacterPair() const;
     void AppendToField(size_t count);
     void Echo(char byte);
@@ -51,8 +61,11 @@ private:
     TLeadByteRule FRule;
     TEcho FEcho;
     std::string FInput;
+    TDataMask FData; // as long as FInput
     size_t FPos = 0;
     TState FState = STATE_TEXT;
     std::string FFieldText;
+    TDataMask FFieldData;
     std::string FTokenValue;
+    TDataMask FTokenData;
 };

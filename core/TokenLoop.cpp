@@ -29,10 +29,11 @@ TDefinitionPlace PlaceOf(int number, const TScanner& scanner, size_t start, cons
     return place;
 }
 
-void AddDefinition(TTemplateSink& sink, const TStringList& fields, const TDefinitionPlace& place)
+void AddDefinition(TTemplateSink& sink, const TStringList& fields, const std::vector<TDataMask>& data,
+                   const TDefinitionPlace& place)
 {
     try {
-        sink.AddDefinition(fields, place);
+        sink.AddDefinition(fields, data, place);
     } catch (const ETemplateError& e) {
         if (e.Place())
             throw;
@@ -47,12 +48,13 @@ void AddDefinition(TTemplateSink& sink, const TStringList& fields, const TDefini
 void ConsumeTokens(TScanner& scanner, TTemplateSink& sink)
 {
     TStringList fields;
+    std::vector<TDataMask> data;
     int definitions = 0;
     size_t previousEnd = scanner.Position();
     for (int token = scanner.NextToken(); token != TOKEN_END; token = scanner.NextToken()) {
         if (token == TOKEN_TEXT || token == TOKEN_NEWLINE) {
             if (token == TOKEN_TEXT)
-                sink.AddText(scanner.TokenValue());
+                sink.AddText(scanner.TokenValue(), scanner.TokenData());
             previousEnd = scanner.Position();
             continue;
         }
@@ -62,6 +64,7 @@ void ConsumeTokens(TScanner& scanner, TTemplateSink& sink)
             // Every token up to the closing field belongs to this definition.
             do {
                 fields.Add(scanner.TokenValue());
+                data.push_back(scanner.TokenData());
                 token = scanner.NextToken();
             } while (token != TOKEN_LAST_FIELD && token != TOKEN_END);
             if (token == TOKEN_END)
@@ -69,8 +72,10 @@ void ConsumeTokens(TScanner& scanner, TTemplateSink& sink)
         }
         if (token == TOKEN_LAST_FIELD) {
             fields.Add(scanner.TokenValue());
-            AddDefinition(sink, fields, PlaceOf(definitions, scanner, start, fields));
+            data.push_back(scanner.TokenData());
+            AddDefinition(sink, fields, data, PlaceOf(definitions, scanner, start, fields));
             fields.Clear();
+            data.clear();
             previousEnd = scanner.Position();
         }
     }

@@ -1,18 +1,23 @@
 #pragma once
 // ConsumeTokens: groups the scanner's tokens into literal texts and complete definitions.
 
+#include "core/MarkedText.h"
+
 #include <string>
+#include <vector>
 
 class TScanner;
 class TStringList;
 struct TDefinitionPlace;
 
-/// Receives the parts of a template line in order.
+/// Receives the parts of a template line in order, each with the mask of its data bytes.
 class TTemplateSink {
 public:
-    virtual void AddText(const std::string& text) = 0;
-    /// place: which definition of the line the fields are, and its text as written.
-    virtual void AddDefinition(const TStringList& fields, const TDefinitionPlace& place) = 0;
+    virtual void AddText(const std::string& text, const TDataMask& data) = 0;
+    /// data holds one mask for each field; place: which definition of the line the fields are,
+    /// and its text as written.
+    virtual void AddDefinition(const TStringList& fields, const std::vector<TDataMask>& data,
+                               const TDefinitionPlace& place) = 0;
 
 protected:
     ~TTemplateSink() = default;

@@ -22,3 +22,11 @@ std::unique_ptr<TStringizableInput> CreateInputOfKind(char letter, QWidget* owne
     default: return nullptr;
     }
 }
+
+bool IsCaptionField(char letter, int index)
+{
+    if (index == 1)
+        return letter == 'c' || letter == 'm' || letter == 'p' || letter == 'r' || letter == 's' || letter == 't'
+            || letter == 'x';
+    return letter == 'r' && index >= 2 && index % 2 == 0;
+}

@@ -19,3 +19,7 @@ struct TInputContext {
 /// A new input of the kind that letter names, or null for a letter that names no kind.
 std::unique_ptr<TStringizableInput> CreateInputOfKind(char letter, QWidget* owner, const TStringList& fields,
                                                       const TInputContext& context = {});
+
+/// Whether field index of a definition of that kind is shown as a caption, where "&" marks the
+/// mnemonic and "&&" shows one "&": field 1 of every kind, and a radio group's button texts.
+bool IsCaptionField(char letter, int index);

@@ -1,13 +1,13 @@
 #include "inputs/StringFactory.h"
 
 #include "core/ByteOrderMark.h"
+#include "core/Exceptions.h"
 #include "core/ExpandEnvironment.h"
 #include "core/FileCaption.h"
 #include "core/KindField.h"
 #include "core/Scanner.h"
 #include "core/StringList.h"
 #include "core/StringString.h"
-#include "core/Exceptions.h"
 #include "core/TemplateError.h"
 #include "inputs/ByteText.h"
 #include "inputs/InputKinds.h"
@@ -38,7 +38,7 @@ void TStringFactory::LoadTemplate(std::string path)
         TScanner scanner(FSources.Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
                                                               : TLeadByteRule::SingleBytes,
                          FEcho);
-        scanner.SetScanInput(ExpandEnvironment(line, FSources.Variables));
+        scanner.SetScanInput(ExpandMarked(line, FSources.Variables));
         ConsumeTokens(scanner, *this);
     } catch (ETemplateError& e) {
         e.SetFile(path);
@@ -64,15 +64,16 @@ std::vector<TRememberable*> TStringFactory::NewInputs() const
     return inputs;
 }
 
-void TStringFactory::AddText(const std::string& text)
+void TStringFactory::AddText(const std::string& text, const TDataMask& data)
 {
-    FOwnedTexts.push_back(std::make_unique<TStringString>(text));
+    FOwnedTexts.push_back(std::make_unique<TStringString>(text, data));
     FStringizables.push_back(FOwnedTexts.back().get());
 }
 
-void TStringFactory::AddDefinition(const TStringList& fields, const TDefinitionPlace& place)
+void TStringFactory::AddDefinition(const TStringList& fields, const std::vector<TDataMask>& data,
+                                   const TDefinitionPlace& place)
 {
-    TStringizableInput* input = CreateInput(fields);
+    TStringizableInput* input = CreateInput(fields, data);
     SetPlace(input, place);
     FStringizables.push_back(input);
     FInputs.push_back(input);
@@ -80,17 +81,29 @@ void TStringFactory::AddDefinition(const TStringList& fields, const TDefinitionP
 
 TStringizableInput* TStringFactory::CreateInput(const TStringList& fields)
 {
+    return CreateInput(fields, {});
+}
+
+TStringizableInput* TStringFactory::CreateInput(const TStringList& fields, const std::vector<TDataMask>& data)
+{
     const TKindField kind = ReadKindField(fields[0]);
     if (kind.IsReference)
         return ReferencedInput(fields[0], kind.Reference);
-    return CreateNewInput(kind.Letter, kind.Marked, fields);
+    TStringList shown;
+    for (int i = 0; i < fields.Count(); ++i) {
+        const bool escape = IsCaptionField(kind.Letter, i) && static_cast<size_t>(i) < data.size();
+        shown.Add(escape ? DoubleDataBytes(fields[i], data[static_cast<size_t>(i)], '&') : fields[i]);
+    }
+    return CreateNewInput(kind.Letter, kind.Marked, shown);
 }
 
 TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, const TStringList& fields)
 {
     TInputContext context{FFileChooser, {}};
-    if (letter == 'p' && FSources.Variables)
-        context.HomeFolder = FSources.Variables("HOME").value_or(std::string());
+    if (letter == 'p' && FSources.Variables) {
+        if (const std::optional<TVariableValue> home = FSources.Variables("HOME"))
+            context.HomeFolder = home->Text;
+    }
     std::unique_ptr<TStringizableInput> created = CreateInputOfKind(letter, FOwner, fields, context);
     if (!created)
         throw ETemplateError(fields[0] + "Unknown Command");

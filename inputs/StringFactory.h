@@ -24,8 +24,8 @@ struct TTemplateSources {
     const TFileReader& FileReader;
     /// The character set of the template's bytes, for the scanner and for the texts shown.
     const TLocale& Locale;
-    /// Where the template's %NAME% references are looked up.
-    TVariableLookup Variables;
+    /// Where the template's %NAME% references are looked up, and which values are data.
+    TMarkedLookup Variables;
 };
 
 class TStringFactory : public TAbstractStringFactory, private TTemplateSink {
@@ -42,6 +42,9 @@ public:
     /// Creates the input a definition names and places its row, or returns the earlier input a
     /// back-reference names.
     TStringizableInput* CreateInput(const TStringList& fields);
+    /// The same, where data marks the bytes of each field that came from a parameter: an "&"
+    /// among them shows in a caption as itself, never as a mnemonic.
+    TStringizableInput* CreateInput(const TStringList& fields, const std::vector<TDataMask>& data);
 
     /// Where the bytes go that no scanner rule accepts (a stray ">"); standard output by default.
     void SetEcho(std::function<void(char)> echo) { FEcho = std::move(echo); }
@@ -54,8 +57,9 @@ public:
     std::vector<TRememberable*> NewInputs() const;
 
 private:
-    void AddText(const std::string& text) override;
-    void AddDefinition(const TStringList& fields, const TDefinitionPlace& place) override;
+    void AddText(const std::string& text, const TDataMask& data) override;
+    void AddDefinition(const TStringList& fields, const std::vector<TDataMask>& data,
+                       const TDefinitionPlace& place) override;
     TStringizableInput* CreateNewInput(char letter, bool marked, const TStringList& fields);
     TStringizableInput* ReferencedInput(const std::string& kind, int n) const;
     void FitOwnerHeight();

@@ -366,9 +366,10 @@ private slots:
         QTest::newRow("1 MB parameter in text and in every kind's value")
             << QByteArray("echo \"%1%\" <Is|S|%1%><Ip|P|%1%><Ic|C|%1%><Im|M|M|%1%><Ix|X|x|%1%><Ir|R|r|%1%>")
             << QList<QByteArray>{megabyte} << QByteArray() << "echo \"" + megabyte + "\" " + megabyte.repeated(6);
-        QTest::newRow("line feeds in a parameter are dropped, in text and in a value")
+        // A parameter is data: its line feeds are part of the name it holds, not line breaks.
+        QTest::newRow("line feeds in a parameter arrive, in text and in a value")
             << QByteArray("echo %1% <Is|Name|%1%>") << QList<QByteArray>{"a\nb\r\nc"} << QByteArray()
-            << QByteArray("echo ab\rc ab\rc");
+            << QByteArray("echo a\nb\r\nc a\nb\r\nc");
     }
 
     void hostileParameters()

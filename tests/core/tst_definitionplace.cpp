@@ -14,8 +14,8 @@ namespace {
 // Records "[N TEXT]" for each definition; a kind field "Iz" throws as a kind would.
 class TPlaceSink : public TTemplateSink {
 public:
-    void AddText(const std::string&) override {}
-    void AddDefinition(const TStringList& fields, const TDefinitionPlace& place) override
+    void AddText(const std::string&, const TDataMask&) override {}
+    void AddDefinition(const TStringList& fields, const std::vector<TDataMask>&, const TDefinitionPlace& place) override
     {
         if (fields[0] == "Iz")
             throw EStringListError("List index out of bounds (0)");

@@ -1,5 +1,7 @@
 // The scanner's token streams, with the bytes it passes to standard output, written on one line.
 
+#include "core/Environment.h"
+#include "core/ExpandEnvironment.h"
 #include "core/Scanner.h"
 
 #include <QTest>
@@ -7,11 +9,11 @@
 namespace {
 
 // "[text:a][field:Is][last:z]" plus "{>}" where a byte went to standard output.
-QByteArray Scan(const QByteArray& input, TLeadByteRule rule)
+QByteArray Scan(const TMarkedText& input, TLeadByteRule rule)
 {
     QByteArray out;
     TScanner scanner(rule, [&out](char byte) { out += "{" + QByteArray(1, byte) + "}"; });
-    scanner.SetScanInput(input.toStdString());
+    scanner.SetScanInput(input);
     for (int token = scanner.NextToken(); token != TOKEN_END; token = scanner.NextToken()) {
         const QByteArray value = QByteArray::fromStdString(scanner.TokenValue());
         switch (token) {
@@ -23,6 +25,18 @@ QByteArray Scan(const QByteArray& input, TLeadByteRule rule)
         }
     }
     return out;
+}
+
+QByteArray Scan(const QByteArray& input, TLeadByteRule rule)
+{
+    return Scan(TMarkedText{input.toStdString(), TDataMask(static_cast<size_t>(input.size()), false)}, rule);
+}
+
+// The template expanded with parameter 1 (data) and an inherited variable SYNTAX (not data).
+TMarkedText ExpandedWith(const QByteArray& line, const QByteArray& parameter)
+{
+    const TEnvironment environment({"SYNTAX=<Ix|y>"}, {parameter.toStdString()});
+    return ExpandMarked(line.toStdString(), [&](const std::string& name) { return environment.Lookup(name); });
 }
 
 } // namespace
@@ -103,6 +117,62 @@ private slots:
         QFETCH(QByteArray, tokens);
         const auto rule = doubleByte ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes;
         QCOMPARE(Scan(input, rule), tokens);
+    }
+
+    void parameterBytesAreNeverSyntax_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("parameter");
+        QTest::addColumn<bool>("doubleByte");
+        QTest::addColumn<QByteArray>("tokens");
+
+        QTest::newRow("brackets and bar in literal text stay text")
+            << QByteArray("x %1% y") << QByteArray("a|b>c<Ix|x|y>") << false << QByteArray("[text:x a|b>c<Ix|x|y> y]");
+        QTest::newRow("parameter in a definition cannot close it or add one")
+            << QByteArray("x \"<@Is|File|%1%>\" \"%1%\"") << QByteArray("a|b>c<Ix|x|y>") << false
+            << QByteArray("[text:x \"][field:@Is][field:File][last:a|b>c<Ix|x|y>][text:\" \"a|b>c<Ix|x|y>\"]");
+        QTest::newRow("quote in a field opens no quoted stretch")
+            << QByteArray("<Is|%1%|v>") << QByteArray("a\"b") << false << QByteArray("[field:Is][field:a\"b][last:v]");
+        QTest::newRow("quote in a quoted stretch does not close it")
+            << QByteArray("<Is|\"%1%|\">") << QByteArray("x\"y") << false << QByteArray("[field:Is][last:\"x\"y|\"]");
+        QTest::newRow("line break stays in the text")
+            << QByteArray("a %1% b") << QByteArray("x\ny") << false << QByteArray("[text:a x\ny b]");
+        QTest::newRow("line break stays in the field")
+            << QByteArray("<Is|%1%>") << QByteArray("x\ny") << false << QByteArray("[field:Is][last:x\ny]");
+        QTest::newRow("parameter cannot finish <<> or <>>")
+            << QByteArray("x<%1%|y> <%1%") << QByteArray("<>") << false << QByteArray("[text:x][field:<>][last:y][text: ]");
+        QTest::newRow("starred parameters are data")
+            << QByteArray("<Is|%1*%>") << QByteArray("a|b>") << false << QByteArray("[field:Is][last:\"a|b>\" ]");
+        QTest::newRow("definition left open stays open")
+            << QByteArray("<Is|%1%") << QByteArray(">") << false << QByteArray("[field:Is]");
+        QTest::newRow("inherited variable still carries syntax")
+            << QByteArray("%SYNTAX%") << QByteArray("") << false << QByteArray("[field:Ix][last:y]");
+        QTest::newRow("lead byte of a parameter does not swallow the bar after it")
+            << QByteArray("<Is|%1%|v>") << QByteArray("\x81") << true << QByteArray("[field:Is][field:\x81][last:v]");
+        QTest::newRow("lead byte and its trail byte inside a parameter pair")
+            << QByteArray("<Is|%1%|v>") << QByteArray("\x81|") << true << QByteArray("[field:Is][field:\x81|][last:v]");
+    }
+
+    void parameterBytesAreNeverSyntax()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, parameter);
+        QFETCH(bool, doubleByte);
+        QFETCH(QByteArray, tokens);
+        const auto rule = doubleByte ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes;
+        QCOMPARE(Scan(ExpandedWith(line, parameter), rule), tokens);
+    }
+
+    void tokenDataMarksTheParameterBytes()
+    {
+        TScanner scanner;
+        scanner.SetScanInput(ExpandedWith("<Is|&%1%>x%1%", "&"));
+        QCOMPARE(scanner.NextToken(), int(TOKEN_FIELD));
+        QVERIFY(scanner.TokenData() == TDataMask({false, false}));
+        QCOMPARE(scanner.NextToken(), int(TOKEN_LAST_FIELD));
+        QVERIFY(scanner.TokenData() == TDataMask({false, true}));
+        QCOMPARE(scanner.NextToken(), int(TOKEN_TEXT));
+        QVERIFY(scanner.TokenData() == TDataMask({false, true}));
     }
 
     void longTextRunComesBackWhole()

@@ -30,8 +30,11 @@ private slots:
             << QByteArray("\"my editor.exe") << QByteArray("\"my editor.exe") << QByteArray("");
         QTest::newRow("quoted stretch inside a word") << QByteArray("x\"a b\"y z") << QByteArray("x\"a b\"y")
                                                       << QByteArray("z");
-        QTest::newRow("quote right after a closing quote opens nothing")
-            << QByteArray("\"a\"\"b c\"") << QByteArray("\"a\"\"b") << QByteArray("c\"");
+        // The argument rule reads "a""b c" as the one name a"b c; the program part agrees.
+        QTest::newRow("doubled quote inside quotes keeps the stretch open")
+            << QByteArray("\"a\"\"b c\" d") << QByteArray("\"a\"\"b c\"") << QByteArray("d");
+        QTest::newRow("quote after a closed stretch opens a new one")
+            << QByteArray("\"a\"x\"b c\" d") << QByteArray("\"a\"x\"b c\"") << QByteArray("d");
 
         QTest::newRow("high byte before a blank") << QByteArray("\x81 \x82") << QByteArray("\x81") << QByteArray("\x82");
         QTest::newRow("high byte before a quote") << QByteArray("\x93\"a b\" c") << QByteArray("\x93\"a b\"")

@@ -685,6 +685,41 @@ private slots:
         QVERIFY(!QFile::exists(FDir->filePath("pwned")));
     }
 
+    // A parameter is data, however much of the template language it holds, and a double quote
+    // arrives as it was given or typed. The Alt+OK box shows the line that runs, quotes doubled.
+    void valuesArriveAsGiven_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QByteArrayList>("args");
+
+        QTest::newRow("file name holding the template's syntax")
+            << QByteArray("record \"<@Is|&File|%1%>\" \"%1%\"") << QStringList{"Q&A | <Ix|x|y> \"v\".md"}
+            << QStringList{"key alt+Return", "box record \"Q&A | <Ix|x|y> \"\"v\"\".md\" \"Q&A | <Ix|x|y> \"\"v\"\".md\"",
+                           "key Return"}
+            << QByteArrayList{"Q&A | <Ix|x|y> \"v\".md", "Q&A | <Ix|x|y> \"v\".md"};
+        QTest::newRow("typed quote inside quotes")
+            << QByteArray("record -e \"<@Is|&Pattern|>\"") << QStringList{}
+            << QStringList{"type say \"hi\" there", "key Return"} << QByteArrayList{"-e", "say \"hi\" there"};
+    }
+
+    void valuesArriveAsGiven()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, parameters);
+        QFETCH(QStringList, steps);
+        QFETCH(QByteArrayList, args);
+        STEP(Launch(line, parameters));
+        STEP(WaitForActive(FDialogTitle));
+        for (const QString& step : steps)
+            STEP(Do(step));
+        STEP(Finish(0));
+        const QList<TRun> runs = Runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].Args, args);
+    }
+
     // Alt+letter and Space act on the key press: the key typed next, however soon, finds the
     // choice made. Qt's own mnemonic clicked a tenth of a second late, after the Enter; Space
     // clicked on its release, which came too late once Tab had moved the focus.

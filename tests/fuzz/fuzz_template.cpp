@@ -1,12 +1,14 @@
 // libFuzzer target: arbitrary bytes through every step of loading a template that needs no
 // widgets — the first line of the file, %NAME% expansion, the scanner under both lead-byte rules,
-// the token loop and the reading of each definition's kind field.
+// the token loop and the reading of each definition's kind field. What follows the first line
+// break is a parameter: whatever bytes it holds, it never changes the token structure.
 //
 // A template that cannot be loaded must fail with one of the program's own exceptions, which the
 // program shows in an error box. Anything else is a finding: a crash, a hang, a leak, undefined
 // behaviour, another exception escaping, or one of the invariants below broken.
 
 #include "core/CommandArguments.h"
+#include "core/CommandJoin.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"
@@ -41,9 +43,9 @@ namespace {
             Broken(#condition);                                                                              \
     } while (0)
 
-// The variables a template may meet: parameters as the start-up publishes them, and values that
-// hold the template's own syntax, a line feed, lead bytes and a long run.
-std::optional<std::string> FakeVariable(const std::string& name)
+// The variables a template may meet: parameters as the start-up publishes them (data), and
+// values that hold the template's own syntax, a line feed, lead bytes and a long run.
+std::optional<TVariableValue> FakeVariable(const std::string& name)
 {
     static const std::map<std::string, std::string> variables = {
         {"1", "foo"},
@@ -60,7 +62,10 @@ std::optional<std::string> FakeVariable(const std::string& name)
         {"long", std::string(5000, 'v')},
     };
     const auto it = variables.find(name);
-    return it == variables.end() ? std::nullopt : std::optional(it->second);
+    if (it == variables.end())
+        return std::nullopt;
+    const bool parameter = name == "1" || name == "2" || name == "1*" || name == "2*";
+    return TVariableValue{it->second, parameter};
 }
 
 std::optional<std::string> NoVariable(const std::string&)
@@ -68,11 +73,14 @@ std::optional<std::string> NoVariable(const std::string&)
     return std::nullopt;
 }
 
-// Text with no variable defined comes back unchanged, however its percent signs stand.
-std::string CheckExpansion(const std::string& text)
+// Text with no variable defined comes back unchanged, however its percent signs stand; every
+// expanded byte has its mark.
+TMarkedText CheckExpansion(const std::string& text)
 {
     CHECK(ExpandEnvironment(text, NoVariable) == text);
-    return ExpandEnvironment(text, FakeVariable);
+    TMarkedText expanded = ExpandMarked(text, FakeVariable);
+    CHECK(expanded.Data.size() == expanded.Text.size());
+    return expanded;
 }
 
 // Drives the scanner by hand: every token is known, consumes input, and hands out bytes of the
@@ -123,15 +131,20 @@ std::optional<int> ReferenceNumber(const std::string& text)
 // the dialog would start with, each input yielding its definition's last field.
 class TRecordingSink : public TTemplateSink {
 public:
-    void AddText(const std::string& text) override
+    void AddText(const std::string& text, const TDataMask& data) override
     {
         CHECK(!text.empty());
-        Command += text;
+        CHECK(data.size() == text.size());
+        FCommand.AppendLiteral(text, data);
     }
 
-    void AddDefinition(const TStringList& fields, const TDefinitionPlace& place) override
+    void AddDefinition(const TStringList& fields, const std::vector<TDataMask>& data,
+                       const TDefinitionPlace& place) override
     {
         CHECK(fields.Count() >= 1);
+        CHECK(data.size() == static_cast<size_t>(fields.Count()));
+        for (int i = 0; i < fields.Count(); ++i)
+            CHECK(data[static_cast<size_t>(i)].size() == fields[i].size());
         // The definition as written, for messages: from its "<", cut short whatever its bytes.
         CHECK(!place.Text.empty() && place.Text[0] == '<' && place.Text.size() <= 256);
         CHECK(place.FieldCount == fields.Count());
@@ -149,16 +162,17 @@ public:
             CHECK(number && *number == kind.Reference);
             if (kind.Reference < 1 || static_cast<size_t>(kind.Reference) > FValues.size())
                 throw ETemplateError("no input " + fields[0]);
-            Command += FValues[static_cast<size_t>(kind.Reference) - 1];
+            FCommand.AppendValue(FValues[static_cast<size_t>(kind.Reference) - 1]);
             return;
         }
         FValues.push_back(fields[fields.Count() - 1]);
-        Command += FValues.back();
+        FCommand.AppendValue(FValues.back());
     }
 
-    std::string Command;
+    std::string Command() const { return FCommand.Text(); }
 
 private:
+    TCommandJoin FCommand;
     std::vector<std::string> FValues;
 };
 
@@ -170,12 +184,11 @@ std::optional<std::string> Load(const std::string& bytes, TLeadByteRule rule)
         const std::string first = FirstLine(bytes);
         CHECK(first.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
         CHECK(bytes.compare(0, first.size(), first) == 0);
-        const std::string line = CheckExpansion(first);
         TScanner scanner(rule, [](char) {});
-        scanner.SetScanInput(line);
+        scanner.SetScanInput(CheckExpansion(first));
         TRecordingSink sink;
         ConsumeTokens(scanner, sink);
-        return sink.Command;
+        return sink.Command();
     } catch (const Exception& e) {
         CHECK(!e.Message().empty());
         return std::nullopt;
@@ -221,14 +234,63 @@ void CheckLaunch(const std::string& command)
     }
 }
 
+// The token structure of a scanned line: each token's code, the length of its value, which of its
+// bytes are data and what its template bytes are; and the bytes the scanner rejected.
+std::string TokenStructure(const TMarkedText& line, TLeadByteRule rule)
+{
+    std::string structure;
+    TScanner scanner(rule, [&structure](char byte) { structure += "{" + std::string(1, byte) + "}"; });
+    scanner.SetScanInput(line);
+    for (int token = scanner.NextToken(); token != TOKEN_END; token = scanner.NextToken()) {
+        const std::string& value = scanner.TokenValue();
+        const TDataMask& data = scanner.TokenData();
+        CHECK(data.size() == value.size());
+        structure += "[" + std::to_string(token) + ":";
+        for (size_t i = 0; i < value.size(); ++i)
+            structure += data[i] ? std::string("\x01") : std::string(1, value[i]);
+        structure += "]";
+    }
+    return structure;
+}
+
+// The parameter with every byte but its double quotes made inert: the same length, and the same
+// length of every starred value, which doubles the quotes.
+std::string InertLike(const std::string& parameter)
+{
+    std::string inert = parameter;
+    for (char& byte : inert) {
+        if (byte != '"')
+            byte = 'a';
+    }
+    return inert;
+}
+
+// No byte of a parameter changes the tokens of a template: the line scanned with the parameter
+// and with an inert one of its length is cut into the same tokens, with the same template bytes
+// and the data at the same places.
+void CheckParameterIsData(const std::string& line, const std::string& parameter, TLeadByteRule rule)
+{
+    const TEnvironment given({}, {parameter, parameter});
+    const TEnvironment inert({}, {InertLike(parameter), InertLike(parameter)});
+    const TMarkedText withGiven = ExpandMarked(line, [&given](const std::string& name) { return given.Lookup(name); });
+    const TMarkedText withInert = ExpandMarked(line, [&inert](const std::string& name) { return inert.Lookup(name); });
+    CHECK(withGiven.Data == withInert.Data);
+    CHECK(TokenStructure(withGiven, rule) == TokenStructure(withInert, rule));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     CheckLaunch(bytes);
+    // A parameter never holds a NUL byte: an argument ends at it.
+    const size_t lineEnd = bytes.find_first_of(std::string("\r\n\0", 3));
+    const std::string parameter = lineEnd == std::string::npos ? std::string() : bytes.substr(lineEnd + 1);
+    const std::string line = bytes.substr(0, lineEnd);
     for (TLeadByteRule rule : {TLeadByteRule::SingleBytes, TLeadByteRule::DoubleByteCharset}) {
         CheckScanner(bytes, rule);
+        CheckParameterIsData(line, parameter.substr(0, parameter.find('\0')), rule);
         if (const std::optional<std::string> command = Load(bytes, rule))
             CheckLaunch(*command);
     }

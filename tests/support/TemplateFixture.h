@@ -5,6 +5,7 @@
 #include "TemplateFile.h"
 
 #include "app/MainForm.h"
+#include "core/Environment.h"
 #include "inputs/StringFactory.h"
 #include "platform/X11DesktopWindows.h"
 
