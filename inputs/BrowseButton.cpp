@@ -40,13 +40,13 @@ void TBrowseButton::SetCaption(const QString& caption)
 
 void TBrowseButton::Browse(bool otherKind)
 {
-    const TFileChoice choice = ChoiceForPath(FField->text(), QDir::currentPath());
+    const TFileChoice choice = ChoiceForPath(FField->text(), QDir::currentPath(), FHome);
     Open(otherKind ? OtherKindOf(choice) : choice);
 }
 
 void TBrowseButton::BrowseFor(TFileChoice::TMode mode)
 {
-    const TFileChoice choice = ChoiceForPath(FField->text(), QDir::currentPath());
+    const TFileChoice choice = ChoiceForPath(FField->text(), QDir::currentPath(), FHome);
     Open(choice.Mode == mode ? choice : OtherKindOf(choice));
 }
 
@@ -58,7 +58,7 @@ void TBrowseButton::Open(TFileChoice choice)
     const QString previous = FField->text();
     const std::optional<QString> chosen = FChooser->Choose(choice, window());
     if (chosen && !chosen->isEmpty())
-        FField->setText(FieldTextFor(QDir::cleanPath(*chosen), previous, QDir::currentPath()));
+        FField->setText(FieldTextFor(QDir::cleanPath(*chosen), previous, QDir::currentPath(), FHome));
     FField->setFocus(Qt::OtherFocusReason);
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// The field's caption, for the chooser's title and the button's tooltip.
     void SetCaption(const QString& caption);
+    /// The folder a leading "~" in the field stands for; none by default.
+    void SetHomeFolder(const QString& home) { FHome = home; }
     /// Opens the chooser at the field's path and puts what the user chose into the field.
     void Browse(bool otherKind);
     /// The same for the given kind of entry, whatever the field names.
@@ -35,5 +37,6 @@ private:
     QLineEdit* const FField;
     TFileChooser* const FChooser;
     QString FTitle;
+    QString FHome;
     bool FShiftOnRelease = false;
 };

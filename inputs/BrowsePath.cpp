@@ -7,15 +7,15 @@ namespace {
 
 const QString kHomePrefix = QStringLiteral("~/");
 
-bool IsUnderHome(const QString& text)
+bool IsUnderHome(const QString& text, const QString& home)
 {
-    return text == QLatin1String("~") || text.startsWith(kHomePrefix);
+    return !home.isEmpty() && (text == QLatin1String("~") || text.startsWith(kHomePrefix));
 }
 
-QString AbsolutePath(const QString& text, const QString& currentDir)
+QString AbsolutePath(const QString& text, const QString& currentDir, const QString& home)
 {
-    if (IsUnderHome(text))
-        return QDir::cleanPath(QDir::homePath() + text.mid(1));
+    if (IsUnderHome(text, home))
+        return QDir::cleanPath(home + text.mid(1));
     return QDir::cleanPath(QDir(currentDir).absoluteFilePath(text));
 }
 
@@ -33,14 +33,14 @@ QString NearestExistingFolder(QString path)
 
 } // namespace
 
-TFileChoice ChoiceForPath(const QString& text, const QString& currentDir)
+TFileChoice ChoiceForPath(const QString& text, const QString& currentDir, const QString& home)
 {
     TFileChoice choice;
     if (text.isEmpty()) {
         choice.Directory = NearestExistingFolder(QDir::cleanPath(currentDir));
         return choice;
     }
-    const QString absolute = AbsolutePath(text, currentDir);
+    const QString absolute = AbsolutePath(text, currentDir, home);
     const QFileInfo info(absolute);
     if (info.isDir()) {
         choice.Mode = TFileChoice::Folder;
@@ -65,16 +65,17 @@ TFileChoice OtherKindOf(TFileChoice choice)
     return choice;
 }
 
-QString FieldTextFor(const QString& chosen, const QString& previousText, const QString& currentDir)
+QString FieldTextFor(const QString& chosen, const QString& previousText, const QString& currentDir,
+                     const QString& home)
 {
     if (previousText.isEmpty() || QDir::isAbsolutePath(previousText))
         return chosen;
-    if (IsUnderHome(previousText)) {
-        const QString home = QDir::cleanPath(QDir::homePath());
-        if (chosen == home)
+    if (IsUnderHome(previousText, home)) {
+        const QString folder = QDir::cleanPath(home);
+        if (chosen == folder)
             return QStringLiteral("~");
-        if (chosen.startsWith(home + '/'))
-            return '~' + chosen.mid(home.size());
+        if (chosen.startsWith(folder + '/'))
+            return '~' + chosen.mid(folder.size());
         return chosen;
     }
     return QDir(currentDir).relativeFilePath(chosen);

@@ -22,6 +22,7 @@ TPathInput::TPathInput(QWidget* owner, const TStringList& fields, TFileChooser* 
       FBrowse(new TBrowseButton(FEdit, chooser, owner)),
       FHome(std::move(home))
 {
+    FBrowse->SetHomeFolder(QString::fromLocal8Bit(FHome));
     FBrowse->hide();
 }
 

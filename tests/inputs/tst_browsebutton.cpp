@@ -21,10 +21,11 @@ namespace {
 
 // A scratch tree that is the current directory and home while the test runs:
 //   <root>/dir/file.txt, <root>/dir/sub/, <root>/other/, <root>/home/notes.txt
-// with <root>/dir current and <root>/home as HOME. "$T" in a test's text stands for <root>.
+// with <root>/dir current; <root>/home is the HOME a form is given. "$T" in a test's text stands
+// for <root>.
 class TScratchTree {
 public:
-    TScratchTree() : FSavedDir(QDir::currentPath()), FSavedHome(qgetenv("HOME"))
+    TScratchTree() : FSavedDir(QDir::currentPath())
     {
         QDir root(FRoot.path());
         root.mkpath("dir/sub");
@@ -33,17 +34,13 @@ public:
         Touch("dir/file.txt");
         Touch("home/notes.txt");
         QDir::setCurrent(root.filePath("dir"));
-        qputenv("HOME", root.filePath("home").toLocal8Bit());
     }
-    ~TScratchTree()
-    {
-        QDir::setCurrent(FSavedDir);
-        qputenv("HOME", FSavedHome);
-    }
+    ~TScratchTree() { QDir::setCurrent(FSavedDir); }
     TScratchTree(const TScratchTree&) = delete;
     TScratchTree& operator=(const TScratchTree&) = delete;
 
     QString Expand(QString text) const { return text.replace("$T", FRoot.path()); }
+    std::string Home() const { return QDir(FRoot.path()).filePath("home").toStdString(); }
 
 private:
     void Touch(const QString& name)
@@ -55,12 +52,12 @@ private:
 
     QTemporaryDir FRoot;
     QString FSavedDir;
-    QByteArray FSavedHome;
 };
 
-// A template with path rows, shown, with its window active.
+// A template with path rows, shown, with its window active; "~" stands for home.
 struct TShownForm : TTemplateFixture {
-    explicit TShownForm(const QByteArray& line) : TTemplateFixture(line)
+    explicit TShownForm(const QByteArray& line, const std::string& home = "/nonexistent-home")
+        : TTemplateFixture(line, "t.cmdform", EnvironmentWith({"HOME=" + home}))
     {
         Form->show();
         if (!QTest::qWaitForWindowExposed(Form.get()))
@@ -113,7 +110,7 @@ private slots:
         QFETCH(QString, directory);
         QFETCH(QString, fileName);
         TScratchTree tree;
-        TShownForm t("<Ip|&Save as>");
+        TShownForm t("<Ip|&Save as>", tree.Home());
         t.Field(0)->setText(tree.Expand(text));
         t.Button(0)->click();
 
@@ -152,14 +149,16 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, shown);
         TScratchTree tree;
-        TShownForm t("[<Ip|Path>]");
+        TShownForm t("[<Ip|Path>]", tree.Home());
         t.Field(0)->setText(tree.Expand(text));
         if (!chosen.isNull())
             t.FileChooser->Answer = tree.Expand(chosen);
         t.Button(0)->click();
 
         QCOMPARE(t.Field(0)->text(), tree.Expand(shown));
-        QCOMPARE(t.Command(), "[" + tree.Expand(shown).toLocal8Bit() + "]");
+        // The command gets the home folder where the field shows "~".
+        const QString sent = shown.startsWith("~/") ? "$T/home" + shown.mid(1) : shown;
+        QCOMPARE(t.Command(), "[" + tree.Expand(sent).toLocal8Bit() + "]");
     }
 
     void keysAndModifiersChooseTheKind_data()
@@ -194,7 +193,7 @@ private slots:
         QFETCH(TFileChoice::TMode, mode);
         QFETCH(QString, directory);
         TScratchTree tree;
-        TShownForm t("<Ip|Path>");
+        TShownForm t("<Ip|Path>", tree.Home());
         TEditForPath* field = t.Field(0);
         TBrowseButton* button = t.Button(0);
         field->setText(text);
