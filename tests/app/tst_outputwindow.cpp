@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "platform/ChildProcess.h"
 #include "platform/DesktopLauncher.h"
+#include "platform/ProcessEnvironment.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -154,7 +155,7 @@ private slots:
         QFETCH(bool, dialogStays);
         const QString file = WriteTemplateFile(FDir.path(), "sh -c \"echo run <Is|Name|x>; exit 3\"", "run.cmdform");
         const std::vector<std::string> args{file.toStdString()};
-        TFakeServices fakes = MakeFakeServices(PublishParameters(args));
+        TFakeServices fakes = MakeFakeServices(PublishParameters(args, TLinuxProcessEnvironment()));
         fakes.Services.Launcher = std::make_unique<TDesktopLauncher>();
         fakes.Keys->Held = Qt::KeyboardModifiers(held);
         TMainForm form(std::move(fakes.Services), TMainForm::TOKAction::ShowOutput);
@@ -191,7 +192,7 @@ private slots:
     {
         const QString file = WriteTemplateFile(FDir.path(), "cmdform-no-such-program <Is|Name|x>", "bad.cmdform");
         const std::vector<std::string> args{file.toStdString()};
-        TFakeServices fakes = MakeFakeServices(PublishParameters(args));
+        TFakeServices fakes = MakeFakeServices(PublishParameters(args, TLinuxProcessEnvironment()));
         fakes.Services.Launcher = std::make_unique<TDesktopLauncher>();
         TRecordingBoxes& boxes = *fakes.Boxes;
         TMainForm form(std::move(fakes.Services), TMainForm::TOKAction::ShowOutput);
