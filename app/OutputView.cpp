@@ -83,10 +83,14 @@ void TOutputView::DropLinesAbove(qint64 first)
     FShownFirst = first;
 }
 
-// The view empties and goes on from line, which RewriteLastLine then writes.
+// The view empties and goes on from line, which RewriteLastLine then writes. Removing all text
+// through a cursor costs a few milliseconds where clearing the document, which resets it and has
+// the view lay it out anew, held the window still for tens.
 void TOutputView::RestartAt(qint64 line)
 {
-    document()->clear();
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
     FShownFirst = line;
     FShownEnd = line + 1;
 }
