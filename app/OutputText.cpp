@@ -230,19 +230,36 @@ void TOutputText::SetStream(TLine& line, qsizetype from, qsizetype count, TStrea
     std::fill(line.Marks.begin() + from, line.Marks.begin() + from + count, stream);
 }
 
+// Lines are dropped as soon as a new one is begun, not only at the end of a read: the line just
+// dropped then lends its storage to the new one. The closed lines only grow within a read, so
+// whatever goes here would go at its end as well.
 void TOutputText::NewLine()
 {
     FClosedSize += Cost(FLines.back());
     FLines.emplace_back();
     FColumn = 0;
+    KeepWithinBudget();
 }
 
 void TOutputText::KeepWithinBudget()
 {
     while (FLines.size() > 1 && Size() > FBudget) {
         FClosedSize -= Cost(FLines.front());
+        ReuseStorage(FLines.front().Text);
         FLines.pop_front();
         ++FFirstLine;
+    }
+}
+
+// A flood of short lines would otherwise cost an allocation and a free for every line. Only a
+// small buffer is taken over: what it holds beyond its characters is no more than the overhead
+// a line is charged, so the budget still bounds the memory.
+void TOutputText::ReuseStorage(QString& dropped)
+{
+    QString& text = FLines.back().Text;
+    if (text.capacity() == 0 && dropped.isDetached() && dropped.capacity() <= kLineOverhead / 2) {
+        text.swap(dropped);
+        text.truncate(0);
     }
 }
 

@@ -72,6 +72,7 @@ private:
     void NewLine();
     void EraseLine(const QString& parameter);
     void KeepWithinBudget();
+    void ReuseStorage(QString& dropped);
     static qsizetype Cost(const TLine& line);
 
     const qsizetype FBudget;

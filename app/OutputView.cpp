@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <algorithm>
+
 namespace {
 
 QTextCharFormat StreamFormat(TOutputText::TStream stream)
@@ -43,16 +45,26 @@ TOutputView::TOutputView(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
-bool TOutputView::Sync(const TOutputText& text, qint64 maxNewLines)
+TOutputView::TProgress TOutputView::Sync(const TOutputText& text, qint64 maxLines)
 {
+    maxLines = std::max<qint64>(maxLines, 1);
     QScrollBar* bar = verticalScrollBar();
     const bool following = bar->value() == bar->maximum();
     DropLinesAbove(text.FirstLine());
+    const bool skip = text.EndLine() - FShownEnd > maxLines;
+    if (skip)
+        RestartAt(text.EndLine() - maxLines);
     RewriteLastLine(text);
-    AppendLines(text, FShownEnd + std::min(maxNewLines, text.EndLine() - FShownEnd));
+    const qint64 added = std::min(maxLines, text.EndLine() - FShownEnd);
+    AppendLines(text, FShownEnd + added);
+    if (!skip)
+        PrependLines(text, std::max(text.FirstLine(), FShownFirst - (maxLines - added)));
     if (following)
         bar->setValue(bar->maximum());
-    return FShownEnd == text.EndLine();
+    if (skip)
+        return TProgress::SkippedAhead;
+    return FShownFirst == text.FirstLine() && FShownEnd == text.EndLine() ? TProgress::Complete
+                                                                          : TProgress::Partial;
 }
 
 void TOutputView::DropLinesAbove(qint64 first)
@@ -60,9 +72,7 @@ void TOutputView::DropLinesAbove(qint64 first)
     if (first <= FShownFirst)
         return;
     if (first >= FShownEnd) {
-        document()->clear();
-        FShownFirst = first;
-        FShownEnd = first + 1;
+        RestartAt(first);
         return;
     }
     // By position: moving the cursor block by block would lay out every block it passes.
@@ -73,6 +83,18 @@ void TOutputView::DropLinesAbove(qint64 first)
     FShownFirst = first;
 }
 
+// The view empties and goes on from line, which RewriteLastLine then writes. Removing all text
+// through a cursor costs a few milliseconds where clearing the document, which resets it and has
+// the view lay it out anew, held the window still for tens.
+void TOutputView::RestartAt(qint64 line)
+{
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    FShownFirst = line;
+    FShownEnd = line + 1;
+}
+
 void TOutputView::RewriteLastLine(const TOutputText& text)
 {
     QTextCursor cursor(document()->lastBlock());
@@ -81,14 +103,32 @@ void TOutputView::RewriteLastLine(const TOutputText& text)
     InsertLine(cursor, text, FShownEnd - 1);
 }
 
-// The new lines go in as few insertions as there are runs of one stream: each line feed in an
-// inserted text becomes a block, far cheaper than a block inserted by itself per line.
 void TOutputView::AppendLines(const TOutputText& text, qint64 end)
 {
     if (FShownEnd >= end)
         return;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
+    InsertLines(cursor, text, FShownEnd, end, true);
+    FShownEnd = end;
+}
+
+// Older lines that a skip ahead left out go in above the shown ones; the last line is never
+// among them, so each ends in its line feed.
+void TOutputView::PrependLines(const TOutputText& text, qint64 first)
+{
+    if (first >= FShownFirst)
+        return;
+    QTextCursor cursor(document());
+    InsertLines(cursor, text, first, FShownFirst, false);
+    FShownFirst = first;
+}
+
+// The lines go in as few insertions as there are runs of one stream: each line feed in an
+// inserted text becomes a block, far cheaper than a block inserted by itself per line. The line
+// feed goes before each line when appending, after it when inserting above.
+void TOutputView::InsertLines(QTextCursor& cursor, const TOutputText& text, qint64 from, qint64 to, bool feedFirst)
+{
     cursor.beginEditBlock();
     QString run;
     TOutputText::TStream runStream = TOutputText::Output;
@@ -100,12 +140,15 @@ void TOutputView::AppendLines(const TOutputText& text, qint64 end)
         runStream = stream;
         run += chars;
     };
-    for (; FShownEnd < end; ++FShownEnd) {
-        add(u"\n", runStream);
-        const TOutputText::TLine& line = text.Line(FShownEnd);
+    for (qint64 index = from; index < to; ++index) {
+        if (feedFirst)
+            add(u"\n", runStream);
+        const TOutputText::TLine& line = text.Line(index);
         ForEachRun(line, [&](qsizetype start, qsizetype length, TOutputText::TStream stream) {
             add(QStringView(line.Text).mid(start, length), stream);
         });
+        if (!feedFirst)
+            add(u"\n", runStream);
     }
     if (!run.isEmpty())
         cursor.insertText(run, StreamFormat(runStream));

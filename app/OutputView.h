@@ -14,15 +14,27 @@ class TOutputView : public QPlainTextEdit {
 public:
     explicit TOutputView(QWidget* parent = nullptr);
 
-    /// Shows what text holds now, or the first maxNewLines of the lines new to the view: false
-    /// when some are left for the next call. Only the difference is applied: lines dropped at the
-    /// top are removed, the line that was still being written is written again, new lines added.
-    bool Sync(const TOutputText& text, qint64 maxNewLines = std::numeric_limits<qint64>::max());
+    enum class TProgress {
+        Complete,     ///< the view reads the same as the text
+        Partial,      ///< lines are left for the next call
+        SkippedAhead, ///< more arrived than one call adds: the newest were shown, older ones left
+    };
+
+    /// Shows what text holds now, adding at most maxLines lines new to the view. Only the
+    /// difference is applied: lines dropped at the top are removed, the line that was still being
+    /// written is written again, new lines added. The newest lines come first: when more arrived
+    /// than maxLines, the view starts again from the newest maxLines and the older lines still
+    /// kept are added above them by later calls, so a flood never has the view insert lines the
+    /// text drops before they could be seen.
+    TProgress Sync(const TOutputText& text, qint64 maxLines = std::numeric_limits<qint64>::max());
 
 private:
     void DropLinesAbove(qint64 first);
+    void RestartAt(qint64 line);
     void RewriteLastLine(const TOutputText& text);
     void AppendLines(const TOutputText& text, qint64 end);
+    void PrependLines(const TOutputText& text, qint64 first);
+    void InsertLines(QTextCursor& cursor, const TOutputText& text, qint64 from, qint64 to, bool feedFirst);
     void InsertLine(QTextCursor& cursor, const TOutputText& text, qint64 index);
 
     // The document's blocks are the lines [FShownFirst, FShownEnd) of the text; it always has one.

@@ -119,10 +119,14 @@ void TOutputWindow::Receive(TWatchedProcess::TStream stream, const QByteArray& b
 
 void TOutputWindow::ShowOutput()
 {
-    const bool complete = FView->Sync(*FText, kLinesPerSync);
+    const TOutputView::TProgress progress = FView->Sync(*FText, kLinesPerSync);
     FDroppedNote->setVisible(FText->Dropped());
-    if (!complete)
+    // While lines arrive faster than the view takes them, it shows the newest at the usual pace
+    // and the reading gets the time; what is left is added turn by turn once the flood eases.
+    if (progress == TOutputView::TProgress::Partial)
         FSyncTimer->start(0);
+    else if (progress == TOutputView::TProgress::SkippedAhead)
+        FSyncTimer->start(kSyncIntervalMs);
 }
 
 void TOutputWindow::ShowStatus()

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <limits>
+
 namespace {
 
 // A read is written "o:bytes" or "e:bytes" (standard output or standard error).
@@ -26,6 +28,21 @@ QString Marks(const TOutputText& text)
         const TOutputText::TLine& line = text.Line(index);
         for (qsizetype i = 0; i < line.Text.size(); ++i)
             marks += line.StreamAt(i) == TOutputText::Errors ? u'e' : u'o';
+    }
+    return marks;
+}
+
+// The same for what the view shows: characters drawn in a colour of their own are errors.
+QString Marks(const TOutputView& view)
+{
+    QString marks;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        if (block != view.document()->begin())
+            marks += u'|';
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const bool coloured = fragment.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush);
+            marks += QString(fragment.fragment().length(), coloured ? u'e' : u'o');
+        }
     }
     return marks;
 }
@@ -136,31 +153,49 @@ private slots:
     }
 
     // The view mirrors the text by applying differences; whatever arrived in between, including
-    // an overwritten last line and lines dropped at the top, it must read the same as the text.
+    // an overwritten last line, lines dropped at the top and more lines than one call adds, it
+    // must end up reading the same as the text, in the same colours.
     void viewShowsWhatTheTextHolds_data()
     {
+        constexpr qint64 all = std::numeric_limits<qint64>::max();
         QTest::addColumn<qsizetype>("budget");
+        QTest::addColumn<qint64>("linesPerSync");
         QTest::addColumn<QByteArrayList>("reads");
-        QTest::newRow("lines in pieces") << qsizetype(1 << 20) << QByteArrayList{"o:ab", "o:c\nde", "e:f\n", "o:g"};
+        QTest::newRow("lines in pieces") << qsizetype(1 << 20) << all << QByteArrayList{"o:ab", "o:c\nde", "e:f\n", "o:g"};
         QTest::newRow("progress overwriting the line being shown")
-            << qsizetype(1 << 20) << QByteArrayList{"o:1%", "o:\r2%", "o:\r\x1b[K3", "o:\n"};
+            << qsizetype(1 << 20) << all << QByteArrayList{"o:1%", "o:\r2%", "o:\r\x1b[K3", "o:\n"};
         QTest::newRow("lines dropped at the top while the view is behind")
-            << qsizetype(400) << QByteArrayList{"o:one\ntwo\n", "o:three\nfour\nfive\nsix\n", "e:seven", "o:\n8\n9"};
+            << qsizetype(400) << all << QByteArrayList{"o:one\ntwo\n", "o:three\nfour\nfive\nsix\n", "e:seven", "o:\n8\n9"};
         QTest::newRow("everything shown dropped at once")
-            << qsizetype(300) << QByteArrayList{"o:a\nb", "o:\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"};
+            << qsizetype(300) << all << QByteArrayList{"o:a\nb", "o:\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"};
+        QTest::newRow("more than one call adds: the newest first, older ones above later")
+            << qsizetype(1 << 20) << qint64(2) << QByteArrayList{"o:1\n2\n3\n4\n5\n6\n7", "e:\n8\n9", "o:\n10"};
+        QTest::newRow("older lines dropped while they are still being added above")
+            << qsizetype(700) << qint64(2) << QByteArrayList{"o:a\nb\nc\nd\ne", "e:\nf\rg\n", "o:h\ni", "o:\nj\nk\nl"};
+        QTest::newRow("both streams on a progress line while the view skips ahead")
+            << qsizetype(1 << 20) << qint64(1)
+            << QByteArrayList{"o:1\n2\n3\n4\n", "e:50%", "o:\r6", "e:\n7\n", "o:8\r", "e:9\n"};
     }
 
     void viewShowsWhatTheTextHolds()
     {
         QFETCH(qsizetype, budget);
+        QFETCH(qint64, linesPerSync);
         QFETCH(QByteArrayList, reads);
         TOutputText text(budget);
         TOutputView view;
         for (const QByteArray& read : reads) {
             Feed(text, {read});
-            view.Sync(text);
-            QCOMPARE(view.toPlainText(), text.PlainText());
+            if (view.Sync(text, linesPerSync) == TOutputView::TProgress::Complete) {
+                QCOMPARE(view.toPlainText(), text.PlainText());
+                QCOMPARE(Marks(view), Marks(text));
+            }
         }
+        // Each call adds a line at least: the view has caught up within as many calls as there are lines.
+        for (qint64 left = text.EndLine() - text.FirstLine(); view.Sync(text, linesPerSync) != TOutputView::TProgress::Complete; --left)
+            QVERIFY(left > 0);
+        QCOMPARE(view.toPlainText(), text.PlainText());
+        QCOMPARE(Marks(view), Marks(text));
     }
 
     void viewColoursErrors()
