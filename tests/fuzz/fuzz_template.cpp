@@ -253,13 +253,14 @@ std::string TokenStructure(const TMarkedText& line, TLeadByteRule rule)
     return structure;
 }
 
-// The parameter with every byte but its double quotes made inert: the same length, and the same
-// length of every starred value, which doubles the quotes.
+// The parameter with every byte but its double quotes, slashes and dots made inert: the same
+// length, the same length of every starred value, which doubles the quotes, and of every part of
+// it as a file name ("1:dir", "1:stem", …), which are cut at slashes and dots.
 std::string InertLike(const std::string& parameter)
 {
     std::string inert = parameter;
     for (char& byte : inert) {
-        if (byte != '"')
+        if (byte != '"' && byte != '/' && byte != '.')
             byte = 'a';
     }
     return inert;
