@@ -440,6 +440,15 @@ class TestEndToEnd : public QObject {
         return ReadLaunchRecords(FRecords);
     }
 
+    /// The arguments of every command run so far, in the order they ran.
+    QList<QByteArrayList> ArgsOfRuns() const
+    {
+        QList<QByteArrayList> args;
+        for (const TRun& run : Runs())
+            args << run.Args;
+        return args;
+    }
+
     bool WaitForRuns(int count)
     {
         return WaitUntil(QStringLiteral("%1 run(s) of the command").arg(count), [&] { return Runs().size() >= count; });
@@ -492,6 +501,20 @@ class TestEndToEnd : public QObject {
         }
         Fail(QStringLiteral("no button ") + button);
         return std::nullopt;
+    }
+
+    /// Starts cmdform as Launch does, takes the steps in its dialog and waits for it to exit with
+    /// status.
+    bool RunDialog(const QByteArray& line, const QStringList& arguments, const QStringList& steps,
+                   const QStringList& options = {}, int status = 0)
+    {
+        if (!Launch(line, arguments, options) || !WaitForActive(FDialogTitle))
+            return false;
+        for (const QString& step : steps) {
+            if (!Do(step))
+                return false;
+        }
+        return Finish(status);
     }
 
     /// One step of a scripted session: "key K ...", "keydown K", "keyup K" (a key held across the next
@@ -710,11 +733,7 @@ private slots:
         QFETCH(QStringList, parameters);
         QFETCH(QStringList, steps);
         QFETCH(QByteArrayList, args);
-        STEP(Launch(line, parameters));
-        STEP(WaitForActive(FDialogTitle));
-        for (const QString& step : steps)
-            STEP(Do(step));
-        STEP(Finish(0));
+        STEP(RunDialog(line, parameters, steps));
         const QList<TRun> runs = Runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].Args, args);
@@ -740,11 +759,7 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QFETCH(QByteArrayList, args);
-        STEP(Launch("record <Ix|Chec&k|-v|-q> <Ir|&Level|Lo&w|1|&High|2> <@Is|&Name|x>", {}));
-        STEP(WaitForActive(FDialogTitle));
-        for (const QString& step : steps)
-            STEP(Do(step));
-        STEP(Finish(0));
+        STEP(RunDialog("record <Ix|Chec&k|-v|-q> <Ir|&Level|Lo&w|1|&High|2> <@Is|&Name|x>", {}, steps));
         const QList<TRun> runs = Runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].Args, args);
@@ -837,11 +852,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, output);
 
-        STEP(Launch("record <Is|&Word|hello> last", {}, options));
-        STEP(WaitForActive(FDialogTitle));
-        for (const QString& step : steps)
-            STEP(Do(step));
-        STEP(Finish(status));
+        STEP(RunDialog("record <Is|&Word|hello> last", {}, steps, options, status));
 
         QCOMPARE(FCmdform->Output(), output);
         const QList<TRun> done = Runs();
@@ -853,34 +864,16 @@ private slots:
     void rememberedValueComesBackUntilForgotten()
     {
         const QByteArray line = "record <@Is|&Word|hello>";
-        STEP(Launch(line, {}, {"--remember"}));
-        STEP(WaitForActive(FDialogTitle));
-        STEP(Do("key End"));
-        STEP(Do("type -again"));
-        STEP(Do("key Return"));
-        STEP(Finish(0));
-
-        STEP(Launch(line, {}, {"--remember"}));
-        STEP(WaitForActive(FDialogTitle));
-        STEP(Do("key Return"));
-        STEP(Finish(0));
-
-        QList<QByteArrayList> args;
-        for (const TRun& run : Runs())
-            args << run.Args;
-        QCOMPARE(args, QList<QByteArrayList>({{"hello-again"}, {"hello-again"}}));
+        STEP(RunDialog(line, {}, {"key End", "type -again", "key Return"}, {"--remember"}));
+        STEP(RunDialog(line, {}, {"key Return"}, {"--remember"}));
+        QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>({{"hello-again"}, {"hello-again"}}));
 
         const QString file = FDir->filePath("form.cmdform");
         STEP(StartCmdform({"--forget", file}));
         STEP(Finish(0));
-        STEP(Launch(line, {}, {"--remember"}));
-        STEP(WaitForActive(FDialogTitle));
-        STEP(Do("key Return"));
-        STEP(Finish(0));
+        STEP(RunDialog(line, {}, {"key Return"}, {"--remember"}));
 
-        args.clear();
-        for (const TRun& run : Runs())
-            args << run.Args;
+        const QList<QByteArrayList> args = ArgsOfRuns();
         QCOMPARE(args.count({"hello"}), 1);
         QCOMPARE(args.size(), 3);
     }
