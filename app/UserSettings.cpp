@@ -1,5 +1,7 @@
 #include "app/UserSettings.h"
 
+#include "core/BaseFolder.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -23,11 +25,7 @@ std::optional<bool> ReadSwitch(const QString& text)
 
 std::string UserSettingsPath(const TVariableLookup& variables)
 {
-    const std::optional<std::string> config = variables("XDG_CONFIG_HOME");
-    if (config && config->starts_with('/'))
-        return *config + "/cmdform/cmdform.conf";
-    const std::optional<std::string> home = variables("HOME");
-    return (home ? *home : std::string()) + "/.config/cmdform/cmdform.conf";
+    return XdgBaseFolder(variables, "XDG_CONFIG_HOME", ".config") + "/cmdform/cmdform.conf";
 }
 
 TUserSettings ReadUserSettings(const std::string& path, const std::function<void(const std::string&)>& warn)

@@ -1,5 +1,6 @@
 #include "platform/StateFolderStore.h"
 
+#include "core/BaseFolder.h"
 #include "core/Exceptions.h"
 #include "core/RememberedFile.h"
 
@@ -174,9 +175,5 @@ void TStateFolderStore::MakeFolder() const
 
 std::string DefaultStateFolder(const TVariableLookup& variables)
 {
-    const std::optional<std::string> state = variables("XDG_STATE_HOME");
-    if (state && state->starts_with('/'))
-        return *state + "/cmdform";
-    const std::optional<std::string> home = variables("HOME");
-    return (home ? *home : std::string()) + "/.local/state/cmdform";
+    return XdgBaseFolder(variables, "XDG_STATE_HOME", ".local/state") + "/cmdform";
 }
