@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-
-#include <algorithm>
+#include <QScrollBar>
 
 namespace {
 
@@ -33,8 +32,8 @@ TRunQuestionBox::TRunQuestionBox(const QString& command, QWidget* parent)
     setWindowTitle(QStringLiteral("Run this template's command?"));
     FCommand->setAccessibleName(QStringLiteral("The command"));
     FCommand->setFrameShape(QFrame::StyledPanel);
-    const int lines = std::clamp(int(command.size()) * fontMetrics().averageCharWidth() / kTextWidth + 2, 2, kMostLines);
-    FCommand->setMinimumSize(kTextWidth, lines * fontMetrics().lineSpacing());
+    FCommand->setMinimumWidth(kTextWidth);
+    FCommand->setFixedHeight(FCommand->WrappedHeight(kTextWidth - FCommand->verticalScrollBar()->sizeHint().width(), kMostLines));
 
     auto* buttons = new QDialogButtonBox(this);
     FRun = buttons->addButton(QStringLiteral("&Run"), QDialogButtonBox::AcceptRole);
@@ -50,7 +49,7 @@ TRunQuestionBox::TRunQuestionBox(const QString& command, QWidget* parent)
                                                   "outside your template folders, so it may come from anywhere. "
                                                   "OK runs this command:"),
                                    this));
-    layout->addWidget(FCommand, 1);
+    layout->addWidget(FCommand);
     layout->addWidget(WrappedLabel(QStringLiteral("To trust the template from now on, make it executable "
                                                   "(chmod +x) or move it to ~/.local/share/cmdform/templates/."),
                                    this));

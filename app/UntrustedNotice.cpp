@@ -6,29 +6,12 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTextDocument>
-
-#include <algorithm>
 
 namespace {
 
 // A longer line scrolls inside the band, so the rows keep their room.
 constexpr int kMostLines = 4;
 constexpr int kMargin = 6;
-
-// The height the view needs to show text wrapped at width, at most kMostLines lines.
-int WrappedHeight(const TCommandLineView& view, int width)
-{
-    QTextDocument probe;
-    probe.setDefaultFont(view.font());
-    probe.setDocumentMargin(view.document()->documentMargin());
-    probe.setDefaultTextOption(view.document()->defaultTextOption());
-    probe.setPlainText(view.toPlainText());
-    probe.setTextWidth(width);
-    const int margins = 2 * int(view.document()->documentMargin()) + 2 * view.frameWidth();
-    const int most = kMostLines * view.fontMetrics().lineSpacing() + margins;
-    return std::min(int(probe.size().height()) + 2 * view.frameWidth(), most);
-}
 
 } // namespace
 
@@ -47,7 +30,7 @@ TUntrustedNotice::TUntrustedNotice(const QString& templateLine, int width, QWidg
     layout->addWidget(heading);
     layout->addWidget(FLine);
     const int textWidth = width - 2 * kMargin - 2 * frameWidth() - FLine->verticalScrollBar()->sizeHint().width();
-    FLine->setFixedHeight(WrappedHeight(*FLine, textWidth));
+    FLine->setFixedHeight(FLine->WrappedHeight(textWidth, kMostLines));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
