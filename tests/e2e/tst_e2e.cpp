@@ -1102,7 +1102,7 @@ private slots:
 
         const QList<TRun> runs = Runs();
         QCOMPARE(runs.size(), 1);
-        QByteArrayList expected{"-czf", files[0].toUtf8() + ".tar.gz"};
+        QByteArrayList expected{"-czf", files[0].toUtf8() + ".tar.gz", "--"};
         for (const QString& file : files)
             expected << file.toUtf8();
         QCOMPARE(runs[0].Args, expected);
