@@ -1,5 +1,13 @@
 # Run by CPack on the Debian package's staging tree before it is packed: adds the files Debian's
 # policy asks of every package and removes what its strip step would have.
+
+# A binary built without Debian's hardening flags (-DCMDFORM_HARDEN=OFF, the sanitizer build) is no
+# package's.
+if(NOT CPACK_CMDFORM_HARDENED)
+  message(FATAL_ERROR "cmdform was built without Debian's hardening flags (CMDFORM_HARDEN=OFF or "
+                      "CMDFORM_SANITIZE=ON): configure a build with the defaults to make the package")
+endif()
+
 set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 set(doc "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/${CPACK_PACKAGE_NAME}")
 file(MAKE_DIRECTORY "${doc}")
