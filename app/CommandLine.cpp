@@ -66,6 +66,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             ForgetAction(line, option == "--forget" ? TCommandLine::Forget : TCommandLine::ForgetAll);
         else if (option == "-o" || option == "--show-output")
             line.ShowOutput = true;
+        else if (option == "--from-desktop")
+            line.FromDesktop = true;
         else {
             line.Action = TCommandLine::UsageError;
             line.Error = "unknown option '" + option + "'";
@@ -111,6 +113,12 @@ Options (only before TEMPLATE-FILE; everything after it is an argument):
       --forget       forget the values kept for TEMPLATE-FILE (one or more)
                      and exit
       --forget-all   forget the values kept for every template and exit
+      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
+                     this): unless the template is trusted, the dialog shows
+                     its line and the first OK asks before running anything.
+                     Trusted are executable templates (chmod +x) and those in
+                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
+                     the system's cmdform folders ($XDG_DATA_DIRS/cmdform/)
   -h, --help         show this help and exit
   -V, --version      show the version and exit
       --             end of options

@@ -12,6 +12,9 @@ struct TCommandLine {
     bool Check = false; ///< load each template without showing it, report errors and warnings
     bool Remember = false; ///< keep the values of an OK for the next opening of the template
     bool ShowOutput = false; ///< OK runs the command and shows its output and status in a window
+    /// The desktop opened the template (a double-click): one that is not trusted shows its line
+    /// and asks before its command first runs.
+    bool FromDesktop = false;
     /// The template file, then its parameters, exactly as given. With Check: the parameters
     /// alone; for Forget, the template files.
     std::vector<std::string> Args;

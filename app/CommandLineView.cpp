@@ -2,6 +2,9 @@
 
 #include <QMimeData>
 #include <QTextBoundaryFinder>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -58,6 +61,23 @@ QString TCommandLineView::CommandLineBetween(int shownStart, int shownEnd) const
     }
     text += QStringView(FShown).mid(from, shownEnd - from);
     return text;
+}
+
+int TCommandLineView::WrappedHeight(int width, int mostLines) const
+{
+    // The lines the text wraps into, counted on a document laid out as this view lays out its own.
+    QTextDocument probe;
+    probe.setDefaultFont(font());
+    probe.setDocumentMargin(document()->documentMargin());
+    probe.setDefaultTextOption(document()->defaultTextOption());
+    probe.setPlainText(toPlainText());
+    probe.setTextWidth(width - 2 * frameWidth() - 2 * document()->documentMargin());
+    probe.size();
+    int lines = 0;
+    for (QTextBlock block = probe.begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    lines = std::clamp(lines, 1, mostLines);
+    return lines * fontMetrics().lineSpacing() + 2 * int(document()->documentMargin()) + 2 * frameWidth() + 1;
 }
 
 // Used for the clipboard and for the selection that a middle click pastes.

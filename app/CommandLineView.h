@@ -14,6 +14,9 @@ public:
     const QString& CommandLine() const { return FCommandLine; }
     /// The part of the command line between two positions of the shown text.
     QString CommandLineBetween(int shownStart, int shownEnd) const;
+    /// The height that shows the text wrapped at width (frame included) whole, or its first
+    /// mostLines lines when it needs more; the rest then scrolls.
+    int WrappedHeight(int width, int mostLines) const;
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;

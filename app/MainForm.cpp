@@ -1,8 +1,10 @@
 #include "app/MainForm.h"
 
 #include "app/ExceptionText.h"
+#include "app/UntrustedNotice.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
+#include "inputs/ByteText.h"
 #include "inputs/StringFactory.h"
 
 #include <QApplication>
@@ -216,6 +218,21 @@ void TMainForm::RecallValues()
         FServices.Memory->Recall(FFactory->NewInputs());
 }
 
+void TMainForm::GuardUntrustedTemplate()
+{
+    FAskBeforeRunning = true;
+    if (FUntrustedNotice)
+        return;
+    const QString line = FFactory ? ShownText(FFactory->TemplateLine(), *FServices.Locale) : QString();
+    FUntrustedNotice = new TUntrustedNotice(line, width(), this);
+    static_cast<QBoxLayout*>(layout())->insertWidget(0, FUntrustedNotice);
+    // The band comes on top of the rows' height, which the template's loading fitted; its
+    // heading wraps, so its height depends on the width.
+    const int band = FUntrustedNotice->hasHeightForWidth() ? FUntrustedNotice->heightForWidth(width())
+                                                           : FUntrustedNotice->sizeHint().height();
+    resize(width(), height() + band);
+}
+
 void TMainForm::OKButtonClick()
 {
     // The keys as of the click or key press being handled, read before anything can change them.
@@ -223,6 +240,8 @@ void TMainForm::OKButtonClick()
     const std::string command = FFactory ? FFactory->MakeString() : std::string();
     if (keys & Qt::AltModifier)
         FServices.MessageBoxes->ShowCommandLine(command, this);
+    else if (!AllowedToRun(command))
+        return;
     else if (FOKAction == TOKAction::Print)
         PrintCommand(command);
     else
@@ -313,6 +332,16 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
     // A failed start keeps the dialog and its values, so the user can correct them and try again.
     if (failure)
         ShowError(*failure);
+}
+
+// The first OK of a template that is not trusted asks; once the user has let it run, it runs
+// like any other.
+bool TMainForm::AllowedToRun(const std::string& command)
+{
+    if (FAskBeforeRunning && !FServices.MessageBoxes->AskToRun(command, this))
+        return false;
+    FAskBeforeRunning = false;
+    return true;
 }
 
 // Only the values of a command that was started, or printed for a script to run, are kept: a

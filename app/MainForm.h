@@ -17,6 +17,7 @@ class QPushButton;
 class QScrollArea;
 class QShortcutEvent;
 class TStringFactory;
+class TUntrustedNotice;
 struct TTemplateSources;
 
 class TMainForm : public QDialog {
@@ -54,9 +55,16 @@ public:
     /// Shows the values kept from an earlier OK, when the form has a memory. Called once the
     /// template is loaded, before anything is typed.
     void RecallValues();
+    /// For a template that is not trusted: shows its line above the rows, and makes the first OK
+    /// that runs or prints the command ask first (TMessageBoxes::AskToRun). Called once the
+    /// template is loaded.
+    void GuardUntrustedTemplate();
+    /// The band that shows the line of a template that is not trusted; none for a trusted one.
+    TUntrustedNotice* UntrustedNotice() const { return FUntrustedNotice; }
 
-    /// Builds the command line. With Alt held it is only shown; otherwise it is launched with OK
-    /// disabled, and the dialog closes unless Shift is held or the start failed (which is shown).
+    /// Builds the command line. With Alt held it is only shown; otherwise, once a template that is
+    /// not trusted has been allowed to run, it is launched with OK disabled, and the dialog closes
+    /// unless Shift is held or the start failed (which is shown).
     void OKButtonClick();
     void CancelButtonClick();
     /// Lowers the dialog, frame included, to the available height of the screen it opens on, then
@@ -91,6 +99,7 @@ private:
     void LaunchCommand(const std::string& command, bool keepOpen);
     void PrintCommand(const std::string& command);
     void KeepValues();
+    bool AllowedToRun(const std::string& command);
     void OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen);
     void CheckAllWindowsClosed();
     void ShowError(const std::string& message);
@@ -112,4 +121,7 @@ private:
     QList<QPointer<TOutputWindow>> FOutputWindows;
     TOutputWindow::TCloseQuestion FCloseQuestion;
     int FLastExitCode = 0;
+    TUntrustedNotice* FUntrustedNotice = nullptr;
+    /// The template is not trusted and the user has not yet let its command run.
+    bool FAskBeforeRunning = false;
 };

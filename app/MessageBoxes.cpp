@@ -1,6 +1,7 @@
 #include "app/MessageBoxes.h"
 
 #include "app/CommandLineBox.h"
+#include "app/RunQuestionBox.h"
 
 #include <QMessageBox>
 
@@ -17,4 +18,10 @@ void TQtMessageBoxes::ShowCommandLine(const std::string& command, QWidget* paren
 {
     TCommandLineBox box(QString::fromLocal8Bit(command), parent);
     box.exec();
+}
+
+bool TQtMessageBoxes::AskToRun(const std::string& command, QWidget* parent)
+{
+    TRunQuestionBox box(QString::fromLocal8Bit(command), parent);
+    return box.exec() == QDialog::Accepted;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// TMessageBoxes: every box that tells the user something and waits for OK: the errors, before
-// the dialog opens and after, and the command line that OK with Alt shows.
+// TMessageBoxes: every box that tells the user something and waits for an answer: the errors,
+// before the dialog opens and after, the command line that OK with Alt shows, and the question
+// before a template that is not trusted runs.
 
 #include <string>
 
@@ -13,6 +14,9 @@ public:
     virtual void ShowError(const std::string& message, QWidget* parent) = 0;
     /// The command line, to read and select, over parent.
     virtual void ShowCommandLine(const std::string& command, QWidget* parent) = 0;
+    /// Asks over parent whether the command of a template that is not trusted may run, showing it
+    /// whole; true only for Run.
+    virtual bool AskToRun(const std::string& command, QWidget* parent) = 0;
 };
 
 /// The boxes on the screen, each modal until the user closes it.
@@ -20,4 +24,5 @@ class TQtMessageBoxes : public TMessageBoxes {
 public:
     void ShowError(const std::string& message, QWidget* parent) override;
     void ShowCommandLine(const std::string& command, QWidget* parent) override;
+    bool AskToRun(const std::string& command, QWidget* parent) override;
 };

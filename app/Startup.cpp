@@ -8,6 +8,7 @@
 #include "core/Environment.h"
 #include "inputs/StringFactory.h"
 #include "platform/ProcessEnvironment.h"
+#include "platform/TrustedTemplate.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -129,6 +130,10 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
         TMainForm form(std::move(services), OKAction(line));
         form.RequestFrameExtents();
         BuildDialog(&form, line.Args, RejectedBytes(line));
+        // A double-click opens whatever template was downloaded; the command line, scripts and
+        // the user's own file-manager actions name templates the user chose.
+        if (line.FromDesktop && !TemplateIsTrusted(line.Args[0], variables))
+            form.GuardUntrustedTemplate();
         if (line.ShowOutput)
             return RunWithOutputWindows(form);
         const int result = form.exec();

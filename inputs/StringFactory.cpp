@@ -35,6 +35,7 @@ void TStringFactory::LoadTemplate(std::string path)
         throw ETemplateError(path + " is empty");
     try {
         const std::string line = FirstLine(std::move(bytes));
+        FTemplateLine = line;
         TScanner scanner(FSources.Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
                                                               : TLeadByteRule::SingleBytes,
                          FEcho);

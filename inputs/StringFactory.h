@@ -52,6 +52,8 @@ public:
     void SetFileChooser(TFileChooser* chooser) { FFileChooser = chooser; }
 
     QWidget* FocusControl() const { return FFocusControl; }
+    /// The template's line as the file holds it, before expansion; empty until one is loaded.
+    const std::string& TemplateLine() const { return FTemplateLine; }
     const std::vector<TStringizableInput*>& Inputs() const { return FInputs; }
     /// The inputs in definition order, each once: back-references are the same inputs again.
     std::vector<TRememberable*> NewInputs() const;
@@ -67,6 +69,7 @@ private:
     QWidget* const FOwner;
     QWidget* FContainer;
     QWidget* FFocusControl = nullptr;
+    std::string FTemplateLine;
     std::vector<TStringizableInput*> FInputs;
     std::function<void(char)> FEcho;
     const TTemplateSources FSources;

@@ -1,5 +1,18 @@
 # Run by CPack on the Debian package's staging tree before it is packed: adds the files Debian's
 # policy asks of every package and removes what its strip step would have.
+
+# CPack runs it without the project's policies; those of the project's minimum version hold here,
+# CMP0007 among them, without which lists drop their empty elements (the licence's blank lines).
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.22)
+
+# A binary built without Debian's hardening flags (-DCMDFORM_HARDEN=OFF, the sanitizer build) is no
+# package's.
+if(NOT CPACK_CMDFORM_HARDENED)
+  message(FATAL_ERROR "cmdform was built without Debian's hardening flags (CMDFORM_HARDEN=OFF or "
+                      "CMDFORM_SANITIZE=ON): configure a build with the defaults to make the package")
+endif()
+
 set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 set(doc "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/${CPACK_PACKAGE_NAME}")
 file(MAKE_DIRECTORY "${doc}")
@@ -37,3 +50,5 @@ set(overrides "${root}${CPACK_PACKAGING_INSTALL_PREFIX}/share/lintian/overrides"
 file(MAKE_DIRECTORY "${overrides}")
 file(COPY_FILE "${CPACK_CMDFORM_SOURCE_DIR}/packaging/lintian-overrides" "${overrides}/${CPACK_PACKAGE_NAME}")
 file(CHMOD "${overrides}/${CPACK_PACKAGE_NAME}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+cmake_policy(POP)

@@ -139,6 +139,28 @@ private slots:
             QCOMPARE(line.Error, std::string("--show-output and --print cannot be used together"));
     }
 
+    // The desktop entry's double-click says so; as a parameter it is only a parameter.
+    void fromDesktop_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("fromDesktop");
+        QTest::addColumn<QString>("args");
+        QTest::newRow("before the template") << "--from-desktop t" << true << "t";
+        QTest::newRow("with the other options of the desktop entry") << "--from-desktop -o t" << true << "t";
+        QTest::newRow("after the template it is a parameter") << "t --from-desktop" << false << "t --from-desktop";
+    }
+
+    void fromDesktop()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, fromDesktop);
+        QFETCH(QString, args);
+        const TCommandLine line = ParseCommandLine(Split(arguments));
+        QCOMPARE(line.Action, TCommandLine::ShowDialog);
+        QCOMPARE(line.FromDesktop, fromDesktop);
+        QCOMPARE(Join(line.Args), args);
+    }
+
     void unknownOptionIsNamed()
     {
         QCOMPARE(ParseCommandLine({"--frobnicate", "t"}).Error, std::string("unknown option '--frobnicate'"));

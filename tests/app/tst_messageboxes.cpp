@@ -1,9 +1,13 @@
 // The boxes on the screen: an error is a critical box of plain text over the window it concerns;
-// the command line is a box of selectable text, titled with the line itself.
+// the command line is a box of selectable text, titled with the line itself; the question before
+// an untrusted template runs shows the whole command and runs it only on Run.
 
 #include "OpenBoxes.h"
 
 #include "app/MessageBoxes.h"
+#include "app/RunQuestionBox.h"
+
+#include <QPushButton>
 
 #include <QTest>
 
@@ -56,6 +60,47 @@ private slots:
         QVERIFY(box.Selectable);
         QCOMPARE(box.Parent, &parent);
         QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void runQuestion_data()
+    {
+        QTest::addColumn<QString>("key"); // what the user does in the box
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("Enter: Cancel is the default") << "Return" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("Alt+R") << "Alt+R" << true;
+        QTest::newRow("a click on Run") << "click Run" << true;
+    }
+
+    void runQuestion()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, runs);
+        QWidget parent;
+        QString shown;
+        QWidget* over = nullptr;
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<TRunQuestionBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            shown = box->ShownCommand();
+            over = box->parentWidget();
+            if (key == "click Run")
+                QTest::mouseClick(box->RunButton(), Qt::LeftButton);
+            else
+                QTest::keySequence(box->focusWidget(), QKeySequence(key));
+            // A button's Alt+letter clicks a little later. A box still open then would keep the
+            // test waiting.
+            closed = QTest::qWaitFor([box] { return !box->isVisible(); }, 1000);
+            if (!closed)
+                box->done(2);
+        });
+        const bool answer = TQtMessageBoxes().AskToRun("sh -c \"rm -rf ~\" \u202ex", &parent);
+        QVERIFY2(closed, "the box stayed open");
+        QCOMPARE(answer, runs);
+        QCOMPARE(shown, QString("sh -c \"rm -rf ~\" [U+202E]x"));
+        QCOMPARE(over, &parent);
     }
 };
 

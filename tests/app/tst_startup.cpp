@@ -3,6 +3,7 @@
 #include "FakeServices.h"
 #include "TemplateFile.h"
 
+#include "app/MainForm.h"
 #include "app/Startup.h"
 #include "core/Environment.h"
 #include "platform/ProcessEnvironment.h"
@@ -159,6 +160,41 @@ private slots:
         QCOMPARE(RunStartup(Args({path}), [&](const std::string& m) { reports << m.c_str(); }), 0);
         QCOMPARE(caption, QString("plain"));
         QVERIFY(reports.isEmpty());
+    }
+
+    // Only a template opened from the desktop is checked; one the user made executable passes.
+    void desktopOpeningGuardsUntrustedTemplates_data()
+    {
+        QTest::addColumn<bool>("fromDesktop");
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("from the command line") << false << false << false;
+        QTest::newRow("from the desktop") << true << false << true;
+        QTest::newRow("from the desktop, executable") << true << true << false;
+    }
+
+    void desktopOpeningGuardsUntrustedTemplates()
+    {
+        QFETCH(bool, fromDesktop);
+        QFETCH(bool, executable);
+        QFETCH(bool, guarded);
+        QTemporaryDir dir;
+        const QString path = WriteTemplateFile(dir.path(), "ls -l\n", "downloaded.cmdform");
+        if (executable)
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser));
+
+        std::optional<bool> shownGuarded;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TMainForm*>(QApplication::activeModalWidget());
+            if (form)
+                shownGuarded = form->UntrustedNotice() != nullptr;
+            QApplication::activeModalWidget()->close();
+        });
+        TCommandLine line;
+        line.FromDesktop = fromDesktop;
+        line.Args = Args({path});
+        QCOMPARE(RunStartup(line, [](const std::string&) {}), 0);
+        QCOMPARE(shownGuarded, std::optional<bool>(guarded));
     }
 
     void errorBoxAlsoWritesStandardError()

@@ -519,7 +519,8 @@ class TestEndToEnd : public QObject {
 
     /// One step of a scripted session: "key K ...", "keydown K", "keyup K" (a key held across the next
     /// steps), "type TEXT", "click [MODIFIER+]ok|cancel|close",
-    /// "box TITLE" (a box with that title is answered) or "runs N" (N commands have run so far).
+    /// "box TITLE" (a box with that title is answered), "ask TITLE" (a box with that title has the
+    /// keys, to be answered by the next step) or "runs N" (N commands have run so far).
     bool Do(const QString& step)
     {
         const QString verb = step.section(' ', 0, 0);
@@ -532,6 +533,8 @@ class TestEndToEnd : public QObject {
             return Type(rest);
         if (verb == "box")
             return AnswerBox(rest.toUtf8());
+        if (verb == "ask")
+            return WaitForBox(rest.toUtf8());
         if (verb == "runs")
             return WaitForRuns(rest.toInt());
         if (verb == "click") {
@@ -619,8 +622,9 @@ private slots:
         FEnvironment.insert("XDG_RUNTIME_DIR", runtime);
         FEnvironment.insert("CMDFORM_RECORD_DIR", FRecords);
         FEnvironment.insert("PATH", bin + ':' + FEnvironment.value("PATH"));
-        // Settings and kept values of this test alone, never the user's.
+        // Settings, kept values and trusted templates of this test alone, never the user's.
         FEnvironment.insert("XDG_CONFIG_HOME", FDir->filePath("config"));
+        FEnvironment.insert("XDG_DATA_HOME", FDir->filePath("data"));
         FEnvironment.insert("XDG_STATE_HOME", FDir->filePath("state"));
 
         // Each test starts on an empty desktop: the windows of the test before are gone.
@@ -1098,10 +1102,51 @@ private slots:
 
         const QList<TRun> runs = Runs();
         QCOMPARE(runs.size(), 1);
-        QByteArrayList expected{"-czf", files[0].toUtf8() + ".tar.gz"};
+        QByteArrayList expected{"-czf", files[0].toUtf8() + ".tar.gz", "--"};
         for (const QString& file : files)
             expected << file.toUtf8();
         QCOMPARE(runs[0].Args, expected);
+    }
+
+    void untrustedTemplateAsksBeforeItsFirstRun_data()
+    {
+        QTest::addColumn<QString>("folder");      // where the template lies, in the test's folder
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("steps");
+
+        const QStringList asked{"key Return", "box Run this template's command?", "key Return",
+                                "ask Run this template's command?", "key alt+r"};
+        const QStringList runsAtOnce{"key Return"};
+        QTest::newRow("downloaded, opened from the desktop: Enter cancels, Alt+R runs")
+            << "Downloads" << false << QStringList{"--from-desktop"} << asked;
+        QTest::newRow("made executable") << "Downloads" << true << QStringList{"--from-desktop"} << runsAtOnce;
+        QTest::newRow("in the user's template folder")
+            << "data/cmdform/templates" << false << QStringList{"--from-desktop"} << runsAtOnce;
+        QTest::newRow("downloaded, from the command line") << "Downloads" << false << QStringList{} << runsAtOnce;
+    }
+
+    // A template opened from the desktop that is neither executable nor in the user's folders
+    // asks before its command first runs, Cancel being what Enter presses; whatever was cancelled
+    // never ran, so one run in all means the answer held.
+    void untrustedTemplateAsksBeforeItsFirstRun()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, executable);
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, steps);
+
+        QVERIFY(QDir().mkpath(FDir->filePath(folder)));
+        const QString file = WriteTemplateFile(FDir->filePath(folder), "record <@Is|&Word|hello>", "form.cmdform");
+        if (executable)
+            QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFile::ExeOwner | QFile::ExeUser));
+        FDialogTitle = "form";
+        STEP(StartCmdform(options + QStringList{file}));
+        STEP(WaitForActive(FDialogTitle));
+        for (const QString& step : steps)
+            STEP(Do(step));
+        STEP(Finish(0));
+        QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>{{"hello"}});
     }
 
     // A tool window that stays on top: what it asks for, and what the window manager makes of it

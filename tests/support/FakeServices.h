@@ -50,9 +50,10 @@ public:
     std::function<void()> WhileOpening;
 };
 
-/// A box the form asked for; it is answered at once, as if the user pressed OK.
+/// A box the form asked for; it is answered at once, as if the user pressed OK (or, for the
+/// question before an untrusted template runs, the answer the test chose).
 struct TShownBox {
-    enum TKind { Error, CommandLine };
+    enum TKind { Error, CommandLine, RunQuestion };
     TKind Kind;
     QString Text;
     QWidget* Parent;
@@ -68,7 +69,14 @@ public:
     {
         Shown << TShownBox{TShownBox::CommandLine, QString::fromLocal8Bit(command), parent};
     }
+    bool AskToRun(const std::string& command, QWidget* parent) override
+    {
+        Shown << TShownBox{TShownBox::RunQuestion, QString::fromLocal8Bit(command), parent};
+        return RunAnswer;
+    }
     QList<TShownBox> Shown;
+    /// What the question before an untrusted template runs is answered with: Run or Cancel.
+    bool RunAnswer = false;
 };
 
 /// Answers every chooser with Answer at once, as if the user picked it (or cancelled, when it is

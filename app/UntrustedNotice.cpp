@@ -1,0 +1,40 @@
+#include "app/UntrustedNotice.h"
+
+#include "app/CommandLineView.h"
+#include "app/VisibleText.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace {
+
+// A longer line scrolls inside the band, so the rows keep their room.
+constexpr int kMostLines = 4;
+constexpr int kMargin = 6;
+
+} // namespace
+
+TUntrustedNotice::TUntrustedNotice(const QString& templateLine, int width, QWidget* parent)
+    : QFrame(parent), FLine(new TCommandLineView(VisibleText(templateLine), this))
+{
+    setFrameShape(QFrame::StyledPanel);
+    auto* heading = new QLabel(QStringLiteral("Not one of your templates: check what it runs."), this);
+    heading->setWordWrap(true);
+    FLine->setAccessibleName(QStringLiteral("The template's command line"));
+    FLine->setFocusPolicy(Qt::ClickFocus);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(2);
+    layout->addWidget(heading);
+    layout->addWidget(FLine);
+    const int textWidth = width - 2 * kMargin - 2 * frameWidth() - FLine->verticalScrollBar()->sizeHint().width();
+    FLine->setFixedHeight(FLine->WrappedHeight(textWidth, kMostLines));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QString TUntrustedNotice::ShownLine() const
+{
+    return FLine->CommandLine();
+}

@@ -1,0 +1,66 @@
+#include "core/TemplateTrust.h"
+
+#include "core/BaseFolder.h"
+
+#include <algorithm>
+
+namespace {
+
+// The folders of a colon-separated list that are absolute; relative ones are to be ignored.
+std::vector<std::string> AbsoluteFolders(const std::string& list)
+{
+    std::vector<std::string> folders;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos)
+            end = list.size();
+        const std::string folder = list.substr(start, end - start);
+        if (folder.starts_with('/'))
+            folders.push_back(folder);
+        start = end + 1;
+    }
+    return folders;
+}
+
+std::string WithoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+std::vector<std::string> TrustedTemplateFolders(const TVariableLookup& variables)
+{
+    std::vector<std::string> folders{
+        XdgBaseFolder(variables, "XDG_DATA_HOME", ".local/share") + "/cmdform/templates",
+        XdgBaseFolder(variables, "XDG_CONFIG_HOME", ".config") + "/cmdform",
+    };
+    const std::optional<std::string> dataDirs = variables("XDG_DATA_DIRS");
+    const std::string systemList = dataDirs && !dataDirs->empty() ? *dataDirs : "/usr/local/share/:/usr/share/";
+    for (const std::string& folder : AbsoluteFolders(systemList)) {
+        const std::string base = WithoutTrailingSlashes(folder);
+        folders.push_back((base == "/" ? std::string() : base) + "/cmdform");
+    }
+    return folders;
+}
+
+bool LiesInFolder(const std::string& path, const std::string& folder)
+{
+    if (folder.empty() || path.empty())
+        return false;
+    const std::string inner = WithoutTrailingSlashes(path);
+    const std::string outer = WithoutTrailingSlashes(folder);
+    if (outer == "/")
+        return inner.starts_with('/');
+    return inner == outer || inner.starts_with(outer + "/");
+}
+
+bool IsTrustedTemplate(const TTemplatePlace& place, const std::vector<std::string>& trustedFolders)
+{
+    return place.Executable || std::any_of(trustedFolders.begin(), trustedFolders.end(), [&](const std::string& folder) {
+               return LiesInFolder(place.Folder, folder);
+           });
+}
