@@ -7,9 +7,11 @@
 #include "core/Environment.h"
 #include "core/TemplateError.h"
 #include "core/TemplateWarnings.h"
+#include "core/UnquotedParameters.h"
 #include "inputs/StringFactory.h"
-#include "platform/ProcessEnvironment.h"
 #include "inputs/StringizableInput.h"
+#include "platform/Locale.h"
+#include "platform/ProcessEnvironment.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -66,6 +68,7 @@ public:
             for (const std::string& note : FNotes)
                 FWarnings(TemplateMessage(FFile, std::nullopt, "warning: " + note));
             WarnAboutDefinitions(form);
+            WarnAboutUnquotedParameters(form);
             return RunsOnOK(form);
         } catch (const std::exception& e) {
             FErrors(DescribeException(e));
@@ -132,6 +135,14 @@ private:
             for (const std::string& warning : warnings)
                 FWarnings(TemplateMessage(FFile, *place, "warning: " + warning));
         }
+    }
+
+    void WarnAboutUnquotedParameters(TMainForm& form)
+    {
+        const TLeadByteRule rule = form.TemplateSources().Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
+                                                                                      : TLeadByteRule::SingleBytes;
+        for (const TPlacedWarning& warning : UnquotedParameterWarnings(form.Factory()->TemplateLine(), rule))
+            FWarnings(TemplateMessage(FFile, warning.Place, "warning: " + warning.Text));
     }
 
     // Records who text's Alt+letter belongs to; when it belongs to someone already, says whom.

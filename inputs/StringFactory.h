@@ -52,6 +52,8 @@ public:
     void SetFileChooser(TFileChooser* chooser) { FFileChooser = chooser; }
 
     QWidget* FocusControl() const { return FFocusControl; }
+    /// The template's first line as read, before any %NAME% was expanded.
+    const std::string& TemplateLine() const { return FLine; }
     const std::vector<TStringizableInput*>& Inputs() const { return FInputs; }
     /// The inputs in definition order, each once: back-references are the same inputs again.
     std::vector<TRememberable*> NewInputs() const;
@@ -71,6 +73,7 @@ private:
     std::function<void(char)> FEcho;
     const TTemplateSources FSources;
     TFileChooser* FFileChooser = nullptr;
+    std::string FLine;
 
     // The lists above and in the base only point at pieces; these own them.
     std::vector<std::unique_ptr<TStringString>> FOwnedTexts;

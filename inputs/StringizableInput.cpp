@@ -1,5 +1,6 @@
 #include "inputs/StringizableInput.h"
 
+#include "core/CommandJoin.h"
 #include "core/TemplateError.h"
 #include "platform/Locale.h"
 
@@ -45,4 +46,10 @@ QWidget* TStringizableInput::Attach(QWidget* container)
 QBoxLayout* TStringizableInput::Row() const
 {
     return static_cast<QBoxLayout*>(FPanel->layout());
+}
+
+void TStringizableInput::JoinField(TCommandJoin& command, const std::string& value, int field) const
+{
+    const auto index = static_cast<size_t>(field);
+    command.AppendLiteral(value, index < FFieldData.size() ? FFieldData[index] : TDataMask());
 }
