@@ -351,8 +351,8 @@ private slots:
         for (int i = 1; i <= 1000; ++i)
             many << "p" + QByteArray::number(i);
         QTest::newRow("1 000 parameters")
-            << QByteArray("echo %1000% %999*%<Is|First|%1%><Is|All|%1*%>") << many << QByteArray()
-            << "echo p1000 \"p999\" \"p1000\" p1" + ("\"" + many.join("\" \"") + "\" ");
+            << QByteArray("echo %1000% %999*%<Is|First|%1%> \"<Is|All|%1*%>\"") << many << QByteArray()
+            << "echo p1000 \"p999\" \"p1000\" p1 \"" + ("\"\"" + many.join("\"\" \"\"") + "\"\" ") + "\"";
         // The starred variables repeat every parameter after their own: built for every
         // parameter, these would have taken 0.3 TB. Only what the template refers to is built.
         QList<QByteArray> manyLong;

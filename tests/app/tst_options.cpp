@@ -185,6 +185,36 @@ private slots:
             QVERIFY2(run.Out.contains(part), part);
     }
 
+    // A lone ">" goes to standard output; when that is a pipe nobody reads, the write once ended
+    // cmdform with SIGPIPE (status 141) before its dialog opened.
+    void strayBytesToAClosedPipeLeaveTheDialogOpen()
+    {
+        int ends[2];
+        QCOMPARE(::pipe(ends), 0);
+        ::close(ends[0]);
+        QProcess process;
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("CMDFORM_TRACE", "1");
+        process.setProcessEnvironment(environment);
+        const int unread = ends[1];
+        process.setChildProcessModifier([unread] { ::dup2(unread, STDOUT_FILENO); });
+        process.start(CMDFORM_BINARY, {Template("echo " + QByteArray(100000, '>') + " <Is|&Name|x>")});
+        ::close(unread);
+        QByteArray trace;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                trace += process.readAllStandardError();
+                return trace.contains(" ms show") || process.state() == QProcess::NotRunning;
+            },
+            30000);
+        const bool running = process.state() == QProcess::Running;
+        process.kill();
+        process.waitForFinished();
+        QVERIFY(shown);
+        QVERIFY2(running, qPrintable(QString("ended with %1").arg(process.exitCode())));
+    }
+
     void printModeWritesTheCommandOnOK_data()
     {
         QTest::addColumn<bool>("ok");

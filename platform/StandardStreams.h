@@ -1,0 +1,9 @@
+#pragma once
+// PrepareStandardStreams: cmdform's own standard streams made safe to use, first thing in main.
+
+/// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no file, socket or
+/// pipe cmdform opens later takes a standard stream's number (and its writes, or a started
+/// program's). Ignores SIGPIPE, so that writing to a closed pipe fails as an error instead of
+/// ending cmdform; started programs get the default action back (ResetSignals).
+void PrepareStandardStreams();
+
