@@ -1,6 +1,9 @@
 #include "platform/StandardStreams.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,4 +20,19 @@ void PrepareStandardStreams()
         }
     }
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::optional<std::string> WriteToStandardOutput(const std::string& text)
+{
+    if (std::fflush(stdout) != 0)
+        return std::strerror(errno);
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::strerror(errno);
+        done += static_cast<size_t>(n);
+    }
+    return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -98,6 +99,26 @@ QByteArray CaptureStandardOutput(TBody body)
     QFile file(QString::fromLocal8Bit(path));
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+// Standard error written while body runs.
+template <typename TBody>
+QByteArray CaptureStandardError(TBody body)
+{
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath("stderr").toLocal8Bit();
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    ::close(file);
+    body();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    QFile written(QString::fromLocal8Bit(path));
+    written.open(QIODevice::ReadOnly);
+    return written.readAll();
 }
 
 } // namespace
@@ -244,6 +265,47 @@ private slots:
         });
         QCOMPARE(printed, out);
         QCOMPARE(result, status);
+    }
+
+    void printThatCannotBeWrittenFails_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("full disk") << false << QByteArray("No space left on device");
+        QTest::newRow("pipe nobody reads") << true << QByteArray("Broken pipe");
+    }
+
+    // A script reading the line got nothing, and cmdform said 0 as if it had.
+    void printThatCannotBeWrittenFails()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QByteArray, reason);
+        int target = -1;
+        if (pipe) {
+            int ends[2];
+            QCOMPARE(::pipe(ends), 0);
+            ::close(ends[0]);
+            target = ends[1];
+        } else {
+            target = ::open("/dev/full", O_WRONLY);
+        }
+        QVERIFY(target >= 0);
+        TCommandLine line;
+        line.Print = true;
+        line.Args = {Template("grep <Is|Pattern|a>").toStdString()};
+        QTimer::singleShot(0, [] { qobject_cast<TMainForm*>(QApplication::activeModalWidget())->OKButton->click(); });
+        const auto brokenPipe = std::signal(SIGPIPE, SIG_IGN); // as cmdform's main does
+        std::fflush(stdout);
+        const int saved = ::dup(1);
+        ::dup2(target, 1);
+        ::close(target);
+        int result = -1;
+        const QByteArray errors = CaptureStandardError([&] { result = RunStartup(line, [](const std::string&) {}); });
+        ::dup2(saved, 1);
+        ::close(saved);
+        std::signal(SIGPIPE, brokenPipe);
+        QCOMPARE(result, 1);
+        QCOMPARE(errors, "cmdform: cannot write the command line: " + reason + "\n");
     }
 };
 
