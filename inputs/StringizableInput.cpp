@@ -10,7 +10,8 @@
 TStringizableInput::TStringizableInput(QWidget* owner, const TStringList& fields)
     : FPanel(CreateControl<QWidget>(owner)),
       FLocale(&Utf8Locale()),
-      FKindField(fields.Count() > 0 ? fields[0] : std::string())
+      FKindField(fields.Count() > 0 ? fields[0] : std::string()),
+      FCaption(fields.Count() > 1 ? fields[1] : std::string())
 {
     // Controls start 5 pixels from the row's top, left and right edges, 5 pixels apart.
     auto* row = new QHBoxLayout(FPanel);

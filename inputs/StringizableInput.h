@@ -35,6 +35,7 @@ public:
     void SetFieldData(std::vector<TDataMask> data) { FFieldData = std::move(data); }
     /// Kept values: by default an input keeps nothing and offers no list.
     std::string KindField() const override { return FKindField; }
+    std::string Caption() const override { return FCaption; }
     bool HasValue() const override { return false; }
     std::string CurrentValue() override { return ToString(); }
     void ShowKeptValue(const std::string&) override {}
@@ -71,6 +72,7 @@ private:
 
     const TLocale* FLocale;
     const std::string FKindField; // field 0, which kinds delete from FArgs
+    const std::string FCaption;   // field 1, likewise
     std::vector<TDataMask> FFieldData;
 
 };

@@ -121,6 +121,9 @@ private slots:
                                                             << QByteArray("record 2");
         QTest::newRow("radio: kept button gone, the template's default")
             << radio << QStringList{"click High"} << QByteArray("record <Ir|Level|Low|1|Mid|3>") << QByteArray("record 1");
+        QTest::newRow("a password field's value is never kept")
+            << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QStringList{"type bc"}
+            << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QByteArray("record a u");
         // The second template no longer lists the entry: the kept bytes alone bring it back.
         QTest::newRow("bytes that are no UTF-8 come back exactly")
             << QByteArray("record <Ic|Word|plain|\xe9t\xe9>") << QStringList{"pick " + QString::fromLocal8Bit("\xe9t\xe9")}
