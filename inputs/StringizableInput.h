@@ -69,6 +69,7 @@ protected:
 
 private:
     static const TLocale& Utf8Locale();
+    static void DropPolishAndLayoutRequests(QWidget* panel);
 
     const TLocale* FLocale;
     const std::string FKindField; // field 0, which kinds delete from FArgs
