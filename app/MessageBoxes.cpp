@@ -4,6 +4,27 @@
 
 #include <QMessageBox>
 
+namespace {
+
+class TQtWaitingBox : public TWaitingBox {
+public:
+    explicit TQtWaitingBox(const std::string& message)
+        : FBox(QMessageBox::Information, QStringLiteral("cmdform"), QString::fromLocal8Bit(message),
+               QMessageBox::Cancel)
+    {
+        FBox.setTextFormat(Qt::PlainText);
+        QObject::connect(&FBox, &QMessageBox::finished, [this] { FCancelled = true; });
+        FBox.show();
+    }
+    bool Cancelled() const override { return FCancelled; }
+
+private:
+    QMessageBox FBox;
+    bool FCancelled = false;
+};
+
+} // namespace
+
 void TQtMessageBoxes::ShowError(const std::string& message, QWidget* parent)
 {
     // Plain text: a message quotes file names and values, which may look like markup.
@@ -17,4 +38,9 @@ void TQtMessageBoxes::ShowCommandLine(const std::string& command, QWidget* paren
 {
     TCommandLineBox box(QString::fromLocal8Bit(command), parent);
     box.exec();
+}
+
+std::unique_ptr<TWaitingBox> TQtMessageBoxes::ShowWaiting(const std::string& message)
+{
+    return std::make_unique<TQtWaitingBox>(message);
 }

@@ -2,9 +2,18 @@
 // TMessageBoxes: every box that tells the user something and waits for OK: the errors, before
 // the dialog opens and after, and the command line that OK with Alt shows.
 
+#include <memory>
 #include <string>
 
 class QWidget;
+
+/// A box that stays up while cmdform waits for something; it does not block, and its Cancel (or
+/// Escape) asks to stop waiting. Closed when destroyed.
+class TWaitingBox {
+public:
+    virtual ~TWaitingBox() = default;
+    virtual bool Cancelled() const = 0;
+};
 
 class TMessageBoxes {
 public:
@@ -13,6 +22,8 @@ public:
     virtual void ShowError(const std::string& message, QWidget* parent) = 0;
     /// The command line, to read and select, over parent.
     virtual void ShowCommandLine(const std::string& command, QWidget* parent) = 0;
+    /// Says what cmdform waits for, before any window of its own is open.
+    virtual std::unique_ptr<TWaitingBox> ShowWaiting(const std::string& message) = 0;
 };
 
 /// The boxes on the screen, each modal until the user closes it.
@@ -20,4 +31,5 @@ class TQtMessageBoxes : public TMessageBoxes {
 public:
     void ShowError(const std::string& message, QWidget* parent) override;
     void ShowCommandLine(const std::string& command, QWidget* parent) override;
+    std::unique_ptr<TWaitingBox> ShowWaiting(const std::string& message) override;
 };

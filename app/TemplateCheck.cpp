@@ -4,6 +4,7 @@
 #include "app/FormServices.h"
 #include "app/MainForm.h"
 #include "app/Startup.h"
+#include "app/WaitingNotice.h"
 #include "core/Environment.h"
 #include "core/TemplateError.h"
 #include "core/TemplateWarnings.h"
@@ -61,7 +62,11 @@ public:
     bool Run()
     {
         try {
-            TMainForm form(DesktopServices(PublishParameters(FArgs, TLinuxProcessEnvironment())));
+            TFormServices services = DesktopServices(PublishParameters(FArgs, TLinuxProcessEnvironment()));
+            // Nobody sees a box: a template that keeps the check waiting is said on standard error.
+            services.FileReader =
+                std::make_unique<TLinuxFileReader>(TemplateLineLimit(), std::make_unique<TWaitingNotice>(nullptr));
+            TMainForm form(std::move(services));
             BuildDialog(
                 &form, FArgs, [&](char byte) { RejectedByte(form, byte); },
                 [&](const std::string& name) { LookedUp(name); });
