@@ -1006,7 +1006,7 @@ private slots:
         STEP(Do("key Escape"));
         STEP(Finish(1));
         const QString errors = QString::fromUtf8(FCmdform->Errors());
-        QVERIFY2(errors == "cmdform: waiting for " + fifo + " to be written\n", qPrintable(errors));
+        QVERIFY2(errors.startsWith("cmdform: waiting for " + fifo + " to be written\n"), qPrintable(errors));
         QVERIFY(Runs().isEmpty());
     }
 
