@@ -1,5 +1,6 @@
 #include "app/FormServices.h"
 
+#include "app/WaitingNotice.h"
 #include "platform/DesktopFileChooser.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/X11DesktopWindows.h"
@@ -13,7 +14,8 @@ TFormServices DesktopServices(std::unique_ptr<TEnvironment> environment)
     services.MessageBoxes = std::make_unique<TQtMessageBoxes>();
     services.Environment = std::move(environment);
     services.FileChooser = std::make_unique<TDesktopFileChooser>();
-    services.FileReader = std::make_unique<TLinuxFileReader>();
+    services.FileReader = std::make_unique<TLinuxFileReader>(
+        TemplateLineLimit(), std::make_unique<TWaitingNotice>(services.MessageBoxes.get()));
     services.Locale = std::make_unique<TLinuxLocale>();
     return services;
 }

@@ -6,6 +6,13 @@
 #include "core/Exceptions.h"
 #include "platform/StateFolderStore.h"
 
+namespace {
+
+constexpr const char* kNoHomeFolder =
+    "there is no home folder to keep values in (HOME is not set, nor XDG_STATE_HOME)";
+
+} // namespace
+
 std::unique_ptr<TValueMemory> UserValueMemory(const TCommandLine& line, const TVariableLookup& variables,
                                               const std::function<void(const std::string&)>& warn)
 {
@@ -14,14 +21,28 @@ std::unique_ptr<TValueMemory> UserValueMemory(const TCommandLine& line, const TV
     const TUserSettings settings = ReadUserSettings(UserSettingsPath(variables), warn);
     if (!line.Remember && !settings.Remember)
         return nullptr;
-    return std::make_unique<TValueMemory>(std::make_unique<TStateFolderStore>(DefaultStateFolder(variables)),
+    const std::optional<std::string> folder = DefaultStateFolder(variables);
+    if (!folder) {
+        warn(std::string("values are not kept: ") + kNoHomeFolder);
+        return nullptr;
+    }
+    if (const std::optional<std::string> refusal = StateFolderRefusal(*folder)) {
+        warn("values are not kept: " + *refusal);
+        return nullptr;
+    }
+    return std::make_unique<TValueMemory>(std::make_unique<TStateFolderStore>(*folder),
                                           AbsoluteTemplatePath(line.Args[0]), settings.HistoryLength, warn);
 }
 
 int ForgetKeptValues(const TCommandLine& line, const TVariableLookup& variables,
                      const std::function<void(const std::string&)>& report)
 {
-    TStateFolderStore store(DefaultStateFolder(variables));
+    const std::optional<std::string> folder = DefaultStateFolder(variables);
+    if (!folder) {
+        report(kNoHomeFolder);
+        return 1;
+    }
+    TStateFolderStore store(*folder);
     try {
         if (line.Action == TCommandLine::ForgetAll)
             store.ForgetAll();

@@ -6,6 +6,7 @@
 #include "core/Environment.h"
 #include "inputs/ByteText.h"
 #include "inputs/StringFactory.h"
+#include "platform/StandardStreams.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -387,12 +388,16 @@ void TMainForm::CheckAllWindowsClosed()
         emit AllWindowsClosed();
 }
 
+// A script reads the line from a pipe or a file: a line it cannot get is a failure (status 1),
+// and its values are not kept.
 void TMainForm::PrintCommand(const std::string& command)
 {
+    if (const std::optional<std::string> failure = WriteToStandardOutput(command + "\n")) {
+        std::fprintf(stderr, "cmdform: cannot write the command line: %s\n", failure->c_str());
+        reject();
+        return;
+    }
     KeepValues();
-    std::fwrite(command.data(), 1, command.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
     accept();
 }
 

@@ -5,6 +5,27 @@
 
 #include <QMessageBox>
 
+namespace {
+
+class TQtWaitingBox : public TWaitingBox {
+public:
+    explicit TQtWaitingBox(const std::string& message)
+        : FBox(QMessageBox::Information, QStringLiteral("cmdform"), QString::fromLocal8Bit(message),
+               QMessageBox::Cancel)
+    {
+        FBox.setTextFormat(Qt::PlainText);
+        QObject::connect(&FBox, &QMessageBox::finished, [this] { FCancelled = true; });
+        FBox.show();
+    }
+    bool Cancelled() const override { return FCancelled; }
+
+private:
+    QMessageBox FBox;
+    bool FCancelled = false;
+};
+
+} // namespace
+
 void TQtMessageBoxes::ShowError(const std::string& message, QWidget* parent)
 {
     // Plain text: a message quotes file names and values, which may look like markup.
@@ -24,4 +45,9 @@ bool TQtMessageBoxes::AskToRun(const std::string& command, QWidget* parent)
 {
     TRunQuestionBox box(QString::fromLocal8Bit(command), parent);
     return box.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<TWaitingBox> TQtMessageBoxes::ShowWaiting(const std::string& message)
+{
+    return std::make_unique<TQtWaitingBox>(message);
 }

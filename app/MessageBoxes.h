@@ -1,11 +1,20 @@
 #pragma once
 // TMessageBoxes: every box that tells the user something and waits for an answer: the errors,
-// before the dialog opens and after, the command line that OK with Alt shows, and the question
-// before a template that is not trusted runs.
+// before the dialog opens and after, the command line that OK with Alt shows, the question
+// before a template that is not trusted runs, and what cmdform waits for before its dialog opens.
 
+#include <memory>
 #include <string>
 
 class QWidget;
+
+/// A box that stays up while cmdform waits for something; it does not block, and its Cancel (or
+/// Escape) asks to stop waiting. Closed when destroyed.
+class TWaitingBox {
+public:
+    virtual ~TWaitingBox() = default;
+    virtual bool Cancelled() const = 0;
+};
 
 class TMessageBoxes {
 public:
@@ -17,6 +26,8 @@ public:
     /// Asks over parent whether the command of a template that is not trusted may run, showing it
     /// whole; true only for Run.
     virtual bool AskToRun(const std::string& command, QWidget* parent) = 0;
+    /// Says what cmdform waits for, before any window of its own is open.
+    virtual std::unique_ptr<TWaitingBox> ShowWaiting(const std::string& message) = 0;
 };
 
 /// The boxes on the screen, each modal until the user closes it.
@@ -25,4 +36,5 @@ public:
     void ShowError(const std::string& message, QWidget* parent) override;
     void ShowCommandLine(const std::string& command, QWidget* parent) override;
     bool AskToRun(const std::string& command, QWidget* parent) override;
+    std::unique_ptr<TWaitingBox> ShowWaiting(const std::string& message) override;
 };

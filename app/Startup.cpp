@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "app/TemplateCheck.h"
 #include "core/Environment.h"
+#include "core/Exceptions.h"
 #include "inputs/StringFactory.h"
 #include "platform/ProcessEnvironment.h"
 #include "platform/TrustedTemplate.h"
@@ -138,6 +139,8 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
             return RunWithOutputWindows(form);
         const int result = form.exec();
         return line.Print && result != QDialog::Accepted ? 1 : 0;
+    } catch (const ECancelled&) {
+        return 1; // the user closed the box that said what cmdform waited for
     } catch (const std::exception& e) {
         failure = DescribeException(e);
     }

@@ -4,12 +4,15 @@
 #include "app/FormServices.h"
 #include "app/MainForm.h"
 #include "app/Startup.h"
+#include "app/WaitingNotice.h"
 #include "core/Environment.h"
 #include "core/TemplateError.h"
 #include "core/TemplateWarnings.h"
+#include "core/UnquotedParameters.h"
 #include "inputs/StringFactory.h"
-#include "platform/ProcessEnvironment.h"
 #include "inputs/StringizableInput.h"
+#include "platform/Locale.h"
+#include "platform/ProcessEnvironment.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -59,13 +62,18 @@ public:
     bool Run()
     {
         try {
-            TMainForm form(DesktopServices(PublishParameters(FArgs, TLinuxProcessEnvironment())));
+            TFormServices services = DesktopServices(PublishParameters(FArgs, TLinuxProcessEnvironment()));
+            // Nobody sees a box: a template that keeps the check waiting is said on standard error.
+            services.FileReader =
+                std::make_unique<TLinuxFileReader>(TemplateLineLimit(), std::make_unique<TWaitingNotice>(nullptr));
+            TMainForm form(std::move(services));
             BuildDialog(
                 &form, FArgs, [&](char byte) { RejectedByte(form, byte); },
                 [&](const std::string& name) { LookedUp(name); });
             for (const std::string& note : FNotes)
                 FWarnings(TemplateMessage(FFile, std::nullopt, "warning: " + note));
             WarnAboutDefinitions(form);
+            WarnAboutUnquotedParameters(form);
             return RunsOnOK(form);
         } catch (const std::exception& e) {
             FErrors(DescribeException(e));
@@ -132,6 +140,14 @@ private:
             for (const std::string& warning : warnings)
                 FWarnings(TemplateMessage(FFile, *place, "warning: " + warning));
         }
+    }
+
+    void WarnAboutUnquotedParameters(TMainForm& form)
+    {
+        const TLeadByteRule rule = form.TemplateSources().Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
+                                                                                      : TLeadByteRule::SingleBytes;
+        for (const TPlacedWarning& warning : UnquotedParameterWarnings(form.Factory()->TemplateLine(), rule))
+            FWarnings(TemplateMessage(FFile, warning.Place, "warning: " + warning.Text));
     }
 
     // Records who text's Alt+letter belongs to; when it belongs to someone already, says whom.

@@ -23,14 +23,21 @@ std::optional<bool> ReadSwitch(const QString& text)
 
 } // namespace
 
-std::string UserSettingsPath(const TVariableLookup& variables)
+std::optional<std::string> UserSettingsPath(const TVariableLookup& variables)
 {
-    return XdgBaseFolder(variables, "XDG_CONFIG_HOME", ".config") + "/cmdform/cmdform.conf";
+    const std::optional<std::string> folder = XdgBaseFolder(variables, "XDG_CONFIG_HOME", ".config");
+    if (!folder)
+        return std::nullopt;
+    return *folder + "/cmdform/cmdform.conf";
 }
 
-TUserSettings ReadUserSettings(const std::string& path, const std::function<void(const std::string&)>& warn)
+TUserSettings ReadUserSettings(const std::optional<std::string>& settingsPath,
+                               const std::function<void(const std::string&)>& warn)
 {
     TUserSettings settings;
+    if (!settingsPath)
+        return settings;
+    const std::string& path = *settingsPath;
     const QString file = QString::fromLocal8Bit(path);
     if (!QFileInfo(file).isFile())
         return settings;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct TUserSettings {
@@ -13,9 +14,10 @@ struct TUserSettings {
 };
 
 /// The settings file for the environment given: $XDG_CONFIG_HOME/cmdform/cmdform.conf, or
-/// ~/.config/cmdform/cmdform.conf when that is unset or not absolute.
-std::string UserSettingsPath(const TVariableLookup& variables);
+/// ~/.config/cmdform/cmdform.conf when that is unset or not absolute; none without a home folder.
+std::optional<std::string> UserSettingsPath(const TVariableLookup& variables);
 
-/// The settings in the file; the defaults when there is none. A setting that cannot be read
-/// keeps its default and is reported through warn, one line each.
-TUserSettings ReadUserSettings(const std::string& path, const std::function<void(const std::string&)>& warn);
+/// The settings in the file; the defaults when there is none (or no path). A setting that cannot
+/// be read keeps its default and is reported through warn, one line each.
+TUserSettings ReadUserSettings(const std::optional<std::string>& path,
+                               const std::function<void(const std::string&)>& warn);

@@ -22,12 +22,15 @@ void TValueMemory::Recall(const std::vector<TRememberable*>& inputs)
         RecallValues(FInputs, *FKept, FHistoryLength);
 }
 
+// The lists grow from what is kept at this moment, not at the opening: another dialog of the
+// same template may have kept its values since.
 void TValueMemory::Keep()
 {
     try {
-        TRememberedTemplate kept = CollectValues(FTemplatePath, FInputs, FKept ? &*FKept : nullptr, FHistoryLength);
-        FStore->Save(kept);
-        FKept = std::move(kept);
+        FStore->Update(FTemplatePath, [this](const std::optional<TRememberedTemplate>& current) {
+            FKept = CollectValues(FTemplatePath, FInputs, current ? &*current : nullptr, FHistoryLength);
+            return *FKept;
+        });
     } catch (const Exception& e) {
         FWarn("values not kept: " + e.Message());
     }

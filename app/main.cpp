@@ -9,6 +9,7 @@
 #include "app/StartupTrace.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/ProcessEnvironment.h"
+#include "platform/StandardStreams.h"
 #include "platform/XDisplayProbe.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ int AnswerWithoutDialog(const TCommandLine& line, const TVariableLookup& variabl
 
 int main(int argc, char* argv[])
 {
+    PrepareStandardStreams();
     TraceMark("main");
     const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     const TLinuxProcessEnvironment process;

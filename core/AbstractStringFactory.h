@@ -25,9 +25,10 @@ protected:
 class TAbstractStringFactory {
 public:
     virtual ~TAbstractStringFactory() = default;
-    /// The texts of all pieces, read now, joined without separators; inside a double-quoted
-    /// stretch of the template a value's double quotes are doubled (TCommandJoin). An Exception a
-    /// piece throws comes out as an EInputError naming the piece's definition when it has one.
+    /// The texts of all pieces, read now, joined without separators, so that every value's bytes
+    /// arrive as they are and its double quotes never open or close a stretch (TCommandJoin). An
+    /// Exception a piece throws comes out as an EInputError naming the piece's definition when
+    /// it has one.
     virtual std::string MakeString();
 
     /// The definition that created piece, or none for literal text.

@@ -2,18 +2,16 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 size_t SeparatorPosition(const std::string& command)
 {
     bool quoted = false;
     for (size_t i = 0; i < command.size(); ++i) {
         const char c = command[i];
-        if (quoted && c == '"' && i + 1 < command.size() && command[i + 1] == '"')
+        if (quoted && c == kArgumentQuote && i + 1 < command.size() && command[i + 1] == kArgumentQuote)
             ++i; // one double quote of the name, as SplitArguments reads it: the stretch goes on
-        else if (c == '"')
+        else if (c == kArgumentQuote)
             quoted = !quoted;
-        else if (!quoted && IsBlank(c))
+        else if (!quoted && IsArgumentSeparator(c))
             return i;
     }
     return std::string::npos;
@@ -29,13 +27,13 @@ std::vector<std::string> SplitArguments(const std::string& text)
     bool quoted = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-            current += '"';
+        if (quoted && c == kArgumentQuote && i + 1 < text.size() && text[i + 1] == kArgumentQuote) {
+            current += kArgumentQuote;
             ++i;
-        } else if (c == '"') {
+        } else if (c == kArgumentQuote) {
             quoted = !quoted;
             started = true;
-        } else if (!quoted && IsBlank(c)) {
+        } else if (!quoted && IsArgumentSeparator(c)) {
             if (started)
                 arguments.push_back(current);
             current.clear();

@@ -1,6 +1,7 @@
 #pragma once
-// TCommandJoin: the command line being joined from its pieces, with the double-quote state that
-// the template's own quotes set, so that a value keeps its double quotes inside a quoted stretch.
+// TCommandJoin: the command line being joined from its pieces. The template's own double quotes
+// open and close stretches; a value's bytes arrive as they are and never change the stretch the
+// rest of the line is in, so the argument rule (SplitArguments) gives every value back.
 
 #include "core/MarkedText.h"
 
@@ -8,19 +9,28 @@
 
 class TCommandJoin {
 public:
-    /// Template text: each of its double quotes opens or closes a stretch (a doubled one inside a
-    /// stretch does both, and so leaves it open, as the argument rule reads it). Its data bytes
-    /// (parameters) are written as values are.
+    /// Template text: each of its double quotes opens or closes a stretch, and two of them side by
+    /// side inside a stretch are one literal quote, as the argument rule reads them. Its data
+    /// bytes (parameters) are written as a value's are.
     void AppendLiteral(const std::string& text, const TDataMask& data);
-    /// A value: inside a stretch each double quote is written twice, which the argument rule reads
-    /// back as one; outside, the value goes in as it is. It never opens or closes a stretch.
+    /// A value: each byte arrives literally. Inside a stretch a double quote is written twice;
+    /// outside, a stretch is opened around it and closed again before the next blank or tab (which
+    /// still separates arguments) and at the value's end.
     void AppendValue(const std::string& value);
 
     const std::string& Text() const { return FText; }
 
 private:
+    void AppendTemplateQuote(bool secondOfPair);
     void AppendValueByte(char byte);
+    void OpenStretch();
+    void CloseStretch();
+    void EndValue();
 
     std::string FText;
     bool FQuoted = false;
+    bool FValueStretch = false; ///< the open stretch was opened for a value, outside the template's
+    /// FText's size right after the last closing quote: an opening quote written there would pair
+    /// with it into a literal quote, so the stretch is kept open instead.
+    size_t FClosedAt = std::string::npos;
 };

@@ -149,13 +149,6 @@ size_t TEnvironment::ValueSize(const TPublished& variable) const
     return 0;
 }
 
-std::optional<std::string> TEnvironment::PublishedValue(const std::string& name) const
-{
-    if (const std::optional<TPublished> published = Shadowing(name))
-        return Value(*published);
-    return std::nullopt;
-}
-
 std::optional<std::string> TEnvironment::Variable(const std::string& name) const
 {
     std::optional<TVariableValue> value = Lookup(name);
@@ -167,8 +160,8 @@ std::optional<std::string> TEnvironment::Variable(const std::string& name) const
 std::optional<TVariableValue> TEnvironment::Lookup(const std::string& name) const
 {
     // The one place that tells data from syntax: whatever this environment publishes is data.
-    if (std::optional<std::string> published = PublishedValue(name))
-        return TVariableValue{std::move(*published), true};
+    if (const std::optional<TPublished> published = Shadowing(name))
+        return TVariableValue{Value(*published), true, published->Kind == TKind::Starred};
     const auto found = FInheritedIndex.find(name);
     if (found == FInheritedIndex.end())
         return std::nullopt;

@@ -29,7 +29,8 @@ public:
     std::optional<std::string> Variable(const std::string& name) const;
     /// Variable's value, marked as data when the name is one this environment publishes: a
     /// parameter is whatever the caller handed over (a file name from a file manager), never
-    /// template syntax, while inherited variables are the user's own.
+    /// template syntax, while inherited variables are the user's own. The quotes of a starred
+    /// value are the quoting this environment wrote, and marked as such.
     std::optional<TVariableValue> Lookup(const std::string& name) const;
 
     /// The "NAME=value" entries for a started program: every inherited variable that no parameter
@@ -56,7 +57,6 @@ private:
     size_t ValueSize(const TPublished& variable) const;
     std::string Value(const TPublished& variable) const;
     std::string StarredValue(size_t from) const;
-    std::optional<std::string> PublishedValue(const std::string& name) const;
 
     std::vector<std::string> FInherited;
     std::unordered_map<std::string, size_t> FInheritedIndex; // name -> entry in FInherited

@@ -41,3 +41,9 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
+
+/// The user ended a wait (the box that said what cmdform waits for): nothing more is to be said.
+class ECancelled : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -8,6 +8,17 @@ void AppendTemplateText(TMarkedText& result, const std::string& text, size_t fro
     result.Data.resize(result.Text.size(), false);
 }
 
+void AppendValue(TMarkedText& result, const TVariableValue& value)
+{
+    result.Text += value.Text;
+    if (!value.QuotesAreSyntax) {
+        result.Data.resize(result.Text.size(), value.IsData);
+        return;
+    }
+    for (char byte : value.Text)
+        result.Data.push_back(value.IsData && byte != '"');
+}
+
 } // namespace
 
 TMarkedText ExpandMarked(const std::string& text, const TMarkedLookup& lookup)
@@ -29,8 +40,7 @@ TMarkedText ExpandMarked(const std::string& text, const TMarkedLookup& lookup)
         if (close > open + 1)
             value = lookup(text.substr(open + 1, close - open - 1));
         if (value) {
-            result.Text += value->Text;
-            result.Data.resize(result.Text.size(), value->IsData);
+            AppendValue(result, *value);
             pos = close + 1;
         } else {
             AppendTemplateText(result, "%", 0, 1);

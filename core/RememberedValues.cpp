@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/KindField.h"
+#include "core/TemplateError.h"
 
 #include <algorithm>
 
@@ -47,7 +48,38 @@ std::vector<std::string> WithInFront(const std::string& value, const std::vector
     return result;
 }
 
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string Lowercase(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+bool HoldsWord(const std::string& text, const std::string& word)
+{
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end])))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool CaptionNamesASecret(const std::string& caption)
+{
+    const std::string shown = Lowercase(ShownCaption(caption));
+    return shown.find("password") != std::string::npos || shown.find("passphrase") != std::string::npos
+        || HoldsWord(shown, "pin");
+}
 
 std::vector<TOpenedInput> OpenInputs(const std::vector<TRememberable*>& inputs)
 {
@@ -55,6 +87,10 @@ std::vector<TOpenedInput> OpenInputs(const std::vector<TRememberable*>& inputs)
     for (TRememberable* input : inputs) {
         if (!input->HasValue())
             continue;
+        if (CaptionNamesASecret(input->Caption())) {
+            opened.push_back({nullptr, std::string()});
+            continue;
+        }
         try {
             opened.push_back({input, input->CurrentValue()});
         } catch (const Exception&) {

@@ -24,6 +24,8 @@ struct TRememberedTemplate {
 class TRememberable {
 public:
     virtual std::string KindField() const = 0;
+    /// The caption as the definition writes it ("&" marks included).
+    virtual std::string Caption() const = 0;
     /// Whether the input gives the command a value worth keeping (a caption gives none).
     virtual bool HasValue() const = 0;
     /// The value the command would get now.
@@ -44,8 +46,13 @@ struct TOpenedInput {
     std::string Initial;
 };
 
+/// Whether a caption says its input holds a secret: "password", "passphrase" or the word "PIN",
+/// in any case. Such a value is never kept: the kept values are plain text.
+bool CaptionNamesASecret(const std::string& caption);
+
 /// The inputs that have a value, with their values as loaded: call before anything is shown or
-/// typed. An input whose value cannot be read (a menu entry without a value) is left out.
+/// typed. An input whose value cannot be read (a menu entry without a value), or whose caption
+/// names a secret, keeps its place but is left out.
 std::vector<TOpenedInput> OpenInputs(const std::vector<TRememberable*>& inputs);
 
 /// Shows each kept value whose input has the same place, kind and initial value, and offers the

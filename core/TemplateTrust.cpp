@@ -34,10 +34,12 @@ std::string WithoutTrailingSlashes(std::string path)
 
 std::vector<std::string> TrustedTemplateFolders(const TVariableLookup& variables)
 {
-    std::vector<std::string> folders{
-        XdgBaseFolder(variables, "XDG_DATA_HOME", ".local/share") + "/cmdform/templates",
-        XdgBaseFolder(variables, "XDG_CONFIG_HOME", ".config") + "/cmdform",
-    };
+    // Without a home folder the user has no folders of their own to trust.
+    std::vector<std::string> folders;
+    if (const std::optional<std::string> data = XdgBaseFolder(variables, "XDG_DATA_HOME", ".local/share"))
+        folders.push_back(*data + "/cmdform/templates");
+    if (const std::optional<std::string> config = XdgBaseFolder(variables, "XDG_CONFIG_HOME", ".config"))
+        folders.push_back(*config + "/cmdform");
     const std::optional<std::string> dataDirs = variables("XDG_DATA_DIRS");
     const std::string systemList = dataDirs && !dataDirs->empty() ? *dataDirs : "/usr/local/share/:/usr/share/";
     for (const std::string& folder : AbsoluteFolders(systemList)) {

@@ -40,3 +40,8 @@ void TCheckInput::ShowKeptValue(const std::string& value)
     else if (value == FValues[1])
         FCheckBox->setChecked(false);
 }
+
+void TCheckInput::JoinTo(TCommandJoin& command)
+{
+    JoinField(command, ToString(), FCheckBox->isChecked() ? 2 : 3);
+}

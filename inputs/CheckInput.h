@@ -10,6 +10,8 @@ public:
     TCheckInput(QWidget* owner, const TStringList& fields);
 
     std::string ToString() override;
+    /// The value as the template's own text (JoinField).
+    void JoinTo(TCommandJoin& command) override;
     QWidget* GetFocusControl() override;
 
     bool HasValue() const override { return true; }

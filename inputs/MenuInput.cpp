@@ -32,3 +32,9 @@ void TMenuInput::ShowKeptValue(const std::string& value)
         }
     }
 }
+
+void TMenuInput::JoinTo(TCommandJoin& command)
+{
+    const std::string value = ToString();
+    JoinField(command, value, 3 + 2 * FComboBox->currentIndex());
+}

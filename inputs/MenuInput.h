@@ -10,6 +10,8 @@ public:
 
     /// The value at the position of the picked entry; EStringListError when it has none.
     std::string ToString() override;
+    /// The value as the template's own text (JoinField).
+    void JoinTo(TCommandJoin& command) override;
     /// Picks the first entry with that value; without one the pick stays.
     void ShowKeptValue(const std::string& value) override;
 

@@ -129,3 +129,9 @@ void TRadioInput::ShowKeptValue(const std::string& value)
         }
     }
 }
+
+void TRadioInput::JoinTo(TCommandJoin& command)
+{
+    if (const int index = ItemIndex(); index >= 0)
+        JoinField(command, FValues[index], 3 + 2 * index);
+}

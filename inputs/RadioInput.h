@@ -12,6 +12,8 @@ public:
 
     /// Empty while no button is selected; EStringListError for a button without a value.
     std::string ToString() override;
+    /// The value as the template's own text (JoinField).
+    void JoinTo(TCommandJoin& command) override;
     /// The group itself before the buttons exist, then the selected button.
     QWidget* GetFocusControl() override;
 

@@ -34,12 +34,11 @@ void TStringFactory::LoadTemplate(std::string path)
     if (bytes.empty())
         throw ETemplateError(path + " is empty");
     try {
-        const std::string line = FirstLine(std::move(bytes));
-        FTemplateLine = line;
+        FTemplateLine = FirstLine(std::move(bytes));
         TScanner scanner(FSources.Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
                                                               : TLeadByteRule::SingleBytes,
                          FEcho);
-        scanner.SetScanInput(ExpandMarked(line, FSources.Variables));
+        scanner.SetScanInput(ExpandMarked(FTemplateLine, FSources.Variables));
         ConsumeTokens(scanner, *this);
     } catch (ETemplateError& e) {
         e.SetFile(path);
@@ -95,7 +94,9 @@ TStringizableInput* TStringFactory::CreateInput(const TStringList& fields, const
         const bool escape = IsCaptionField(kind.Letter, i) && static_cast<size_t>(i) < data.size();
         shown.Add(escape ? DoubleDataBytes(fields[i], data[static_cast<size_t>(i)], '&') : fields[i]);
     }
-    return CreateNewInput(kind.Letter, kind.Marked, shown);
+    TStringizableInput* input = CreateNewInput(kind.Letter, kind.Marked, shown);
+    input->SetFieldData(data);
+    return input;
 }
 
 TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, const TStringList& fields)

@@ -2,8 +2,11 @@
 // TStringizableInput: an input of the dialog; owns one row and yields the row's current value.
 
 #include "core/AbstractStringFactory.h"
+#include "core/MarkedText.h"
 #include "core/RememberedValues.h"
 #include "core/StringList.h"
+
+#include <vector>
 
 class QBoxLayout;
 class QWidget;
@@ -28,8 +31,11 @@ public:
     /// The character set of the definition's bytes and of the values given back; UTF-8 until
     /// set. locale must outlive the input. Set before Attach.
     void SetLocale(const TLocale& locale) { FLocale = &locale; }
+    /// Which bytes of each field came from a parameter (one mask per field); none by default.
+    void SetFieldData(std::vector<TDataMask> data) { FFieldData = std::move(data); }
     /// Kept values: by default an input keeps nothing and offers no list.
     std::string KindField() const override { return FKindField; }
+    std::string Caption() const override { return FCaption; }
     bool HasValue() const override { return false; }
     std::string CurrentValue() override { return ToString(); }
     void ShowKeptValue(const std::string&) override {}
@@ -52,6 +58,10 @@ protected:
     }
 
     QBoxLayout* Row() const;
+    /// Joins value, which is field number field of the definition (a menu's, a radio button's
+    /// or a check box's value), as the template's own text: the user only picks it, so the
+    /// double quotes the template wrote in it are syntax, while a parameter's bytes stay data.
+    void JoinField(TCommandJoin& command, const std::string& value, int field) const;
     const TLocale& Locale() const { return *FLocale; }
 
     QWidget* FPanel;
@@ -59,8 +69,11 @@ protected:
 
 private:
     static const TLocale& Utf8Locale();
+    static void DropPolishAndLayoutRequests(QWidget* panel);
 
     const TLocale* FLocale;
     const std::string FKindField; // field 0, which kinds delete from FArgs
+    const std::string FCaption;   // field 1, likewise
+    std::vector<TDataMask> FFieldData;
 
 };

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -45,35 +44,30 @@ void CloseAll(TPipes& pipes)
     }
 }
 
-bool OpenPipes(TPipes& pipes)
+bool OpenPipe(std::array<int, 2>& ends)
 {
-    pipes.Null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    return pipes.Null >= 0 && ::pipe2(pipes.Output.data(), O_CLOEXEC) == 0
-           && ::pipe2(pipes.Errors.data(), O_CLOEXEC) == 0 && ::pipe2(pipes.ExecError.data(), O_CLOEXEC) == 0;
+    if (::pipe2(ends.data(), O_CLOEXEC) != 0)
+        return false;
+    ends[0] = AboveStandardStreams(ends[0]);
+    ends[1] = AboveStandardStreams(ends[1]);
+    return ends[0] >= 0 && ends[1] >= 0;
 }
 
-// A source that is itself 0, 1 or 2 would be overwritten by an earlier dup2 (cmdform started with
-// its standard descriptors closed hands out those numbers first), so such sources move up first.
-int AboveStandardDescriptors(int fd)
+// None of them takes a standard stream's number, which the child sets last.
+bool OpenPipes(TPipes& pipes)
 {
-    return fd > 2 ? fd : ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    pipes.Null = AboveStandardStreams(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    return pipes.Null >= 0 && OpenPipe(pipes.Output) && OpenPipe(pipes.Errors) && OpenPipe(pipes.ExecError);
 }
 
 [[noreturn]] void ExecuteInChild(const TExecution& execution, const TPipes& pipes)
 {
     const int errorPipe = pipes.ExecError[1];
     ::setsid(); // a session and process group of its own: Stop signals the group, not cmdform
-    const int sources[3] = {AboveStandardDescriptors(pipes.Null), AboveStandardDescriptors(pipes.Output[1]),
-                            AboveStandardDescriptors(pipes.Errors[1])};
-    for (int target = 0; target < 3; ++target) {
-        if (sources[target] < 0 || ::dup2(sources[target], target) < 0)
-            ReportExecFailure(errorPipe);
-    }
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    // An ignored SIGPIPE would survive the exec; the command should end as it does in a terminal.
-    ::signal(SIGPIPE, SIG_DFL);
+    if (!SetStandardStreams({pipes.Null, pipes.Output[1], pipes.Errors[1]}))
+        ReportExecFailure(errorPipe);
+    // The command should end on a broken pipe or Ctrl+C as it does in a terminal.
+    ResetSignals();
     CloseOtherDescriptorsOnExec(execution.HighestDescriptor);
     ::execve(execution.Path, execution.Argv.data(), execution.Envp.data());
     ReportExecFailure(errorPipe);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,9 @@ std::string CannotRun(const std::string& program, const std::string& reason)
 {
     return "Cannot run \"" + program + "\": " + reason;
 }
+
+constexpr const char* kNoArgumentsForDocuments =
+    "it is no program, and a document or URL is opened without arguments; the command line gives it some";
 
 // Qt works on names decoded from the locale's encoding; a name that does not come back as the
 // same bytes could reach a different file, so it is not looked up at all.
@@ -56,10 +60,8 @@ QString FindExecutable(const QString& name, const TEnvironment& environment)
     return QStandardPaths::findExecutable(name, folders);
 }
 
-std::optional<std::string> FindProgram(const std::string& program, const TEnvironment& environment)
+std::optional<std::string> FindInPath(const std::string& program, const TEnvironment& environment)
 {
-    if (program.find('/') != std::string::npos)
-        return IsExecutableFile(program) ? std::optional(program) : std::nullopt;
     const std::optional<QString> name = DecodedName(program);
     if (!name)
         return std::nullopt;
@@ -67,6 +69,45 @@ std::optional<std::string> FindProgram(const std::string& program, const TEnviro
     if (found.isEmpty())
         return std::nullopt;
     return QFile::encodeName(found).toStdString();
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+// A regular file that starts with "#!" is a script meant to run; opening it would show its text.
+bool IsScript(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    return file.open(QIODevice::ReadOnly) && file.read(2) == "#!";
+}
+
+// The name as a shell takes it, for the command the user may copy.
+std::string ShellWord(const std::string& name)
+{
+    const bool plain = !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                               "0123456789_-+./:@%,=") == std::string::npos;
+    if (plain)
+        return name;
+    std::string quoted = "'";
+    for (char c : name)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string NotFoundInPath(const std::string& program)
+{
+    return program + ": not found in PATH";
+}
+
+std::string NotExecutable(const std::string& program)
+{
+    return program + " is not executable (chmod +x " + ShellWord(program) + ")";
 }
 
 // A URL is written as people write it, blanks and all ("https://duckduckgo.com/?q=qt 6"): the
@@ -79,30 +120,34 @@ std::optional<QUrl> UrlWithScheme(const std::string& text)
     const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(EscapeUrl(utf8.toStdString())), QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
         return std::nullopt;
+    // Nothing after the colon ("note:") is no URL either.
     const size_t colon = static_cast<size_t>(url.scheme().size());
-    if (colon + 1 < text.size() && text[colon] == ':' && (text[colon + 1] == ' ' || text[colon + 1] == '\t'))
+    if (colon + 1 >= text.size() || (text[colon] == ':' && (text[colon + 1] == ' ' || text[colon + 1] == '\t')))
         return std::nullopt;
     return url;
 }
 
-// An existing file or folder as a file URL, or a text that is a URL with a scheme.
-std::optional<QUrl> DocumentUrl(const std::string& program)
+// An existing file or folder as a file URL.
+std::optional<QUrl> FileUrl(const std::string& path)
 {
-    struct stat status {};
-    if (::stat(program.c_str(), &status) == 0) {
-        const std::optional<QString> name = DecodedName(program);
-        if (!name)
-            return std::nullopt;
-        return QUrl::fromLocalFile(QFileInfo(*name).absoluteFilePath());
-    }
-    return UrlWithScheme(program);
+    const std::optional<QString> name = DecodedName(path);
+    if (!name)
+        return std::nullopt;
+    return QUrl::fromLocalFile(QFileInfo(*name).absoluteFilePath());
 }
 
+// How long a detached xdg-open is waited for: the desktop's openers hand the document on and
+// return at once, with a status that says whether it could be opened. Outside a desktop
+// environment xdg-open runs the application itself, which is then taken as started.
+constexpr std::chrono::milliseconds kOpenerPatience(2000);
+
 // Starts the file at path with arguments and as much of the environment as fits beside them:
-// detached, or as a watched child stored in watched when that is given.
+// detached (waiting up to patience for its status), or as a watched child stored in watched
+// when that is given.
 std::optional<std::string> StartWithin(const std::string& path, const std::vector<std::string>& arguments,
                                        const TEnvironment& environment,
-                                       std::optional<TChildProcess>* watched = nullptr)
+                                       std::optional<TChildProcess>* watched = nullptr,
+                                       std::chrono::milliseconds patience = std::chrono::milliseconds(0))
 {
     const TExecLimits limits = SystemExecLimits();
     if (std::optional<std::string> refusal = OversizedCommandLine(path, arguments, limits))
@@ -110,7 +155,7 @@ std::optional<std::string> StartWithin(const std::string& path, const std::vecto
     const size_t budget = limits.Total - CommandLineSize(path, arguments);
     const std::vector<std::string> block = environment.Block(budget, limits.String);
     if (!watched)
-        return StartDetached(path, arguments, block);
+        return StartDetached(path, arguments, block, patience);
     std::variant<TChildProcess, std::string> started = StartChild(path, arguments, block);
     if (auto* failure = std::get_if<std::string>(&started))
         return *failure;
@@ -130,7 +175,8 @@ bool OpenWithDesktop(const QUrl& url, const TEnvironment& environment)
     const QString opener = FindExecutable(QStringLiteral("xdg-open"), environment);
     if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
-    return !StartWithin(QFile::encodeName(opener).toStdString(), XdgOpenArguments(url), environment);
+    return !StartWithin(QFile::encodeName(opener).toStdString(), XdgOpenArguments(url), environment, nullptr,
+                        kOpenerPatience);
 }
 
 bool HoldsNulByte(const std::vector<std::string>& arguments)
@@ -185,17 +231,48 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
     // A NUL byte would silently cut an argument short: the program would get another command.
     if (HoldsNulByte(arguments))
         return CannotRun(program, "the command line holds a NUL byte");
-    if (const std::optional<std::string> path = FindProgram(program, environment)) {
-        if (const std::optional<std::string> reason = StartWithin(*path, arguments, environment, watched))
-            return CannotRun(program, *reason);
+    const bool withArguments = arguments.size() > 1;
+    const bool isPath = program.find('/') != std::string::npos;
+    if (isPath && IsExecutableFile(program))
+        return Run(program, program, arguments, environment, watched);
+    if (!isPath) {
+        if (const std::optional<std::string> found = FindInPath(program, environment))
+            return Run(program, *found, arguments, environment, watched);
+    }
+    // A bare name is a program: only on its own may it name a document of the current folder.
+    if (Exists(program) && (isPath || !withArguments)) {
+        if (IsScript(program))
+            return NotExecutable(program);
+        if (withArguments)
+            return CannotRun(program, kNoArgumentsForDocuments);
+        if (const std::optional<QUrl> url = FileUrl(program))
+            return OpenAsDocument(program, *url, environment, watched);
+    }
+    if (const std::optional<QUrl> url = UrlWithScheme(program); url && !Exists(program)) {
+        if (withArguments)
+            return CannotRun(program, kNoArgumentsForDocuments);
+        return OpenAsDocument(program, *url, environment, watched);
+    }
+    return isPath ? CannotRun(program, std::strerror(ENOENT)) : NotFoundInPath(program);
+}
+
+std::optional<std::string> TDesktopLauncher::Run(const std::string& program, const std::string& path,
+                                                 const std::vector<std::string>& arguments,
+                                                 const TEnvironment& environment,
+                                                 std::optional<TChildProcess>* watched)
+{
+    if (const std::optional<std::string> reason = StartWithin(path, arguments, environment, watched))
+        return CannotRun(program, *reason);
+    return std::nullopt;
+}
+
+std::optional<std::string> TDesktopLauncher::OpenAsDocument(const std::string& program, const QUrl& url,
+                                                            const TEnvironment& environment,
+                                                            std::optional<TChildProcess>* watched)
+{
+    if (OpenDocument(url, environment, watched))
         return std::nullopt;
-    }
-    if (const std::optional<QUrl> url = DocumentUrl(program)) {
-        if (OpenDocument(*url, environment, watched))
-            return std::nullopt;
-        return CannotRun(program, "it is not a program, and no application to open it could be started");
-    }
-    return CannotRun(program, std::strerror(ENOENT));
+    return CannotRun(program, "it is not a program, and no application to open it could be started");
 }
 
 // Watched, the desktop's own xdg-open is started as the watched child, so its messages and

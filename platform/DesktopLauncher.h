@@ -22,11 +22,15 @@ public:
     explicit TDesktopLauncher(TOpener opener = {});
 
     /// Both parts become arguments by SplitArguments; the program part must give exactly one, the
-    /// program. A name with "/" is a path, any other is looked up in PATH; an executable regular
-    /// file is started detached with the parameters. Otherwise an existing file or folder, or a
-    /// URL with a scheme (blanks and other bytes a URL cannot hold percent-encoded), goes to the
-    /// opener without the parameters. The environment is cut to what fits beside the arguments
-    /// (TEnvironment::Block); arguments that alone do not fit are refused.
+    /// program. A name with "/" is a path, any other a program looked up in PATH; an executable
+    /// regular file is started detached with the parameters. Otherwise, and only without
+    /// parameters, an existing file or folder (for a bare name: of the current folder) or a URL
+    /// with a scheme (blanks and other bytes a URL cannot hold percent-encoded) goes to the
+    /// opener; with parameters it is refused, never opened without them. A script ("#!") without
+    /// the execute bit is refused, and so is a bare name that PATH does not have ("mytool: not
+    /// found in PATH"). The environment is cut to what fits beside the arguments
+    /// (TEnvironment::Block); arguments that alone do not fit are refused. xdg-open, when it is
+    /// the opener, is waited for a moment, so that its failure is reported.
     std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
                                     const TEnvironment& environment) override;
     /// As Open, with the program (or xdg-open for a document) as a watched child.
@@ -38,6 +42,11 @@ private:
                                       const TEnvironment& environment, std::optional<TChildProcess>* watched);
     std::optional<std::string> Start(const std::string& program, const std::vector<std::string>& arguments,
                                      const TEnvironment& environment, std::optional<TChildProcess>* watched);
+    std::optional<std::string> Run(const std::string& program, const std::string& path,
+                                   const std::vector<std::string>& arguments, const TEnvironment& environment,
+                                   std::optional<TChildProcess>* watched);
+    std::optional<std::string> OpenAsDocument(const std::string& program, const QUrl& url,
+                                              const TEnvironment& environment, std::optional<TChildProcess>* watched);
     bool OpenDocument(const QUrl& url, const TEnvironment& environment, std::optional<TChildProcess>* watched);
 
     TOpener FOpener;

@@ -1,6 +1,7 @@
 #include "platform/ExecSupport.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <sys/resource.h>
@@ -33,6 +34,73 @@ void CloseOtherDescriptorsOnExec(int highestDescriptor)
         if (flags >= 0)
             ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
     }
+}
+
+namespace {
+
+// A source that is itself 0, 1 or 2 would be overwritten by an earlier dup2 (cmdform started with
+// its standard descriptors closed hands out those numbers first), so such sources move up first.
+int AboveStandardDescriptors(int fd)
+{
+    return fd > 2 ? fd : ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+}
+
+// A stream that is open and stays open across the exec is kept; otherwise /dev/null takes its
+// number (the lower ones are all open by now, so open() gives that number when it is free).
+bool OpenNullAs(int target)
+{
+    const int flags = ::fcntl(target, F_GETFD);
+    if (flags >= 0 && !(flags & FD_CLOEXEC))
+        return true;
+    const int fd = ::open("/dev/null", O_RDWR);
+    if (fd < 0)
+        return false;
+    if (fd == target)
+        return true;
+    const bool moved = ::dup2(fd, target) >= 0;
+    ::close(fd);
+    return moved;
+}
+
+} // namespace
+
+int AboveStandardStreams(int fd)
+{
+    if (fd < 0 || fd > 2)
+        return fd;
+    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    return moved;
+}
+
+bool SetStandardStreams(const int (&sources)[3])
+{
+    int moved[3];
+    for (int i = 0; i < 3; ++i) {
+        moved[i] = sources[i] < 0 ? -1 : AboveStandardDescriptors(sources[i]);
+        if (sources[i] >= 0 && moved[i] < 0)
+            return false;
+    }
+    for (int target = 0; target < 3; ++target) {
+        const bool set = moved[target] >= 0 ? ::dup2(moved[target], target) >= 0 : OpenNullAs(target);
+        if (!set)
+            return false;
+    }
+    return true;
+}
+
+void ResetSignals()
+{
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal != SIGKILL && signal != SIGSTOP)
+            ::sigaction(signal, &byDefault, nullptr); // the C library's own signals refuse: harmless
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
 void ReportExecFailure(int errorPipe)

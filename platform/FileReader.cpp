@@ -1,16 +1,25 @@
 #include "platform/FileReader.h"
 
 #include "core/Exceptions.h"
+#include "core/TemplateError.h"
+#include "platform/SystemExecLimits.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr std::string_view kStopBytes("\r\n\0", 3);
+constexpr size_t kChunk = 65536;
+// How far a line too long is counted, to say how long it is.
+constexpr size_t kCountedAtMost = size_t(1) << 30;
+constexpr int kPollMs = 100;
 
 std::string AbsolutePath(const std::string& path)
 {
@@ -26,48 +35,119 @@ std::string AbsolutePath(const std::string& path)
     throw EFOpenError("Cannot open file \"" + AbsolutePath(path) + "\". " + std::strerror(error));
 }
 
-// Reads until the end of the data, or until the text holds one of the stop bytes.
-std::string ReadFile(const std::string& path, std::string_view stopBytes)
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : FFd(fd) {}
+    ~TDescriptor() { ::close(FFd); }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    int Get() const { return FFd; }
+
+private:
+    int FFd;
+};
+
+// The bytes of a regular file from the current offset up to a stop byte, counted without keeping
+// them, up to kCountedAtMost: how long the line that was too long is.
+size_t CountRestOfLine(int fd)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        ThrowOpenError(path, errno);
-
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        ThrowOpenError(path, EISDIR);
-    }
-
-    std::string text;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
+    size_t counted = 0;
+    char buffer[kChunk];
+    while (counted < kCountedAtMost) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
             break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            int error = errno;
-            ::close(fd);
-            ThrowOpenError(path, error);
-        }
-        const size_t start = text.size();
-        text.append(buffer, static_cast<size_t>(got));
-        if (size_t stop = text.find_first_of(stopBytes, start); stop != std::string::npos) {
-            text.resize(stop + 1);
-            break;
-        }
+        const std::string_view chunk(buffer, static_cast<size_t>(got));
+        const size_t stop = chunk.find_first_of(kStopBytes);
+        if (stop != std::string_view::npos)
+            return counted + stop + 1;
+        counted += chunk.size();
     }
-    ::close(fd);
-    return text;
+    return counted;
+}
+
+[[noreturn]] void ThrowTooLong(const std::string& path, size_t size, bool exact, size_t limit)
+{
+    const std::string length = exact ? "is " + std::to_string(size) + " bytes long"
+                                     : "is longer than " + std::to_string(size) + " bytes";
+    throw ETemplateError(path + ": its first line " + length + ", more than a command line can take ("
+                         + std::to_string(limit) + " bytes)");
 }
 
 } // namespace
 
+TLinuxFileReader::TLinuxFileReader(size_t lineLimit, std::unique_ptr<TReadWaiting> waiting,
+                                   std::chrono::milliseconds patience)
+    : FLineLimit(lineLimit), FWaiting(std::move(waiting)), FPatience(patience)
+{
+}
+
+TLinuxFileReader::~TLinuxFileReader() = default;
+
 std::string TLinuxFileReader::ReadFirstLine(const std::string& path) const
 {
-    return ReadFile(path, std::string_view("\r\n\0", 3));
+    // Without O_NONBLOCK, opening a FIFO waits for a writer before anything could be said.
+    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (opened < 0)
+        ThrowOpenError(path, errno);
+    const TDescriptor fd(opened);
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode))
+        ThrowOpenError(path, EISDIR);
+
+    struct TWaitEnd {
+        TReadWaiting* Waiting = nullptr;
+        ~TWaitEnd()
+        {
+            if (Waiting)
+                Waiting->DoneWaiting();
+        }
+    } waitEnd;
+    const auto deadline = std::chrono::steady_clock::now() + FPatience;
+
+    std::string text;
+    char buffer[kChunk];
+    for (;;) {
+        pollfd ready{fd.Get(), POLLIN, 0};
+        const int polled = ::poll(&ready, 1, kPollMs);
+        if (polled < 0 && errno != EINTR)
+            ThrowOpenError(path, errno);
+        if (polled <= 0) {
+            if (FWaiting && !waitEnd.Waiting && std::chrono::steady_clock::now() >= deadline) {
+                waitEnd.Waiting = FWaiting.get();
+                FWaiting->Waiting(path);
+            }
+            if (waitEnd.Waiting && !FWaiting->KeepWaiting())
+                throw ECancelled("gave up waiting for " + path);
+            continue;
+        }
+        // Bounded chunks, never more than one byte past the limit: a sparse tail of a terabyte
+        // is never read, nor memory taken for it.
+        const size_t room = FLineLimit + 1 - text.size();
+        const ssize_t got = ::read(fd.Get(), buffer, std::min(sizeof buffer, room));
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got < 0)
+            ThrowOpenError(path, errno);
+        if (got == 0)
+            return text;
+        const size_t start = text.size();
+        text.append(buffer, static_cast<size_t>(got));
+        if (const size_t stop = text.find_first_of(kStopBytes, start); stop != std::string::npos) {
+            text.resize(stop + 1);
+            return text;
+        }
+        if (text.size() > FLineLimit) {
+            if (S_ISREG(info.st_mode)) {
+                const size_t size = text.size() + CountRestOfLine(fd.Get());
+                ThrowTooLong(path, size, size < kCountedAtMost, FLineLimit);
+            }
+            ThrowTooLong(path, FLineLimit, false, FLineLimit);
+        }
+    }
+}
+
+size_t TemplateLineLimit()
+{
+    return SystemExecLimits().Total;
 }

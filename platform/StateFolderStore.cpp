@@ -8,15 +8,21 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
+#include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
-constexpr const char* kSuffix = ".values";
+constexpr std::string_view kSuffix = ".values";
+constexpr size_t kHashLength = 32;
+constexpr std::string_view kTemporaryPrefix = ".tmp-";
+constexpr size_t kTemporaryLength = 6;
 // Far more than any dialog's values; a larger file is not one of ours.
 constexpr off_t kLargestFile = 16 * 1024 * 1024;
 
@@ -27,7 +33,7 @@ std::string Reason(int error)
 
 class TFileDescriptor {
 public:
-    explicit TFileDescriptor(int fd) : FFd(fd) {}
+    explicit TFileDescriptor(int fd = -1) : FFd(fd) {}
     ~TFileDescriptor()
     {
         if (FFd >= 0)
@@ -35,6 +41,12 @@ public:
     }
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    void Reset(int fd)
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+        FFd = fd;
+    }
     int Get() const { return FFd; }
     int Release() { return std::exchange(FFd, -1); }
 
@@ -77,27 +89,162 @@ void WriteWhole(int fd, const std::string& text, const std::string& path)
     }
 }
 
-bool IsOurFile(const std::filesystem::path& path)
+bool AllOf(std::string_view text, const char* bytes)
 {
-    const std::string name = path.filename().string();
-    // Kept values, and temporary files a crashed save left behind.
-    return (name.size() > std::strlen(kSuffix) && name.ends_with(kSuffix)) || name.starts_with(".tmp-");
+    return text.find_first_not_of(bytes) == std::string_view::npos;
+}
+
+constexpr const char* kNameBytes = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// The names this store gives files: kept values, and temporary files a crashed save left behind.
+bool IsOurName(std::string_view name)
+{
+    if (name.size() == kHashLength + kSuffix.size() && name.ends_with(kSuffix))
+        return AllOf(name.substr(0, kHashLength), "0123456789abcdef");
+    if (name.size() == kTemporaryPrefix.size() + kTemporaryLength && name.starts_with(kTemporaryPrefix))
+        return AllOf(name.substr(kTemporaryPrefix.size()), kNameBytes);
+    return false;
+}
+
+std::string TemporaryName()
+{
+    static std::random_device random;
+    std::string name(kTemporaryPrefix);
+    for (size_t i = 0; i < kTemporaryLength; ++i)
+        name += kNameBytes[random() % std::strlen(kNameBytes)];
+    return name;
+}
+
+std::vector<std::string> Components(const std::string& path)
+{
+    std::vector<std::string> components;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        if (end > start && path.compare(start, end - start, ".") != 0)
+            components.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return components;
+}
+
+std::optional<std::string> Refusal(const struct stat& status, const std::string& path)
+{
+    if (S_ISLNK(status.st_mode))
+        return path + " is a symbolic link, not a folder of the user's own";
+    if (!S_ISDIR(status.st_mode))
+        return path + " is not a folder";
+    if (status.st_uid != ::geteuid())
+        return path + " belongs to another user";
+    return std::nullopt;
 }
 
 } // namespace
 
+// The state folder, opened: every file is reached through it, never through its path again.
+class TStateFolderStore::TFolder {
+public:
+    /// Opens path; with create, makes it and every missing folder above it. Without create a
+    /// missing folder is no error: Exists() is false.
+    TFolder(const std::string& path, bool create) : FPath(path)
+    {
+        const std::vector<std::string> components = Components(path);
+        if (components.empty())
+            throw Exception("cannot keep values in " + path);
+        TFileDescriptor current(::open(path.starts_with('/') ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        std::string reached = path.starts_with('/') ? "" : ".";
+        for (size_t i = 0; i < components.size(); ++i) {
+            reached += "/" + components[i];
+            const bool last = i + 1 == components.size();
+            // A folder above may be a link the user made; the folder itself must be no link.
+            const int next = OpenBelow(current.Get(), components[i], create, last);
+            if (next < 0 && errno == ENOENT && !create)
+                return;
+            if (next < 0)
+                throw Exception(Unusable(current.Get(), components[i], reached, errno));
+            current.Reset(next);
+        }
+        struct stat status {};
+        if (::fstat(current.Get(), &status) != 0)
+            throw Exception("cannot read " + path + ": " + Reason(errno));
+        if (const std::optional<std::string> refusal = Refusal(status, path))
+            throw Exception(*refusal);
+        // Values the user typed are theirs alone.
+        if (create && (status.st_mode & 07777) != 0700 && ::fchmod(current.Get(), 0700) != 0)
+            throw Exception("cannot protect " + path + ": " + Reason(errno));
+        FFd.Reset(current.Release());
+    }
+
+    bool Exists() const { return FFd.Get() >= 0; }
+    int Fd() const { return FFd.Get(); }
+    std::string PathOf(const std::string& name) const { return FPath + "/" + name; }
+
+private:
+    // A folder cmdform makes is 0700 whatever the umask: made otherwise under "umask 000", another
+    // user could plant ~/.local/bin/ls, which ~/.profile puts first in PATH.
+    static int OpenBelow(int parent, const std::string& name, bool create, bool noFollow)
+    {
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0);
+        int fd = ::openat(parent, name.c_str(), flags);
+        if (fd >= 0 || errno != ENOENT || !create)
+            return fd;
+        const bool made = ::mkdirat(parent, name.c_str(), 0700) == 0;
+        if (!made && errno != EEXIST)
+            return -1;
+        fd = ::openat(parent, name.c_str(), flags | (made ? O_NOFOLLOW : 0));
+        if (fd >= 0 && made && ::fchmod(fd, 0700) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    static std::string Unusable(int parent, const std::string& name, const std::string& path, int error)
+    {
+        struct stat status {};
+        if (::fstatat(parent, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (const std::optional<std::string> refusal = Refusal(status, path))
+                return *refusal;
+        }
+        return "cannot open " + path + ": " + Reason(error);
+    }
+
+    std::string FPath;
+    TFileDescriptor FFd;
+};
+
 TStateFolderStore::TStateFolderStore(std::string folder) : FFolder(std::move(folder)) {}
+
+namespace {
+
+std::string FileName(const std::string& templatePath)
+{
+    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(templatePath), QCryptographicHash::Sha256);
+    return hash.toHex().left(kHashLength).toStdString() + std::string(kSuffix);
+}
+
+} // namespace
 
 std::string TStateFolderStore::FileFor(const std::string& templatePath) const
 {
-    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(templatePath), QCryptographicHash::Sha256);
-    return FFolder + "/" + hash.toHex().left(32).toStdString() + kSuffix;
+    return FFolder + "/" + FileName(templatePath);
 }
 
 std::optional<TRememberedTemplate> TStateFolderStore::Load(const std::string& templatePath)
 {
-    const std::string file = FileFor(templatePath);
-    TFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    const TFolder folder(FFolder, false);
+    if (!folder.Exists())
+        return std::nullopt;
+    return LoadIn(folder, templatePath);
+}
+
+std::optional<TRememberedTemplate> TStateFolderStore::LoadIn(const TFolder& folder, const std::string& templatePath)
+{
+    const std::string name = FileName(templatePath);
+    const std::string file = folder.PathOf(name);
+    TFileDescriptor fd(::openat(folder.Fd(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (fd.Get() < 0) {
         if (errno == ENOENT)
             return std::nullopt;
@@ -117,63 +264,96 @@ std::optional<TRememberedTemplate> TStateFolderStore::Load(const std::string& te
 
 void TStateFolderStore::Save(const TRememberedTemplate& kept)
 {
-    MakeFolder();
-    const std::string file = FileFor(kept.Path);
-    std::string temporary = FFolder + "/.tmp-XXXXXX";
-    // mkstemp creates the file with mode 0600.
-    TFileDescriptor fd(::mkstemp(temporary.data()));
+    SaveIn(TFolder(FFolder, true), kept);
+}
+
+void TStateFolderStore::Update(const std::string& templatePath, const TChange& change)
+{
+    const TFolder folder(FFolder, true);
+    while (::flock(folder.Fd(), LOCK_EX) != 0) {
+        if (errno != EINTR)
+            throw Exception("cannot lock " + FFolder + ": " + Reason(errno));
+    }
+    std::optional<TRememberedTemplate> current;
+    try {
+        current = LoadIn(folder, templatePath);
+    } catch (const Exception&) {
+        // A damaged file is replaced.
+    }
+    SaveIn(folder, change(current));
+    // The lock goes with the folder's descriptor.
+}
+
+void TStateFolderStore::SaveIn(const TFolder& folder, const TRememberedTemplate& kept)
+{
+    const std::string name = FileName(kept.Path);
+    std::string temporary;
+    TFileDescriptor fd;
+    for (int attempt = 0; attempt < 100 && fd.Get() < 0; ++attempt) {
+        temporary = TemporaryName();
+        fd.Reset(::openat(folder.Fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.Get() < 0 && errno != EEXIST)
+            break;
+    }
     if (fd.Get() < 0)
         throw Exception("cannot write in " + FFolder + ": " + Reason(errno));
     try {
-        WriteWhole(fd.Get(), WriteRememberedFile(kept), temporary);
+        if (::fchmod(fd.Get(), 0600) != 0) // whatever the umask took away or left
+            throw Exception("cannot protect " + folder.PathOf(temporary) + ": " + Reason(errno));
+        WriteWhole(fd.Get(), WriteRememberedFile(kept), folder.PathOf(temporary));
         if (::fsync(fd.Get()) != 0 || ::close(fd.Release()) != 0)
-            throw Exception("cannot write " + temporary + ": " + Reason(errno));
-        if (::rename(temporary.c_str(), file.c_str()) != 0)
-            throw Exception("cannot replace " + file + ": " + Reason(errno));
+            throw Exception("cannot write " + folder.PathOf(temporary) + ": " + Reason(errno));
+        if (::renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)
+            throw Exception("cannot replace " + folder.PathOf(name) + ": " + Reason(errno));
     } catch (...) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder.Fd(), temporary.c_str(), 0);
         throw;
     }
     // The rename itself lasts once the folder is synced too.
-    TFileDescriptor folder(::open(FFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() >= 0)
-        ::fsync(folder.Get());
+    ::fsync(folder.Fd());
 }
 
 void TStateFolderStore::Forget(const std::string& templatePath)
 {
-    const std::string file = FileFor(templatePath);
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
-        throw Exception("cannot remove " + file + ": " + Reason(errno));
+    const TFolder folder(FFolder, false);
+    const std::string name = FileName(templatePath);
+    if (folder.Exists() && ::unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT)
+        throw Exception("cannot remove " + folder.PathOf(name) + ": " + Reason(errno));
 }
 
 void TStateFolderStore::ForgetAll()
 {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(FFolder, error);
-    if (error == std::errc::no_such_file_or_directory)
+    const TFolder folder(FFolder, false);
+    if (!folder.Exists())
         return;
-    if (error)
-        throw Exception("cannot read " + FFolder + ": " + error.message());
+    DIR* entries = ::fdopendir(::fcntl(folder.Fd(), F_DUPFD_CLOEXEC, 0));
+    if (!entries)
+        throw Exception("cannot read " + FFolder + ": " + Reason(errno));
+    std::vector<std::string> ours;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (IsOurName(entry->d_name))
+            ours.emplace_back(entry->d_name);
+    }
+    ::closedir(entries);
     // Only the files this store writes: anything else a user put there stays.
-    for (const std::filesystem::directory_entry& entry : entries) {
-        if (IsOurFile(entry.path()) && ::unlink(entry.path().c_str()) != 0 && errno != ENOENT)
-            throw Exception("cannot remove " + entry.path().string() + ": " + Reason(errno));
+    for (const std::string& name : ours) {
+        if (::unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT)
+            throw Exception("cannot remove " + folder.PathOf(name) + ": " + Reason(errno));
     }
 }
 
-void TStateFolderStore::MakeFolder() const
+std::optional<std::string> DefaultStateFolder(const TVariableLookup& variables)
 {
-    std::error_code error;
-    std::filesystem::create_directories(FFolder, error);
-    if (error)
-        throw Exception("cannot create " + FFolder + ": " + error.message());
-    // Values the user typed are theirs alone.
-    if (::chmod(FFolder.c_str(), 0700) != 0)
-        throw Exception("cannot protect " + FFolder + ": " + Reason(errno));
+    const std::optional<std::string> stateHome = XdgBaseFolder(variables, "XDG_STATE_HOME", ".local/state");
+    if (!stateHome)
+        return std::nullopt;
+    return *stateHome + "/cmdform";
 }
 
-std::string DefaultStateFolder(const TVariableLookup& variables)
+std::optional<std::string> StateFolderRefusal(const std::string& folder)
 {
-    return XdgBaseFolder(variables, "XDG_STATE_HOME", ".local/state") + "/cmdform";
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0)
+        return std::nullopt; // missing: made at the first save; unreadable: the store says why
+    return Refusal(status, folder);
 }

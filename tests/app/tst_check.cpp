@@ -95,12 +95,29 @@ private slots:
             << QByteArrayList{"ls <It|&Paths> <Is|&Path|.> <Is|Rock && Roll|x> <Ix|&Rock|-r> <1>"} << QStringList()
             << 0 << "";
         QTest::newRow("parameter beyond the ones given")
-            << QByteArrayList{"cp %1% <Is|&Target|%2%> %3*% %1*% %2%"} << QStringList{"a"} << 0
+            << QByteArrayList{"cp \"%1%\" \"<Is|&Target|%2%>\" %3*% %1*% \"%2%\""} << QStringList{"a"} << 0
             << "cmdform: %1: warning: %2% names parameter 2, but 1 was given\n"
                "cmdform: %1: warning: %3*% names parameter 3, but 1 was given\n";
         QTest::newRow("parameter reference without parameters")
-            << QByteArrayList{"xdg-open <Ip|&File|%1%>"} << QStringList() << 0
+            << QByteArrayList{"xdg-open \"<Ip|&File|%1%>\""} << QStringList() << 0
             << "cmdform: %1: warning: %1% names parameter 1, but none was given\n";
+        const QString splits = " stands outside double quotes: a blank in it would split it into several arguments; "
+                               "write ";
+        const QString valueSplits = " in its value stands outside double quotes: a blank in it would split the value "
+                                    "into several arguments; write the definition in double quotes, ";
+        QTest::newRow("parameter outside quotes, in the text and in values")
+            << QByteArrayList{"cp %1% \"%1:dir%/x\" <Is|&Target|%2:name%> \"<Ip|&Source|%1%>\" <2> <Ir|&Which|A|%CMDFORM_DIR%>"}
+            << QStringList{"a b", "c"} << 0
+            << "cmdform: %1: warning: %1%" + splits + "\"%1%\"\n"
+               "cmdform: %1: definition 1 <Is|&Target|%2:name%>: warning: %2:name%" + valueSplits
+               + "\"<Is|&Target|%2:name%>\"\n"
+                 "cmdform: %1: definition 3 <2>: warning: %1%" + valueSplits + "\"<2>\"\n"
+               "cmdform: %1: definition 4 <Ir|&Which|A|%CMDFORM_DIR%>: warning: %CMDFORM_DIR%" + valueSplits
+               + "\"<Ir|&Which|A|%CMDFORM_DIR%>\"\n";
+        QTest::newRow("starred parameters quote themselves, but not in a field's text")
+            << QByteArrayList{"prog %1*% <Im|&Mode|All|%1*%> \"<Is|&Files|%2*%>\""} << QStringList{"a b", "c"} << 0
+            << "cmdform: %1: definition 2 <Is|&Files|%2*%>: warning: %2*% in a field's text arrives with its double "
+               "quotes, as typed text does; write %2*% outside the definition\n";
         QTest::newRow("lone > in the text")
             << QByteArrayList{"sort >out <Is|&Name|a> > x"} << QStringList() << 0
             << "cmdform: %1: warning: " + loneGreaterThan("before the first definition") + "\n"

@@ -110,12 +110,16 @@ private slots:
 
         const QString document = FDir.filePath("notes.txt");
         QTest::newRow("missing program") << QByteArray("cmdform-no-such-program %1%") << 0
-                                         << "Cannot run \"cmdform-no-such-program\": No such file or directory";
+                                         << "cmdform-no-such-program: not found in PATH";
         QTest::newRow("missing program with Shift") << QByteArray("cmdform-no-such-program %1%") << int(Qt::ShiftModifier)
-                                                    << "Cannot run \"cmdform-no-such-program\": No such file or directory";
+                                                    << "cmdform-no-such-program: not found in PATH";
         QTest::newRow("document that nothing can open")
-            << ("\"" + document.toLocal8Bit() + "\" %1%") << 0
+            << ("\"" + document.toLocal8Bit() + "\"") << 0
             << "Cannot run \"" + document + "\": it is not a program, and no application to open it could be started";
+        QTest::newRow("document given arguments")
+            << ("\"" + document.toLocal8Bit() + "\" %1%") << 0
+            << "Cannot run \"" + document + "\": it is no program, and a document or URL is opened without "
+                                              "arguments; the command line gives it some";
         QTest::newRow("command line starting with a blank") << QByteArray(" %1%") << 0
                                                            << "Cannot run \"\": the command line names no program";
         QTest::newRow("argument longer than the system takes")

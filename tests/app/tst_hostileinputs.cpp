@@ -7,10 +7,12 @@
 
 #include "app/MainForm.h"
 #include "app/Startup.h"
+#include "app/WaitingNotice.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"
 #include "core/TemplateError.h"
 #include "inputs/StringFactory.h"
+#include "platform/FileReader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -142,16 +144,25 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QByteArray>("command");
 
-        const QByteArray run(50 * kMegabyte, 'a');
-        QTest::newRow("50 MB line of text") << "echo " + run << QByteArray() << 0 << 0 << "echo " + run;
-        QTest::newRow("50 MB line ending in a definition")
+        // A line longer than a command line can be is refused before anything is built from it:
+        // a 100 MB initial value once made a form of 2.5 GB.
+        const size_t limit = TemplateLineLimit();
+        const QByteArray longest(qsizetype(limit) - 5, 'a');
+        QTest::newRow("line as long as a command line can be")
+            << "echo " + longest << QByteArray() << 0 << 0 << "echo " + longest;
+        const QByteArray tooLong = "echo " + QByteArray(50 * kMegabyte, 'a');
+        QTest::newRow("50 MB line is refused with its size")
+            << tooLong + "\nsecond"
+            << QFile::encodeName(FDir.filePath("t.cmdform")) + ": its first line is " + QByteArray::number(tooLong.size() + 1)
+                   + " bytes long, more than a command line can take (" + QByteArray::number(qulonglong(limit)) + " bytes)"
+            << 0 << 0 << QByteArray();
+        const QByteArray run(kMegabyte, 'a');
+        QTest::newRow("1 MB line ending in a definition")
             << run + "<@Is|&Name|v>" << QByteArray() << 1 << 1 << run + "v";
-        // Line edits used to cut their text at 32767 characters. (Qt lays out a line edit's whole
-        // text, at about half a second a megabyte: 5 MB make the point.)
-        const QByteArray value(5 * kMegabyte, 'v');
-        QTest::newRow("5 MB value of a text field") << "<Is|Name|" + value + ">" << QByteArray() << 1 << 1 << value;
-        QTest::newRow("50 MB definition left open") << "ls <Is|Name|" + run << QByteArray("not exists: >") << 0 << 0
-                                                    << QByteArray();
+        // Line edits used to cut their text at 32767 characters.
+        QTest::newRow("1 MB value of a text field") << "<Is|Name|" + run + ">" << QByteArray() << 1 << 1 << run;
+        QTest::newRow("1 MB definition left open") << "ls <Is|Name|" + run << QByteArray("not exists: >") << 0 << 0
+                                                   << QByteArray();
         // The whole file used to be split into lines: 50 million empty ones, gigabytes of them.
         QTest::newRow("50 MB of line breaks after the line") << "ls" + QByteArray(50 * kMegabyte, '\n')
                                                              << QByteArray() << 0 << 0 << QByteArray("ls");
@@ -226,6 +237,61 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QByteArray, command);
         CompareLoaded(Load({WriteTemplate(content)}), error, inputs, rows, command);
+    }
+
+    // Only the first line is read, in bounded chunks: the file's size once decided how much
+    // memory was taken before anything was read, and a terabyte was "Out of memory".
+    void sparseTailIsNeverRead()
+    {
+        const QByteArray path = WriteTemplate("ls <Is|Dir|.>\n", "sparse.cmdform");
+        if (::truncate(path.constData(), off_t(1) << 40) != 0)
+            QSKIP("this file system holds no sparse terabyte");
+        CompareLoaded(Load({path}), QByteArray(), 1, 1, QByteArray("ls ."));
+    }
+
+    void fifoWithoutWriterSaysItWaits_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("the box's Cancel ends the wait") << true;
+        QTest::newRow("the line comes after the box") << false;
+    }
+
+    // A FIFO nobody writes to kept cmdform waiting without a word or a window.
+    void fifoWithoutWriterSaysItWaits()
+    {
+        QFETCH(bool, cancel);
+        const QByteArray path = QFile::encodeName(FDir.filePath("waiting.cmdform"));
+        ::unlink(path.constData());
+        QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+        TFakeServices fakes = MakeFakeServices(PublishParameters({path.toStdString()}, TLinuxProcessEnvironment()));
+        fakes.Boxes->CancelWaiting = cancel;
+        fakes.Services.FileReader = std::make_unique<TLinuxFileReader>(
+            TemplateLineLimit(), std::make_unique<TWaitingNotice>(fakes.Boxes), std::chrono::milliseconds(200));
+        // The writer comes only once the box is there.
+        std::thread writer;
+        if (!cancel) {
+            writer = std::thread([&] {
+                QTest::qWait(600);
+                const int fd = ::open(path.constData(), O_WRONLY);
+                [[maybe_unused]] const ssize_t written = ::write(fd, "ls <Is|Dir|.>\n", 14);
+                ::close(fd);
+            });
+        }
+        TMainForm form(std::move(fakes.Services));
+        bool cancelled = false;
+        try {
+            BuildDialog(&form, {path.toStdString()});
+        } catch (const ECancelled&) {
+            cancelled = true;
+        }
+        if (writer.joinable())
+            writer.join();
+        QCOMPARE(cancelled, cancel);
+        QCOMPARE(fakes.Boxes->Shown.size(), 1);
+        QCOMPARE(fakes.Boxes->Shown[0].Kind, TShownBox::Waiting);
+        QCOMPARE(fakes.Boxes->Shown[0].Text, "cmdform is waiting for " + path + " to be written.");
+        if (!cancel)
+            QCOMPARE(QByteArray::fromStdString(form.Factory()->MakeString()), QByteArray("ls ."));
     }
 
     void unloadableTemplates_data()
@@ -351,8 +417,8 @@ private slots:
         for (int i = 1; i <= 1000; ++i)
             many << "p" + QByteArray::number(i);
         QTest::newRow("1 000 parameters")
-            << QByteArray("echo %1000% %999*%<Is|First|%1%><Is|All|%1*%>") << many << QByteArray()
-            << "echo p1000 \"p999\" \"p1000\" p1" + ("\"" + many.join("\" \"") + "\" ");
+            << QByteArray("echo %1000% %999*%<Is|First|%1%> \"<Is|All|%1*%>\"") << many << QByteArray()
+            << "echo p1000 \"p999\" \"p1000\" p1 \"" + ("\"\"" + many.join("\"\" \"\"") + "\"\" ") + "\"";
         // The starred variables repeat every parameter after their own: built for every
         // parameter, these would have taken 0.3 TB. Only what the template refers to is built.
         QList<QByteArray> manyLong;

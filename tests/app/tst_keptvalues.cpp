@@ -4,11 +4,15 @@
 #include "FakeValueStore.h"
 #include "TemplateFixture.h"
 
+#include "app/KeptValues.h"
 #include "app/ValueMemory.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -117,6 +121,9 @@ private slots:
                                                             << QByteArray("record 2");
         QTest::newRow("radio: kept button gone, the template's default")
             << radio << QStringList{"click High"} << QByteArray("record <Ir|Level|Low|1|Mid|3>") << QByteArray("record 1");
+        QTest::newRow("a password field's value is never kept")
+            << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QStringList{"type bc"}
+            << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QByteArray("record a u");
         // The second template no longer lists the entry: the kept bytes alone bring it back.
         QTest::newRow("bytes that are no UTF-8 come back exactly")
             << QByteArray("record <Ic|Word|plain|\xe9t\xe9>") << QStringList{"pick " + QString::fromLocal8Bit("\xe9t\xe9")}
@@ -185,6 +192,67 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
         QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(memory.Files->Files.count(kTemplateKey) == 1, kept);
+    }
+
+    // Two dialogs of one template open at once: the second OK used to save the list it read at
+    // its opening, dropping the value the first had kept meanwhile.
+    void twoDialogsOpenAtOnceKeepBothValues()
+    {
+        TKeptValuesTest kept;
+        TTemplateFixture first("record <@Is|Name|>", "t.cmdform", kept.Memory());
+        TTemplateFixture second("record <@Is|Name|>", "t.cmdform", kept.Memory());
+        FocusEdit(first)->setText("one");
+        first.Form->OKButtonClick();
+        FocusEdit(second)->setText("two");
+        second.Form->OKButtonClick();
+        QCOMPARE(kept.Files->Files.at(kTemplateKey).Inputs.at(0).History, std::vector<std::string>({"two", "one"}));
+    }
+
+    void unusableStateFolderKeepsNothing_data()
+    {
+        QTest::addColumn<bool>("home");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("warning"); // %1: the state folder
+        QTest::newRow("no home folder: nothing under /.local")
+            << false << false << "values are not kept: there is no home folder to keep values in (HOME is not set, "
+                                 "nor XDG_STATE_HOME)";
+        QTest::newRow("a symbolic link for the state folder")
+            << true << true << "values are not kept: %1 is a symbolic link, not a folder of the user's own";
+    }
+
+    // One line on standard error, and a dialog that keeps and shows nothing.
+    void unusableStateFolderKeepsNothing()
+    {
+        QFETCH(bool, home);
+        QFETCH(bool, link);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("state/cmdform");
+        QVERIFY(QDir().mkpath(dir.filePath("state")) && QDir().mkpath(dir.filePath("elsewhere")));
+        if (link)
+            QVERIFY(QFile::link(dir.filePath("elsewhere"), folder));
+        const auto variables = [&](const std::string& name) -> std::optional<std::string> {
+            if (name == "HOME" && home)
+                return dir.path().toStdString();
+            if (name == "XDG_STATE_HOME" && home)
+                return dir.filePath("state").toStdString();
+            if (name == "XDG_CONFIG_HOME")
+                return dir.filePath("config").toStdString();
+            return std::nullopt;
+        };
+        TCommandLine line;
+        line.Remember = true;
+        line.Args = {dir.filePath("t.cmdform").toStdString()};
+        QStringList warnings;
+        const auto warn = [&warnings](const std::string& text) { warnings << QString::fromStdString(text); };
+        QVERIFY(!UserValueMemory(line, variables, warn));
+        QCOMPARE(warnings, QStringList{warning.arg(folder)});
+        QVERIFY(QDir(dir.filePath("elsewhere")).isEmpty());
+
+        line.Action = TCommandLine::ForgetAll;
+        warnings.clear();
+        QCOMPARE(ForgetKeptValues(line, variables, warn), 1);
+        QCOMPARE(warnings.size(), 1);
     }
 
     void shiftOKTwiceListsBothValues()

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -100,6 +101,26 @@ QByteArray CaptureStandardOutput(TBody body)
     return file.readAll();
 }
 
+// Standard error written while body runs.
+template <typename TBody>
+QByteArray CaptureStandardError(TBody body)
+{
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath("stderr").toLocal8Bit();
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    ::close(file);
+    body();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    QFile written(QString::fromLocal8Bit(path));
+    written.open(QIODevice::ReadOnly);
+    return written.readAll();
+}
+
 } // namespace
 
 class TestOptions : public QObject {
@@ -185,6 +206,36 @@ private slots:
             QVERIFY2(run.Out.contains(part), part);
     }
 
+    // A lone ">" goes to standard output; when that is a pipe nobody reads, the write once ended
+    // cmdform with SIGPIPE (status 141) before its dialog opened.
+    void strayBytesToAClosedPipeLeaveTheDialogOpen()
+    {
+        int ends[2];
+        QCOMPARE(::pipe(ends), 0);
+        ::close(ends[0]);
+        QProcess process;
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("CMDFORM_TRACE", "1");
+        process.setProcessEnvironment(environment);
+        const int unread = ends[1];
+        process.setChildProcessModifier([unread] { ::dup2(unread, STDOUT_FILENO); });
+        process.start(CMDFORM_BINARY, {Template("echo " + QByteArray(100000, '>') + " <Is|&Name|x>")});
+        ::close(unread);
+        QByteArray trace;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                trace += process.readAllStandardError();
+                return trace.contains(" ms show") || process.state() == QProcess::NotRunning;
+            },
+            30000);
+        const bool running = process.state() == QProcess::Running;
+        process.kill();
+        process.waitForFinished();
+        QVERIFY(shown);
+        QVERIFY2(running, qPrintable(QString("ended with %1").arg(process.exitCode())));
+    }
+
     void printModeWritesTheCommandOnOK_data()
     {
         QTest::addColumn<bool>("ok");
@@ -214,6 +265,47 @@ private slots:
         });
         QCOMPARE(printed, out);
         QCOMPARE(result, status);
+    }
+
+    void printThatCannotBeWrittenFails_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("full disk") << false << QByteArray("No space left on device");
+        QTest::newRow("pipe nobody reads") << true << QByteArray("Broken pipe");
+    }
+
+    // A script reading the line got nothing, and cmdform said 0 as if it had.
+    void printThatCannotBeWrittenFails()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QByteArray, reason);
+        int target = -1;
+        if (pipe) {
+            int ends[2];
+            QCOMPARE(::pipe(ends), 0);
+            ::close(ends[0]);
+            target = ends[1];
+        } else {
+            target = ::open("/dev/full", O_WRONLY);
+        }
+        QVERIFY(target >= 0);
+        TCommandLine line;
+        line.Print = true;
+        line.Args = {Template("grep <Is|Pattern|a>").toStdString()};
+        QTimer::singleShot(0, [] { qobject_cast<TMainForm*>(QApplication::activeModalWidget())->OKButton->click(); });
+        const auto brokenPipe = std::signal(SIGPIPE, SIG_IGN); // as cmdform's main does
+        std::fflush(stdout);
+        const int saved = ::dup(1);
+        ::dup2(target, 1);
+        ::close(target);
+        int result = -1;
+        const QByteArray errors = CaptureStandardError([&] { result = RunStartup(line, [](const std::string&) {}); });
+        ::dup2(saved, 1);
+        ::close(saved);
+        std::signal(SIGPIPE, brokenPipe);
+        QCOMPARE(result, 1);
+        QCOMPARE(errors, "cmdform: cannot write the command line: " + reason + "\n");
     }
 };
 

@@ -200,7 +200,7 @@ private slots:
         form.show();
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
         QCOMPARE(boxes.Shown.size(), 1);
-        QCOMPARE(boxes.Shown[0].Text, QStringLiteral("Cannot run \"cmdform-no-such-program\": No such file or directory"));
+        QCOMPARE(boxes.Shown[0].Text, QStringLiteral("cmdform-no-such-program: not found in PATH"));
         QVERIFY(form.isVisible());
         QVERIFY(form.OutputWindows().isEmpty());
     }

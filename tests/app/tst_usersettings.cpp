@@ -62,25 +62,29 @@ private slots:
 
     void place_data()
     {
+        QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("configHome");
         QTest::addColumn<QString>("path");
-        QTest::newRow("XDG_CONFIG_HOME") << "/c" << "/c/cmdform/cmdform.conf";
-        QTest::newRow("unset: under the home folder") << "" << "/home/u/.config/cmdform/cmdform.conf";
-        QTest::newRow("relative: ignored") << "c" << "/home/u/.config/cmdform/cmdform.conf";
+        QTest::newRow("XDG_CONFIG_HOME") << "/home/u" << "/c" << "/c/cmdform/cmdform.conf";
+        QTest::newRow("unset: under the home folder") << "/home/u" << "" << "/home/u/.config/cmdform/cmdform.conf";
+        QTest::newRow("relative: ignored") << "/home/u" << "c" << "/home/u/.config/cmdform/cmdform.conf";
+        QTest::newRow("no home folder: none") << "" << "" << "(none)";
+        QTest::newRow("no home folder, XDG_CONFIG_HOME") << "" << "/c" << "/c/cmdform/cmdform.conf";
     }
 
     void place()
     {
+        QFETCH(QString, home);
         QFETCH(QString, configHome);
         QFETCH(QString, path);
-        const auto variables = [configHome](const std::string& name) -> std::optional<std::string> {
-            if (name == "HOME")
-                return "/home/u";
+        const auto variables = [home, configHome](const std::string& name) -> std::optional<std::string> {
+            if (name == "HOME" && !home.isEmpty())
+                return home.toStdString();
             if (name == "XDG_CONFIG_HOME" && !configHome.isEmpty())
                 return configHome.toStdString();
             return std::nullopt;
         };
-        QCOMPARE(QString::fromStdString(UserSettingsPath(variables)), path);
+        QCOMPARE(QString::fromStdString(UserSettingsPath(variables).value_or("(none)")), path);
     }
 };
 

@@ -1,5 +1,6 @@
-// Joining the command line: a value keeps its double quotes inside a quoted stretch of the
-// template, and the arguments the command line then yields.
+// Joining the command line: every value comes back from the argument rule as it was, whether it
+// stands inside the template's double quotes or outside them, and never moves the quotes of the
+// rest of the line.
 
 #include "core/CommandArguments.h"
 #include "core/CommandJoin.h"
@@ -9,16 +10,21 @@
 namespace {
 
 // Each piece starts with its kind: "T" template text, "D" text that came from a parameter,
-// "V" an input's value.
+// "S" a starred parameter list (its quotes are syntax, the rest data), "V" an input's value.
 std::string Join(const QByteArrayList& pieces)
 {
     TCommandJoin command;
     for (const QByteArray& piece : pieces) {
         const std::string text = piece.mid(1).toStdString();
+        TDataMask data(text.size(), piece.startsWith('D'));
+        if (piece.startsWith('S')) {
+            for (size_t i = 0; i < text.size(); ++i)
+                data[i] = text[i] != '"';
+        }
         if (piece.startsWith('V'))
             command.AppendValue(text);
         else
-            command.AppendLiteral(text, TDataMask(text.size(), piece.startsWith('D')));
+            command.AppendLiteral(text, data);
     }
     return command.Text();
 }
@@ -31,68 +37,112 @@ QByteArrayList Arguments(const std::string& command)
     return arguments;
 }
 
+// What a text outside any quotes becomes when nothing in it is syntax: its words.
+QByteArrayList Words(const QByteArray& text)
+{
+    QByteArray spaced = text;
+    spaced.replace('\t', ' ');
+    QByteArrayList words = spaced.split(' ');
+    words.removeAll(QByteArray());
+    return words;
+}
+
 } // namespace
 
 class TestCommandJoin : public QObject {
     Q_OBJECT
 
 private slots:
-    void joins_data()
+    void valueComesBack_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+
+        QTest::newRow("plain") << QByteArray("a.txt");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("quote inside") << QByteArray("/tmp/a\"b");
+        QTest::newRow("lone quote") << QByteArray("\"");
+        QTest::newRow("two quotes") << QByteArray("\"\"");
+        QTest::newRow("three quotes") << QByteArray("\"\"\"");
+        QTest::newRow("quoted words") << QByteArray("\"a b\"");
+        QTest::newRow("quotes at both ends") << QByteArray("\"x\"");
+        QTest::newRow("quote before a blank") << QByteArray("say \"hi\" there");
+        QTest::newRow("quote after a tab") << QByteArray("x\t\"y");
+        QTest::newRow("leading and trailing blanks") << QByteArray(" \"lead trail\" ");
+        QTest::newRow("blanks only") << QByteArray("  ");
+        QTest::newRow("backslash before a quote") << QByteArray("a\\\"b");
+        QTest::newRow("shell syntax") << QByteArray("$(id) ; \"`x`\" | *");
+        QTest::newRow("high bytes beside quotes") << QByteArray("\x82\"\xa0\"");
+    }
+
+    // The one property the join is for: in a stretch the value is one argument, exactly; outside
+    // one it is its words, its quotes as they are; glued to the template's stretches it joins
+    // their arguments; and the template after it reads as it did.
+    void valueComesBack()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray v = "V" + value;
+
+        QCOMPARE(Arguments(Join({"Tprog \"", v, "T\" \"end x\""})), (QByteArrayList{"prog", value, "end x"}));
+        QCOMPARE(Arguments(Join({"Tprog ", v, "T \"end x\""})), QByteArrayList{"prog"} + Words(value) + QByteArrayList{"end x"});
+        QCOMPARE(Arguments(Join({"T\"a\"", v, "T\"b\" \"end x\""})), Words("a" + value + "b") + QByteArrayList{"end x"});
+        QCOMPARE(Arguments(Join({"T\"\"", v, "T \"end x\""})),
+                 (value.startsWith(' ') || value.trimmed().isEmpty() ? QByteArrayList{""} : QByteArrayList{})
+                     + Words(value) + QByteArrayList{"end x"});
+        QCOMPARE(Arguments(Join({"T\"", v, v, "T\" ", v, v})),
+                 QByteArrayList{value + value} + Words(value + value));
+    }
+
+    void templateQuotesStayTheTemplates_data()
+    {
+        QTest::addColumn<QByteArrayList>("pieces");
+        QTest::addColumn<QByteArrayList>("arguments");
+
+        QTest::newRow("doubled template quote inside its quotes is one quote")
+            << QByteArrayList{"T\"a\"\"", "Vx\"y", "T\""} << QByteArrayList{"a\"x\"y"};
+        QTest::newRow("template's empty argument stays")
+            << QByteArrayList{"Tx \"\"", "V", "T y"} << QByteArrayList{"x", "", "y"};
+        QTest::newRow("a parameter's quote is data in template text")
+            << QByteArrayList{"Tprog ", "D/tmp/a\"b", "T \"", "Vx -rf /", "T\""}
+            << QByteArrayList{"prog", "/tmp/a\"b", "x -rf /"};
+        QTest::newRow("parameter's quote inside the template's quotes")
+            << QByteArrayList{"Tsay \"", "D\"hi\".txt", "T\""} << QByteArrayList{"say", "\"hi\".txt"};
+        QTest::newRow("starred parameters keep their own quoting")
+            << QByteArrayList{"Tprog ", "S\"a b\" \"c\"\"d\" ", "Tend"}
+            << QByteArrayList{"prog", "a b", "c\"d", "end"};
+        QTest::newRow("a choice's quotes are the template's")
+            << QByteArrayList{"Tcut -d ", "T\"|\"", "T -f1"} << QByteArrayList{"cut", "-d", "|", "-f1"};
+        QTest::newRow("an empty value leaves two stretches one argument")
+            << QByteArrayList{"T\"a\"", "V", "T\"b\""} << QByteArrayList{"ab"};
+    }
+
+    void templateQuotesStayTheTemplates()
+    {
+        QFETCH(QByteArrayList, pieces);
+        QFETCH(QByteArrayList, arguments);
+        QCOMPARE(Arguments(Join(pieces)), arguments);
+    }
+
+    // What the issue's two attacks once made of a line: a quote in a file name closed the
+    // template's stretch and let the value after it split into "-rf" and "/".
+    void writtenForm_data()
     {
         QTest::addColumn<QByteArrayList>("pieces");
         QTest::addColumn<QByteArray>("command");
-        QTest::addColumn<QByteArrayList>("arguments");
 
-        QTest::newRow("typed quote inside quotes arrives as typed")
-            << QByteArrayList{"T-e \"", "Vsay \"hi\" there", "T\""} << QByteArray("-e \"say \"\"hi\"\" there\"")
-            << QByteArrayList{"-e", "say \"hi\" there"};
-        QTest::newRow("typed quote outside quotes stays as it was")
-            << QByteArrayList{"T-e ", "Vsay \"hi\" there"} << QByteArray("-e say \"hi\" there")
-            << QByteArrayList{"-e", "say", "hi", "there"};
-        QTest::newRow("quote of a parameter inside quotes arrives")
-            << QByteArrayList{"T\"", "Dsay \"cheese\".jpg", "T\""} << QByteArray("\"say \"\"cheese\"\".jpg\"")
-            << QByteArrayList{"say \"cheese\".jpg"};
-        QTest::newRow("parameter outside quotes splits at blanks as before")
-            << QByteArrayList{"Tls ", "Da b"} << QByteArray("ls a b") << QByteArrayList{"ls", "a", "b"};
-        QTest::newRow("starred parameters stay their own arguments")
-            << QByteArrayList{"Tprog ", "D\"a b\" \"c\"\"d\" "} << QByteArray("prog \"a b\" \"c\"\"d\" ")
-            << QByteArrayList{"prog", "a b", "c\"d"};
-        QTest::newRow("quote in a parameter never closes the stretch")
-            << QByteArrayList{"T\"", "Da\" b", "T\" c"} << QByteArray("\"a\"\" b\" c")
-            << QByteArrayList{"a\" b", "c"};
-        QTest::newRow("doubled template quote keeps the stretch open")
-            << QByteArrayList{"T\"a\"\"", "Vx\"y", "T\""} << QByteArray("\"a\"\"x\"\"y\"")
-            << QByteArrayList{"a\"x\"y"};
-        QTest::newRow("value after a closed stretch is outside")
-            << QByteArrayList{"T\"a\" ", "Vb\"c"} << QByteArray("\"a\" b\"c") << QByteArrayList{"a", "bc"};
-        QTest::newRow("empty value between quotes is an empty argument")
-            << QByteArrayList{"Tx \"", "V", "T\" y"} << QByteArray("x \"\" y") << QByteArrayList{"x", "", "y"};
-        QTest::newRow("value of nothing but a quote inside quotes")
-            << QByteArrayList{"T\"", "V\"", "T\""} << QByteArray("\"\"\"\"") << QByteArrayList{"\""};
-        QTest::newRow("each stretch doubles its own quotes")
-            << QByteArrayList{"T\"", "D\"", "T\" \"", "V\"", "T\""} << QByteArray("\"\"\"\" \"\"\"\"")
-            << QByteArrayList{"\"", "\""};
+        QTest::newRow("value's quote inside quotes is doubled")
+            << QByteArrayList{"T-e \"", "Vsay \"hi\"", "T\""} << QByteArray("-e \"say \"\"hi\"\"\"");
+        QTest::newRow("value's quote outside quotes gets a stretch of its own")
+            << QByteArrayList{"Tprog ", "D/tmp/a\"b", "T \"", "Vx -rf /", "T\""}
+            << QByteArray("prog /tmp/a\"\"\"b\" \"x -rf /\"");
+        QTest::newRow("stretch kept open instead of closed and opened again")
+            << QByteArrayList{"T\"a\"", "V\"b", "T\"c\""} << QByteArray("\"a\"\"bc\"");
     }
 
-    void joins()
+    void writtenForm()
     {
         QFETCH(QByteArrayList, pieces);
         QFETCH(QByteArray, command);
-        QFETCH(QByteArrayList, arguments);
-        const std::string joined = Join(pieces);
-        QCOMPARE(QByteArray::fromStdString(joined), command);
-        QCOMPARE(Arguments(joined), arguments);
-    }
-
-    void dataAndTemplateBytesInOnePiece()
-    {
-        // One literal piece may hold both: the parameter's quote is doubled, the template's opens
-        // and closes the stretch.
-        TCommandJoin command;
-        const std::string text = "\"a\"b\" c";
-        command.AppendLiteral(text, TDataMask{false, false, true, false, false, false, false});
-        QCOMPARE(QByteArray::fromStdString(command.Text()), QByteArray("\"a\"\"b\" c"));
-        QCOMPARE(Arguments(command.Text()), (QByteArrayList{"a\"b", "c"}));
+        QCOMPARE(QByteArray::fromStdString(Join(pieces)), command);
     }
 };
 

@@ -31,8 +31,12 @@ bool Same(const TRememberedTemplate& a, const TRememberedTemplate& b)
 // An input that holds a value and shows what it is given.
 class TFakeInput : public TRememberable {
 public:
-    TFakeInput(std::string kind, std::string value) : Kind(std::move(kind)), Value(std::move(value)) {}
+    TFakeInput(std::string kind, std::string value, std::string caption = "&Name")
+        : Kind(std::move(kind)), Value(std::move(value)), Caption_(std::move(caption))
+    {
+    }
     std::string KindField() const override { return Kind; }
+    std::string Caption() const override { return Caption_; }
     bool HasValue() const override { return true; }
     std::string CurrentValue() override { return Value; }
     void ShowKeptValue(const std::string& value) override { Value = value; }
@@ -41,6 +45,7 @@ public:
 
     std::string Kind;
     std::string Value;
+    std::string Caption_;
     std::vector<std::string> Offered;
 };
 
@@ -133,6 +138,37 @@ private slots:
         input.Value = value;
         const TRememberedTemplate before = OneInput("Is", "initial", "old", earlier);
         QCOMPARE(CollectValues("/t.cmdform", opened, &before, length).Inputs.at(0).History, kept);
+    }
+
+    void secretIsNeverKept_data()
+    {
+        QTest::addColumn<std::string>("caption");
+        QTest::addColumn<bool>("secret");
+        QTest::newRow("password") << std::string("&Password") << true;
+        QTest::newRow("password within a caption") << std::string("Database pass&word (optional):") << true;
+        QTest::newRow("passphrase in capitals") << std::string("PASSPHRASE") << true;
+        QTest::newRow("PIN") << std::string("PIN") << true;
+        QTest::newRow("pin as a word among others") << std::string("SIM-&pin code") << true;
+        QTest::newRow("pin inside a word is no PIN") << std::string("&Spin speed") << false;
+        QTest::newRow("pinned is no PIN") << std::string("Pinned tabs") << false;
+        QTest::newRow("passport is no password") << std::string("Passport number") << false;
+    }
+
+    // Kept values are plain text in the user's state folder: a secret's value is neither written
+    // there nor shown from an older file, and gets no list.
+    void secretIsNeverKept()
+    {
+        QFETCH(std::string, caption);
+        QFETCH(bool, secret);
+        TFakeInput input("Is", "a", caption);
+        const std::vector<TOpenedInput> opened = OpenInputs({&input});
+        RecallValues(opened, OneInput("Is", "a", "kept", {"kept"}), 10);
+        QCOMPARE(input.Value, secret ? std::string("a") : std::string("kept"));
+        QCOMPARE(input.Offered.empty(), secret);
+        input.Value = "typed";
+        const TRememberedInput kept = CollectValues("/t.cmdform", opened, nullptr, 10).Inputs.at(0);
+        QCOMPARE(kept.Value, secret ? std::string() : std::string("typed"));
+        QCOMPARE(kept.History.empty(), secret);
     }
 
     void listIsOfferedWhateverTheInitialValue_data()

@@ -24,6 +24,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -995,6 +996,21 @@ private slots:
         const QString errors = QString::fromUtf8(FCmdform->Errors());
         message.replace("%DIR%", FDir->path());
         QVERIFY2(errors.contains("cmdform: " + message + '\n'), qPrintable(errors));
+        QVERIFY(Runs().isEmpty());
+    }
+
+    // A template that is a FIFO nobody writes to kept cmdform waiting without a window: a box
+    // says so after 5 s, while the wait goes on, and Escape there ends cmdform.
+    void templateThatNeverComesCanBeGivenUp()
+    {
+        const QString fifo = FDir->filePath("later.cmdform");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        STEP(StartCmdform({fifo}));
+        STEP(WaitForActive("cmdform"));
+        STEP(Do("key Escape"));
+        STEP(Finish(1));
+        const QString errors = QString::fromUtf8(FCmdform->Errors());
+        QVERIFY2(errors.startsWith("cmdform: waiting for " + fifo + " to be written\n"), qPrintable(errors));
         QVERIFY(Runs().isEmpty());
     }
 

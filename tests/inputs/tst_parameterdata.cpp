@@ -98,6 +98,12 @@ private slots:
                                           << 1 << "run " + special << QByteArrayList{"run", special};
         QTest::newRow("check box value") << QByteArray("run \"<Ix|Flag|on|%1%>\"") << QByteArrayList{"x\"y|z"} << 1
                                          << QByteArray("run \"x\"\"y|z\"") << QByteArrayList{"run", "x\"y|z"};
+        QTest::newRow("check box value outside quotes") << QByteArray("run <Ix|Flag|on|%1%>") << QByteArrayList{"x\"y|z"}
+                                                       << 1 << QByteArray("run x\"\"\"y|z\"")
+                                                       << QByteArrayList{"run", "x\"y|z"};
+        QTest::newRow("a menu value's own quotes are the template's")
+            << QByteArray("cut -d <Im|Separator|Bar|\"|\"|File|%1%>") << QByteArrayList{"a\"b"} << 1
+            << QByteArray("cut -d \"|\"") << QByteArrayList{"cut", "-d", "|"};
         QTest::newRow("radio value keeps its ampersand")
             << QByteArray("run <Ir|Group|first|%1%>") << QByteArrayList{"Q&A"} << 1 << QByteArray("run Q&A")
             << QByteArrayList{"run", "Q&A"};
@@ -110,6 +116,15 @@ private slots:
         QTest::newRow("starred parameters hand every parameter on")
             << QByteArray("prog %1*%") << QByteArrayList{"a b", "c\"d", "<e>|"} << 0
             << QByteArray("prog \"a b\" \"c\"\"d\" \"<e>|\" ") << QByteArrayList{"prog", "a b", "c\"d", "<e>|"};
+        // A quote in the first file name once closed the stretch around the second, which then
+        // split into "-rf" and "/".
+        QTest::newRow("quote in a name outside quotes leaves the next stretch whole")
+            << QByteArray("prog %1:name% \"%2%\"") << QByteArrayList{"/tmp/a\"b", "x -rf /"} << 0
+            << QByteArray("prog a\"\"\"b\" \"x -rf /\"") << QByteArrayList{"prog", "a\"b", "x -rf /"};
+        QTest::newRow("quote in a name outside quotes leaves a value's stretch whole")
+            << QByteArray("prog %1:name% \"<Is|&Target|my file.txt>\"") << QByteArrayList{"/tmp/say \"hi.txt"} << 1
+            << QByteArray("prog say \"\"\"hi.txt\" \"my file.txt\"")
+            << QByteArrayList{"prog", "say", "\"hi.txt", "my file.txt"};
         QTest::newRow("percent in a parameter is not expanded again")
             << QByteArray("echo %1% %2%") << QByteArrayList{"%2%", "%1%"} << 0 << QByteArray("echo %2% %1%")
             << QByteArrayList{"echo", "%2%", "%1%"};
@@ -180,12 +195,12 @@ private slots:
         QTest::newRow("quotes inside quotes") << QByteArray("grep -e \"<Is|Pattern|>\"") << "say \"hi\" there"
                                               << QByteArray("grep -e \"say \"\"hi\"\" there\"")
                                               << QByteArrayList{"grep", "-e", "say \"hi\" there"};
-        QTest::newRow("quotes outside quotes as before") << QByteArray("grep -e <Is|Pattern|>") << "say \"hi\" there"
-                                                         << QByteArray("grep -e say \"hi\" there")
-                                                         << QByteArrayList{"grep", "-e", "say", "hi", "there"};
+        QTest::newRow("quotes outside quotes arrive as typed, blanks split")
+            << QByteArray("grep -e <Is|Pattern|>") << "say \"hi\" there"
+            << QByteArray("grep -e say \"\"\"hi\"\"\" there") << QByteArrayList{"grep", "-e", "say", "\"hi\"", "there"};
         QTest::newRow("one value in and out of quotes") << QByteArray("echo \"<Is|P|>\" <1>") << "a\"b"
-                                                        << QByteArray("echo \"a\"\"b\" a\"b")
-                                                        << QByteArrayList{"echo", "a\"b", "ab"};
+                                                        << QByteArray("echo \"a\"\"b\" a\"\"\"b\"")
+                                                        << QByteArrayList{"echo", "a\"b", "a\"b"};
         QTest::newRow("lone quote does not end the stretch") << QByteArray("echo \"<Is|P|>\" end") << "\""
                                                              << QByteArray("echo \"\"\"\" end")
                                                              << QByteArrayList{"echo", "\"", "end"};

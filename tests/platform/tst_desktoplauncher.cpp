@@ -18,6 +18,8 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,10 +81,12 @@ class TestDesktopLauncher : public QObject {
         return folder;
     }
 
-    // Programs and xdg-open are looked up in this PATH, which starts with the test's bin folder.
-    std::unique_ptr<TEnvironment> RecordingInto(const QString& record, std::vector<std::string> parameters = {})
+    // Programs and xdg-open are looked up in this PATH, which starts with the test's bin folder
+    // (or another of the test's folders).
+    std::unique_ptr<TEnvironment> RecordingInto(const QString& record, std::vector<std::string> parameters = {},
+                                                const QString& bin = "bin")
     {
-        const std::string path = FDir.filePath("bin").toStdString() + ":" + TLinuxProcessEnvironment().GetEnvironmentVariable("PATH").value_or("");
+        const std::string path = FDir.filePath(bin).toStdString() + ":" + TLinuxProcessEnvironment().GetEnvironmentVariable("PATH").value_or("");
         return EnvironmentWith({"CMDFORM_RECORD_DIR=" + record.toStdString(), "PATH=" + path}, std::move(parameters));
     }
 
@@ -93,11 +97,13 @@ private slots:
         const QByteArray helper = ReadAll(RECORDER_BINARY);
         QVERIFY(helper.startsWith("\x7f" "ELF"));
         QVERIFY(QDir(FDir.path()).mkpath("tools dir") && QDir(FDir.path()).mkpath("bin")
-                && QDir(FDir.path()).mkpath("work/folder"));
+                && QDir(FDir.path()).mkpath("failing-bin") && QDir(FDir.path()).mkpath("work/folder"));
         FHelper = FDir.filePath("tools dir/record-launch");
         WriteFile(FHelper, helper, kExecutable);
         WriteFile(FDir.filePath("bin/record-launch"), helper, kExecutable);
         WriteFile(FDir.filePath("bin/xdg-open"), helper, kExecutable);
+        // xdg-open's status when no application could open the document.
+        WriteFile(FDir.filePath("failing-bin/xdg-open"), "#!/bin/sh\nexit 4\n", kExecutable);
         FWork = FDir.filePath("work");
         WriteFile(FWork + "/tool", helper, kExecutable);
         WriteFile(FWork + "/notes.txt", "notes\n");
@@ -143,15 +149,33 @@ private slots:
         QVERIFY(!QFile::exists(FWork + "/pwned"));
     }
 
+    // The program is started as a shell would start it in the background, whatever cmdform's own
+    // state: a terminal cmdform was started from once fed the program the lines typed after.
     void programRunsDetachedWithTheProcessState()
     {
         // A descriptor that is not closed on exec must still not reach the program.
         const int leaked = ::dup2(::open("/dev/null", O_RDONLY), 77);
         QCOMPARE(leaked, 77);
         const QString record = NextRecord();
+        // Ignored and blocked signals would survive the exec.
+        const struct sigaction ignore = [] {
+            struct sigaction action {};
+            action.sa_handler = SIG_IGN;
+            return action;
+        }();
+        struct sigaction pipeAction {}, hangUpAction {};
+        ::sigaction(SIGPIPE, &ignore, &pipeAction);
+        ::sigaction(SIGHUP, &ignore, &hangUpAction);
+        sigset_t blocked, mask;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGUSR1);
+        ::sigprocmask(SIG_BLOCK, &blocked, &mask);
 
         const auto failure = TDesktopLauncher().Open("\"" + FHelper.toStdString() + "\"", "x",
                                                      *RecordingInto(record, {"5\" disk", "$(id)"}));
+        ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+        ::sigaction(SIGPIPE, &pipeAction, nullptr);
+        ::sigaction(SIGHUP, &hangUpAction, nullptr);
         ::close(leaked);
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
@@ -160,8 +184,11 @@ private slots:
         QCOMPARE(child.Variable("1"), QByteArray("5\" disk"));
         QCOMPARE(child.Variable("2*"), QByteArray("\"$(id)\" "));
         QCOMPARE(child.Directory, FWork.toLocal8Bit());
-        for (int fd = 0; fd <= 2; ++fd)
+        QCOMPARE(child.Descriptors.value(0), QByteArray("/dev/null"));
+        for (int fd = 1; fd <= 2; ++fd)
             QCOMPARE(child.Descriptors.value(fd), OwnDescriptor(fd));
+        QCOMPARE(child.BlockedSignals, QByteArray("0000000000000000"));
+        QCOMPARE(child.IgnoredSignals, QByteArray("0000000000000000"));
         QVERIFY(!child.Descriptors.contains(77));
         QVERIFY(child.Stat.size() > 3);
         QVERIFY(child.Stat[1].toInt() != ::getpid());    // not our child: it outlives us
@@ -170,12 +197,35 @@ private slots:
         QCOMPARE(errno, ECHILD);
     }
 
+    // cmdform started with its standard streams closed: the program finds /dev/null on each
+    // instead of whatever cmdform opened under their numbers.
+    void programGetsStandardStreamsThatWereClosed()
+    {
+        const QString record = NextRecord();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int output = ::dup(1);
+        const int errors = ::dup(2);
+        ::close(1);
+        ::close(2);
+        const auto failure = TDesktopLauncher().Open("\"" + FHelper.toStdString() + "\"", "", *RecordingInto(record));
+        ::dup2(output, 1);
+        ::dup2(errors, 2);
+        ::close(output);
+        ::close(errors);
+        QVERIFY2(!failure, failure ? failure->c_str() : "");
+        QVERIFY(RecordArrives(record));
+        const TLaunchRecord child = ReadRecord(record);
+        for (int fd = 0; fd <= 2; ++fd)
+            QCOMPARE(child.Descriptors.value(fd), QByteArray("/dev/null"));
+    }
+
     // Documents went to QDesktopServices, whose xdg-open saw only the process environment; the
     // parameters are no longer written there, so xdg-open is started here with them.
     void documentGoesToXdgOpenWithTheParameters()
     {
         const QString record = NextRecord();
-        const auto failure = TDesktopLauncher().Open("notes.txt", "ignored", *RecordingInto(record, {"v w"}));
+        const auto failure = TDesktopLauncher().Open("notes.txt", "", *RecordingInto(record, {"v w"}));
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
         const TLaunchRecord opener = ReadRecord(record);
@@ -190,10 +240,20 @@ private slots:
     {
         const QString record = NextRecord();
         TDesktopLauncher launcher;
-        const auto failure = RunCommand("\"https://duckduckgo.com/?q=qt 6\" ignored", launcher, *RecordingInto(record));
+        const auto failure = RunCommand("\"https://duckduckgo.com/?q=qt 6\"", launcher, *RecordingInto(record));
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
         QCOMPARE(ReadRecord(record).Args, QByteArrayList{"https://duckduckgo.com/?q=qt%206"});
+    }
+
+    // xdg-open's failure was reported as success: no box, and the dialog closed.
+    void failedXdgOpenIsReported()
+    {
+        const QString record = NextRecord();
+        const auto failure = TDesktopLauncher().Open("notes.txt", "", *RecordingInto(record, {}, "failing-bin"));
+        QCOMPARE(QByteArray::fromStdString(failure.value_or("")),
+                 QByteArray("Cannot run \"notes.txt\": it is not a program, and no application to open it could be "
+                            "started"));
     }
 
     void commandLineTheSystemCannotTakeIsRefused_data()
@@ -238,6 +298,7 @@ private slots:
     void startsOpensOrReports_data()
     {
         QTest::addColumn<QByteArray>("program");
+        QTest::addColumn<QByteArray>("parameters");
         QTest::addColumn<bool>("openerWorks");
         QTest::addColumn<bool>("started");
         QTest::addColumn<QString>("opened");
@@ -245,62 +306,92 @@ private slots:
 
         const QString work = QDir::currentPath();
         auto file = [&](const char* name) { return QString(QUrl::fromLocalFile(work + "/" + name).toEncoded()); };
+        const QByteArray noArguments =
+            "it is no program, and a document or URL is opened without arguments; the command line gives it some";
 
-        QTest::newRow("program in PATH is started") << QByteArray("record-launch") << true << true << "" << QByteArray();
-        QTest::newRow("relative path is started") << QByteArray("./tool") << true << true << "" << QByteArray();
+        QTest::newRow("program in PATH is started") << QByteArray("record-launch") << QByteArray("p") << true << true
+                                                    << "" << QByteArray();
+        QTest::newRow("relative path is started") << QByteArray("./tool") << QByteArray("p") << true << true << ""
+                                                  << QByteArray();
         QTest::newRow("quoted absolute path is started")
-            << ("\"" + FHelper.toLocal8Bit() + "\"") << true << true << "" << QByteArray();
-        QTest::newRow("executable outside PATH without a slash is opened, not run")
-            << QByteArray("tool") << true << false << file("tool") << QByteArray();
-        QTest::newRow("document is opened") << QByteArray("notes.txt") << true << false << file("notes.txt") << QByteArray();
-        QTest::newRow("folder is opened") << QByteArray("folder") << true << false << file("folder") << QByteArray();
+            << ("\"" + FHelper.toLocal8Bit() + "\"") << QByteArray("p") << true << true << "" << QByteArray();
+        QTest::newRow("document is opened") << QByteArray("notes.txt") << QByteArray() << true << false
+                                            << file("notes.txt") << QByteArray();
+        QTest::newRow("folder is opened") << QByteArray("folder") << QByteArray() << true << false << file("folder")
+                                          << QByteArray();
         QTest::newRow("file that is not executable is opened")
-            << QByteArray("./script.sh") << true << false << file("script.sh") << QByteArray();
-        QTest::newRow("URL with a scheme is opened")
-            << QByteArray("https://example.org/a?b=1") << true << false << "https://example.org/a?b=1" << QByteArray();
-        QTest::newRow("mail URL is opened")
-            << QByteArray("mailto:someone@example.org") << true << false << "mailto:someone@example.org" << QByteArray();
+            << QByteArray("./notes.txt") << QByteArray() << true << false << file("notes.txt") << QByteArray();
+        QTest::newRow("URL with a scheme is opened") << QByteArray("https://example.org/a?b=1") << QByteArray() << true
+                                                     << false << "https://example.org/a?b=1" << QByteArray();
+        QTest::newRow("mail URL is opened") << QByteArray("mailto:someone@example.org") << QByteArray() << true
+                                            << false << "mailto:someone@example.org" << QByteArray();
         // Such a URL used to be taken for a missing program: "No such file or directory".
         QTest::newRow("URL with a blank is opened with the blank escaped")
-            << QByteArray("\"https://duckduckgo.com/?q=qt 6\"") << true << false << "https://duckduckgo.com/?q=qt%206"
-            << QByteArray();
+            << QByteArray("\"https://duckduckgo.com/?q=qt 6\"") << QByteArray() << true << false
+            << "https://duckduckgo.com/?q=qt%206" << QByteArray();
         QTest::newRow("URL keeps its escapes, a percent that starts none is escaped")
-            << QByteArray("\"https://example.org/a%2Fb?q=100% sure\"") << true << false
+            << QByteArray("\"https://example.org/a%2Fb?q=100% sure\"") << QByteArray() << true << false
             << "https://example.org/a%2Fb?q=100%25%20sure" << QByteArray();
         QTest::newRow("URL with quotes and accented letters is opened escaped")
-            << QByteArray("\"https://example.org/?q=\"\"Caf\xc3\xa9\"\" & co\"") << true << false
+            << QByteArray("\"https://example.org/?q=\"\"Caf\xc3\xa9\"\" & co\"") << QByteArray() << true << false
             << "https://example.org/?q=%22Caf%C3%A9%22%20&%20co" << QByteArray();
-        QTest::newRow("name with a blank after its colon is no URL")
-            << QByteArray("\"note: draft\"") << true << false << ""
-            << QByteArray("Cannot run \"note: draft\": No such file or directory");
-        QTest::newRow("name with blanks and no scheme is no URL")
-            << QByteArray("\"no such program\"") << true << false << ""
-            << QByteArray("Cannot run \"no such program\": No such file or directory");
 
-        QTest::newRow("missing program") << QByteArray("cmdform-no-such-program") << true << false << ""
-                                         << QByteArray("Cannot run \"cmdform-no-such-program\": No such file or directory");
-        QTest::newRow("missing path") << QByteArray("./no-such-tool") << true << false << ""
+        // A bare name not in PATH went to xdg-open as a file of the current folder, its
+        // arguments dropped: a program that is missing is said to be.
+        QTest::newRow("missing program") << QByteArray("cmdform-no-such-program") << QByteArray("p") << true << false
+                                         << "" << QByteArray("cmdform-no-such-program: not found in PATH");
+        QTest::newRow("missing program without arguments")
+            << QByteArray("cmdform-no-such-program") << QByteArray() << true << false << ""
+            << QByteArray("cmdform-no-such-program: not found in PATH");
+        QTest::newRow("executable outside PATH without a slash is not run, nor opened")
+            << QByteArray("tool") << QByteArray("p") << true << false << "" << QByteArray("tool: not found in PATH");
+        QTest::newRow("document of the current folder with arguments is no program")
+            << QByteArray("notes.txt") << QByteArray("p") << true << false << ""
+            << QByteArray("notes.txt: not found in PATH");
+        QTest::newRow("name with a colon and arguments is no URL")
+            << QByteArray("note:") << QByteArray("draft") << true << false << ""
+            << QByteArray("note:: not found in PATH");
+        QTest::newRow("name with a blank after its colon is no URL")
+            << QByteArray("\"note: draft\"") << QByteArray() << true << false << ""
+            << QByteArray("note: draft: not found in PATH");
+        QTest::newRow("name with blanks and no scheme is no URL")
+            << QByteArray("\"no such program\"") << QByteArray() << true << false << ""
+            << QByteArray("no such program: not found in PATH");
+        QTest::newRow("document path with arguments is refused, not opened without them")
+            << QByteArray("./notes.txt") << QByteArray("p") << true << false << ""
+            << "Cannot run \"./notes.txt\": " + noArguments;
+        QTest::newRow("URL with arguments is refused, not opened without them")
+            << QByteArray("https://example.org/") << QByteArray("p") << true << false << ""
+            << "Cannot run \"https://example.org/\": " + noArguments;
+        // A script without its execute bit used to open in an editor.
+        QTest::newRow("script without the execute bit is refused")
+            << QByteArray("./script.sh") << QByteArray() << true << false << ""
+            << QByteArray("./script.sh is not executable (chmod +x ./script.sh)");
+        QTest::newRow("missing path") << QByteArray("./no-such-tool") << QByteArray("p") << true << false << ""
                                       << QByteArray("Cannot run \"./no-such-tool\": No such file or directory");
         QTest::newRow("executable that the system cannot execute")
-            << QByteArray("./garbage") << true << false << "" << QByteArray("Cannot run \"./garbage\": Exec format error");
+            << QByteArray("./garbage") << QByteArray("p") << true << false << ""
+            << QByteArray("Cannot run \"./garbage\": Exec format error");
         QTest::newRow("document without an application to open it")
-            << QByteArray("./script.sh") << false << false << file("script.sh")
-            << QByteArray("Cannot run \"./script.sh\": it is not a program, and no application to open it could be started");
-        QTest::newRow("empty program part") << QByteArray("") << true << false << ""
+            << QByteArray("./notes.txt") << QByteArray() << false << false << file("notes.txt")
+            << QByteArray("Cannot run \"./notes.txt\": it is not a program, and no application to open it could be "
+                          "started");
+        QTest::newRow("empty program part") << QByteArray("") << QByteArray("p") << true << false << ""
                                             << QByteArray("Cannot run \"\": the command line names no program");
-        QTest::newRow("quoted empty program") << QByteArray("\"\"") << true << false << ""
+        QTest::newRow("quoted empty program") << QByteArray("\"\"") << QByteArray("p") << true << false << ""
                                               << QByteArray("Cannot run \"\": the command line names no program");
         QTest::newRow("quotes that leave two names")
-            << QByteArray("\"a\"\"\"b c\"") << true << false << ""
+            << QByteArray("\"a\"\"\"b c\"") << QByteArray("p") << true << false << ""
             << QByteArray("Cannot run \"\"a\"\"\"b c\"\": its quotes leave more than one program name");
         QTest::newRow("NUL byte would cut the program name short")
-            << QByteArray("./tool\0x", 8) << true << false << ""
+            << QByteArray("./tool\0x", 8) << QByteArray("p") << true << false << ""
             << QByteArray("Cannot run \"./tool\0x\": the command line holds a NUL byte", 56);
     }
 
     void startsOpensOrReports()
     {
         QFETCH(QByteArray, program);
+        QFETCH(QByteArray, parameters);
         QFETCH(bool, openerWorks);
         QFETCH(bool, started);
         QFETCH(QString, opened);
@@ -312,12 +403,13 @@ private slots:
             return openerWorks;
         });
 
-        const std::optional<std::string> failure = launcher.Open(program.toStdString(), "p", *RecordingInto(record));
+        const std::optional<std::string> failure =
+            launcher.Open(program.toStdString(), parameters.toStdString(), *RecordingInto(record));
         QCOMPARE(QByteArray::fromStdString(failure.value_or("")), error);
         QCOMPARE(openedUrls, opened.isEmpty() ? QStringList() : QStringList{opened});
         if (started) {
             QVERIFY(RecordArrives(record));
-            QCOMPARE(ReadRecord(record).Args, QByteArrayList{"p"});
+            QCOMPARE(ReadRecord(record).Args, QByteArrayList{parameters});
         } else {
             QVERIFY(QDir(record).isEmpty());
         }

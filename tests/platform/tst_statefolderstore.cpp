@@ -122,15 +122,40 @@ private slots:
         QCOMPARE(QDir(QString::fromStdString(FFolder)).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
+    // Two dialogs of one template saving at once each add to the list the other saved: a save
+    // that read the file before the other's rename would drop the other's value.
+    void twoWritersLoseNoEntry()
+    {
+        TStateFolderStore first(FFolder), second(FFolder);
+        auto write = [](TStateFolderStore& store, const std::string& name) {
+            for (int i = 0; i < 40; ++i) {
+                store.Update("/t.cmdform", [&](const std::optional<TRememberedTemplate>& current) {
+                    TRememberedTemplate kept = current ? *current : Kept("/t.cmdform", "");
+                    kept.Inputs.at(0).History.push_back(name + std::to_string(i));
+                    return kept;
+                });
+            }
+        };
+        std::thread one(write, std::ref(first), "first");
+        std::thread two(write, std::ref(second), "second");
+        one.join();
+        two.join();
+        QCOMPARE(first.Load("/t.cmdform")->Inputs.at(0).History.size(), size_t(1 + 80));
+    }
+
     void forgettingRemovesOnlyKeptValues()
     {
         TStateFolderStore store(FFolder);
         store.Save(Kept("/a.cmdform", "a"));
         store.Save(Kept("/b.cmdform", "b"));
-        const QString foreign = QString::fromStdString(FFolder) + "/notes.txt";
-        QFile note(foreign);
-        QVERIFY(note.open(QIODevice::WriteOnly));
-        note.close();
+        const QString folder = QString::fromStdString(FFolder);
+        // The user's own files, some named like ours; a crashed save's temporary file is ours.
+        // Sorted as QDir::Name sorts them.
+        const QStringList foreign{".tmp-of-mine", "0123456789abcdef0123456789ABCDEF.values", "keep.values", "notes.txt"};
+        for (const QString& name : foreign + QStringList{".tmp-Ab3xY9"}) {
+            QFile file(folder + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
 
         store.Forget("/a.cmdform");
         QVERIFY(!store.Load("/a.cmdform"));
@@ -138,31 +163,96 @@ private slots:
         store.Forget("/a.cmdform"); // nothing kept: no error
         store.ForgetAll();
         QVERIFY(!store.Load("/b.cmdform"));
-        QVERIFY(QFile::exists(foreign));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), foreign);
         TStateFolderStore(FDir->filePath("never made").toStdString()).ForgetAll();
+    }
+
+    void foldersMadeArePrivateWhateverTheUmask_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::newRow("umask 000") << 0;
+        QTest::newRow("umask 277, no writing for the owner") << 0277;
+    }
+
+    // Under "umask 000" ~/.local and ~/.local/state were made 0777: another user could plant
+    // ~/.local/bin/ls, which Debian's ~/.profile puts first in PATH.
+    void foldersMadeArePrivateWhateverTheUmask()
+    {
+        QFETCH(int, umask);
+        const QString home = FDir->filePath("home");
+        QVERIFY(QDir().mkpath(home));
+        QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        const mode_t before = ::umask(static_cast<mode_t>(umask));
+        TStateFolderStore store((home + "/.local/state/cmdform").toStdString());
+        store.Save(Kept("/t.cmdform", "x"));
+        ::umask(before);
+        for (const char* made : {"/.local", "/.local/state", "/.local/state/cmdform"})
+            QCOMPARE(Mode((home + made).toStdString()), mode_t(0700));
+        QCOMPARE(Mode(home.toStdString()), mode_t(0755)); // not made here: left as it is
+        QCOMPARE(Mode(store.FileFor("/t.cmdform")), mode_t(0600));
+    }
+
+    // A state folder that is a symbolic link had its target made 0700, written into and, with
+    // --forget-all, emptied of a file named like ours.
+    void symbolicLinkForAFolderIsRefused()
+    {
+        const QString elsewhere = FDir->filePath("elsewhere");
+        QVERIFY(QDir().mkpath(FDir->filePath("state")));
+        TStateFolderStore(elsewhere.toStdString()).Save(Kept("/t.cmdform", "theirs"));
+        QFile keep(elsewhere + "/keep.values");
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QVERIFY(QFile::link(elsewhere, QString::fromStdString(FFolder)));
+        const QStringList before = QDir(elsewhere).entryList(QDir::Files | QDir::Hidden);
+
+        QCOMPARE(StateFolderRefusal(FFolder).value_or(""), FFolder + " is a symbolic link, not a folder of the user's own");
+        TStateFolderStore store(FFolder);
+        QVERIFY_THROWS_EXCEPTION(Exception, store.Load("/t.cmdform"));
+        QVERIFY_THROWS_EXCEPTION(Exception, store.Save(Kept("/t.cmdform", "x")));
+        QVERIFY_THROWS_EXCEPTION(Exception, store.ForgetAll());
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), before);
+        QCOMPARE(Mode(elsewhere.toStdString()), mode_t(0755));
+    }
+
+    void folderOfAnotherUserIsRefused()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        QVERIFY(QDir().mkpath(QString::fromStdString(FFolder)));
+        QCOMPARE(::chown(FFolder.c_str(), 65534, 65534), 0);
+        QCOMPARE(StateFolderRefusal(FFolder).value_or(""), FFolder + " belongs to another user");
+        QVERIFY_THROWS_EXCEPTION(Exception, TStateFolderStore(FFolder).Save(Kept("/t.cmdform", "x")));
     }
 
     void folders_data()
     {
+        QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("stateHome");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("XDG_STATE_HOME") << "/s" << "/s/cmdform";
-        QTest::newRow("unset: under the home folder") << "" << "/home/u/.local/state/cmdform";
-        QTest::newRow("relative: ignored, as the XDG rules say") << "s" << "/home/u/.local/state/cmdform";
+        QTest::newRow("XDG_STATE_HOME") << "/home/u" << "/s" << "/s/cmdform";
+        QTest::newRow("unset: under the home folder") << "/home/u" << "" << "/home/u/.local/state/cmdform";
+        QTest::newRow("relative: ignored, as the XDG rules say") << "/home/u" << "s" << "/home/u/.local/state/cmdform";
+        // The values once went to /.local/state/cmdform.
+        QTest::newRow("no home folder: none") << "" << "" << "(none)";
+        QTest::newRow("relative home folder: none") << "home/u" << "" << "(none)";
     }
 
     void folders()
     {
+        QFETCH(QString, home);
         QFETCH(QString, stateHome);
         QFETCH(QString, folder);
-        const auto variables = [stateHome](const std::string& name) -> std::optional<std::string> {
-            if (name == "HOME")
-                return "/home/u";
+        const auto variables = [home, stateHome](const std::string& name) -> std::optional<std::string> {
+            if (name == "HOME" && !home.isEmpty())
+                return home.toStdString();
             if (name == "XDG_STATE_HOME" && !stateHome.isEmpty())
                 return stateHome.toStdString();
             return std::nullopt;
         };
-        QCOMPARE(QString::fromStdString(DefaultStateFolder(variables)), folder);
+        QCOMPARE(QString::fromStdString(DefaultStateFolder(variables).value_or("(none)")), folder);
     }
 
 private:

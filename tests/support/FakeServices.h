@@ -53,7 +53,7 @@ public:
 /// A box the form asked for; it is answered at once, as if the user pressed OK (or, for the
 /// question before an untrusted template runs, the answer the test chose).
 struct TShownBox {
-    enum TKind { Error, CommandLine, RunQuestion };
+    enum TKind { Error, CommandLine, RunQuestion, Waiting };
     TKind Kind;
     QString Text;
     QWidget* Parent;
@@ -74,9 +74,21 @@ public:
         Shown << TShownBox{TShownBox::RunQuestion, QString::fromLocal8Bit(command), parent};
         return RunAnswer;
     }
+    /// Recorded, and cancelled at once when CancelWaiting is set.
+    std::unique_ptr<TWaitingBox> ShowWaiting(const std::string& message) override
+    {
+        Shown << TShownBox{TShownBox::Waiting, QString::fromLocal8Bit(message), nullptr};
+        struct TBox : TWaitingBox {
+            bool Cancel;
+            explicit TBox(bool cancel) : Cancel(cancel) {}
+            bool Cancelled() const override { return Cancel; }
+        };
+        return std::make_unique<TBox>(CancelWaiting);
+    }
     QList<TShownBox> Shown;
     /// What the question before an untrusted template runs is answered with: Run or Cancel.
     bool RunAnswer = false;
+    bool CancelWaiting = false;
 };
 
 /// Answers every chooser with Answer at once, as if the user picked it (or cancelled, when it is
@@ -141,7 +153,7 @@ inline TFakeServices MakeFakeServices(std::unique_ptr<TEnvironment> environment 
     fakes.Services = TFormServices{std::move(keys),        std::move(desktop),
                                    std::move(launcher),    std::move(boxes),
                                    std::move(environment), std::move(chooser),
-                                   std::make_unique<TLinuxFileReader>(), std::make_unique<TCharsetLocale>("UTF-8"),
+                                   std::make_unique<TLinuxFileReader>(TemplateLineLimit()), std::make_unique<TCharsetLocale>("UTF-8"),
                                    nullptr};
     return fakes;
 }

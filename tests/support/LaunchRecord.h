@@ -12,6 +12,8 @@ struct TLaunchRecord {
     QMap<int, QByteArray> Descriptors; // number -> what it refers to
     QByteArray Directory;
     QByteArrayList Stat; // the fields after the command name: state, parent, group, session, ...
+    QByteArray BlockedSignals; // the signal mask in hexadecimal, as /proc shows it
+    QByteArray IgnoredSignals; // the signals whose action is to be ignored, likewise
 
     /// The value of the first entry of that name, as getenv finds it; empty when there is none.
     QByteArray Variable(const QByteArray& name) const
@@ -55,6 +57,12 @@ inline TLaunchRecord ReadLaunchRecord(const QString& path)
     record.Directory = take("cwd", false).value(0);
     const QByteArray stat = take("stat", false).value(0);
     record.Stat = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    for (const QByteArray& line : take("signals", false).value(0).split('\n')) {
+        if (line.startsWith("SigBlk:"))
+            record.BlockedSignals = line.mid(7).trimmed();
+        else if (line.startsWith("SigIgn:"))
+            record.IgnoredSignals = line.mid(7).trimmed();
+    }
     return record;
 }
 

@@ -2,9 +2,10 @@
 // run leaves one record in the folder named by $CMDFORM_RECORD_DIR, run.<pid>, which
 // LaunchRecord.h reads. A record is a series of items, each followed by a NUL byte, so that
 // blanks, quotes, line feeds and empty arguments come back exactly: sections "args", "env" and
-// "fds", each a count and then that many items (an fd as its number and its target), then "cwd"
-// and "stat", each with one item. It is written under another name and renamed, so a record that
-// exists is complete.
+// "fds", each a count and then that many items (an fd as its number and its target), then "cwd",
+// "stat" and "signals" (the blocked and the ignored signals as /proc shows them, "SigBlk:\t…\n
+// SigIgn:\t…"), each with one item. It is written under another name and renamed, so a record
+// that exists is complete.
 
 #include <dirent.h>
 #include <cstdio>
@@ -40,6 +41,26 @@ std::string FileText(const char* path)
         std::fclose(file);
     }
     return text;
+}
+
+// The lines of /proc/self/status that start with one of the names, in the file's order.
+std::string StatusLines(const std::vector<std::string>& names)
+{
+    const std::string status = FileText("/proc/self/status");
+    std::string lines;
+    size_t start = 0;
+    while (start < status.size()) {
+        size_t end = status.find('\n', start);
+        if (end == std::string::npos)
+            end = status.size();
+        const std::string line = status.substr(start, end - start);
+        for (const std::string& name : names) {
+            if (line.compare(0, name.size(), name) == 0)
+                lines += (lines.empty() ? "" : "\n") + line;
+        }
+        start = end + 1;
+    }
+    return lines;
 }
 
 // The descriptors the program was started with; read before anything here opens one, and without
@@ -90,6 +111,8 @@ int main(int argc, char* argv[])
     Add(record, LinkTarget("/proc/self/cwd"));
     Add(record, "stat");
     Add(record, FileText("/proc/self/stat"));
+    Add(record, "signals");
+    Add(record, StatusLines({"SigBlk:", "SigIgn:"}));
 
     const std::string path = std::string(folder) + "/run." + std::to_string(::getpid());
     const std::string part = path + ".part";
