@@ -72,8 +72,11 @@ int AboveStandardDescriptors(int fd)
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    // An ignored SIGPIPE would survive the exec; the command should end as it does in a terminal.
-    ::signal(SIGPIPE, SIG_DFL);
+    // An ignored signal would survive the exec. The command should end on SIGPIPE as it does in a
+    // terminal, and Stop's SIGINT and SIGTERM must reach it also when cmdform was started with
+    // them ignored (a script's background job ignores SIGINT).
+    for (int signal : {SIGPIPE, SIGINT, SIGTERM})
+        ::signal(signal, SIG_DFL);
     CloseOtherDescriptorsOnExec(execution.HighestDescriptor);
     ::execve(execution.Path, execution.Argv.data(), execution.Envp.data());
     ReportExecFailure(errorPipe);

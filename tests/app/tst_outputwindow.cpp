@@ -115,7 +115,8 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(bool, commandRuns);
         int asked = 0;
-        std::unique_ptr<TOutputWindow> window = WindowFor("trap '' TERM; echo $$; while :; do sleep 0.1; done", [&](QWidget*) {
+        const QByteArray script = "trap 'sleep 0.3; exit 5' INT; echo $$; while :; do sleep 0.1; done";
+        std::unique_ptr<TOutputWindow> window = WindowFor(script, [&](QWidget*) {
             ++asked;
             return TOutputWindow::TCloseChoice(choice);
         });
@@ -127,14 +128,16 @@ private slots:
 
         window->close();
         QCOMPARE(asked, 1);
-        // Stop waits for the command, which ignores SIGTERM here and so goes only with SIGKILL.
+        // Stop waits for the command, which takes its time to end on SIGINT here.
+        if (choice == int(TOutputWindow::TCloseChoice::Stop))
+            QVERIFY(window->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(!window->isVisible(), closed, kWaitMs);
         QTest::qWait(200);
         QCOMPARE(Alive(pid), commandRuns);
         if (commandRuns)
             ::kill(-pid, SIGKILL);
         if (choice == int(TOutputWindow::TCloseChoice::Stop))
-            QCOMPARE(QString::fromStdString(window->Status()->Text()), QStringLiteral("killed by signal KILL"));
+            QCOMPARE(QString::fromStdString(window->Status()->Text()), QStringLiteral("exited with status 5"));
     }
 
     // With --show-output, OK puts a window in the dialog's place; Shift+OK keeps the dialog and

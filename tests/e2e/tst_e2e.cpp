@@ -940,17 +940,18 @@ private slots:
         STEP(Finish(4));
     }
 
-    // Closing the window of a command that runs asks; the default answer stops it (SIGTERM).
+    // Closing the window of a command that runs asks; the default answer stops it, with SIGINT
+    // first, as Ctrl+C in a terminal.
     void closingWhileRunningOffersToStop()
     {
-        STEP(Launch("sh -c \"echo started; sleep 30\"", {}, {"--show-output"}));
+        STEP(Launch("sh -c \"echo started; exec sleep 30\"", {}, {"--show-output"}));
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key Return"));
         STEP(WaitForActive("sh \u2014 cmdform"));
         STEP(Do("key alt+F4"));
         STEP(WaitForBox("sh \u2014 cmdform"));
         STEP(Do("key Return"));
-        STEP(Finish(128 + 15));
+        STEP(Finish(128 + 2));
     }
 
     void errorBeforeTheDialog_data()
