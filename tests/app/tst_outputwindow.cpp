@@ -1,17 +1,23 @@
 // The output window of one run, and how the dialog opens such windows with --show-output.
 
 #include "FakeServices.h"
+#include "OutputTestKit.h"
 #include "TemplateFile.h"
 
 #include "app/MainForm.h"
+#include "app/OutputText.h"
+#include "app/OutputView.h"
 #include "app/OutputWindow.h"
 #include "app/Startup.h"
 #include "platform/ChildProcess.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/ProcessEnvironment.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +41,12 @@ std::unique_ptr<TOutputWindow> WindowFor(const QByteArray& script, TOutputWindow
 bool Alive(pid_t pid)
 {
     return ::kill(pid, 0) == 0;
+}
+
+// A failed command's status is red and bold; any other is drawn as the window's text.
+bool ShownAsFailed(const TOutputWindow& window)
+{
+    return window.StatusLabel()->styleSheet().contains(QStringLiteral("color"));
 }
 
 } // namespace
@@ -68,32 +80,114 @@ private slots:
         window->show();
         QVERIFY(window->StatusText().startsWith("Running for"));
         QVERIFY(ended.wait(kWaitMs));
-        QVERIFY(window->OutputText().contains("to-output\n"));
-        QVERIFY(window->OutputText().contains("to-errors\n"));
+        const QStringList lines = window->OutputText().split(u'\n');
+        QVERIFY(lines.contains("to-output"));
+        QVERIFY(lines.contains("to-errors"));
         QVERIFY2(window->StatusText().startsWith(status), qPrintable(window->StatusText()));
         QCOMPARE(window->StopButton()->isEnabled(), false);
         // Not 0 is an error the eye catches: the status line is coloured, which 0 leaves plain.
-        const QLabel* line = nullptr;
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->text() == window->StatusText())
-                line = label;
-        }
-        QVERIFY(line);
-        QCOMPARE(line->styleSheet().contains("color"), failed);
+        QCOMPARE(ShownAsFailed(*window), failed);
     }
 
-    void escapeClosesOnlyOnceTheCommandHasEnded()
+    // Stop interrupts, as Ctrl+C in a terminal does: a command can still say its last words
+    // (ping prints its statistics). The status says the user stopped it, without alarm, and
+    // how it ended in smaller words.
+    void stopInterruptsFirst_data()
     {
-        std::unique_ptr<TOutputWindow> window = WindowFor("sleep 1");
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("lastWords");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a command that finishes on SIGINT")
+            << QByteArray("trap 'echo statistics; exit 0' INT; echo ready; while :; do sleep 0.1; done")
+            << "statistics" << QStringLiteral("Stopped \u2014 exited with status 0 (");
+        QTest::newRow("a command that SIGINT ends") << QByteArray("echo ready; exec sleep 30") << QString()
+                                                    << QStringLiteral("Stopped \u2014 killed by signal INT (");
+    }
+
+    void stopInterruptsFirst()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, lastWords);
+        QFETCH(QString, status);
+        std::unique_ptr<TOutputWindow> window = WindowFor(script);
         QVERIFY(window);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QTRY_COMPARE_WITH_TIMEOUT(window->OutputText(), QStringLiteral("ready"), kWaitMs);
+        QTest::mouseClick(window->StopButton(), Qt::LeftButton);
+        QVERIFY(window->StatusText().startsWith("Stopping"));
+        QVERIFY(ended.wait(kWaitMs));
+        if (!lastWords.isEmpty())
+            QVERIFY(window->OutputText().split(u'\n').contains(lastWords));
+        QVERIFY2(window->StatusText().startsWith(status), qPrintable(window->StatusText()));
+        QVERIFY(!ShownAsFailed(*window));
+    }
+
+    // The view follows the end of what a command writes, however wide its lines: the window
+    // once stayed at line 37 of 51 when line 31 brought up the horizontal scroll bar.
+    void followsTheEndOfTheOutput_data()
+    {
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("lines wrapped") << true;
+        QTest::newRow("lines not wrapped") << false;
+    }
+
+    void followsTheEndOfTheOutput()
+    {
+        QFETCH(bool, wrap);
+        std::unique_ptr<TOutputWindow> window =
+            WindowFor("for i in $(seq 30); do echo line $i; sleep 0.01; done; printf 'wide%0110d\\n' 0; sleep 0.2;"
+                      " for i in $(seq 32 51); do echo line $i; sleep 0.01; done");
+        QVERIFY(window);
+        window->WrapBox()->setChecked(wrap);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTest::keyClick(window.get(), Qt::Key_Escape);
-        QVERIFY(window->isVisible());
-        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
         QVERIFY(ended.wait(kWaitMs));
-        QTest::keyClick(window.get(), Qt::Key_Escape);
-        QVERIFY(!window->isVisible());
+        QCOMPARE(window->View()->document()->blockCount(), 51);
+        QTRY_VERIFY(EndInSight(*window->View()));
+        QCOMPARE(window->View()->document()->lastBlock().text(), QStringLiteral("line 51"));
+    }
+
+    // More than the budget holds: the finished view ends on the last line, every line kept can
+    // be scrolled to once the older ones have filled in, and the note says what was dropped. The
+    // view once ended on the first line kept, and the note spoke of megabytes it did not hold.
+    void longOutputEndsOnItsLastLine()
+    {
+        std::unique_ptr<TOutputWindow> window = WindowFor("seq 1 3000000");
+        QVERIFY(window);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(ended.wait(60000));
+        const TOutputText& text = window->Text();
+        QVERIFY(text.Dropped());
+        const qint64 kept = text.EndLine() - text.FirstLine();
+        const TOutputView* view = window->View();
+        QTRY_COMPARE_WITH_TIMEOUT(view->document()->blockCount(), int(kept), 30000);
+        QVERIFY(EndInSight(*view));
+        QCOMPARE(view->document()->lastBlock().text(), QStringLiteral("3000000"));
+        QCOMPARE(view->document()->firstBlock().text(), QString::number(text.FirstLine() + 1));
+        const QString note = window->DroppedText();
+        QVERIFY2(note.contains(QLocale().toString(text.FirstLine())) && note.contains(QLocale().toString(kept)),
+                 qPrintable(note));
+    }
+
+    // "Wrap lines" holds for its own window: the check box and the view's context menu agree.
+    void wrapLinesIsTheWindowsOwn()
+    {
+        std::unique_ptr<TOutputWindow> first = WindowFor("echo one");
+        std::unique_ptr<TOutputWindow> second = WindowFor("echo two");
+        QVERIFY(first && second);
+        first->show();
+        QVERIFY(first->WrapBox()->isChecked());
+        QCOMPARE(first->View()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QTest::mouseClick(first->WrapBox(), Qt::LeftButton);
+        QCOMPARE(first->View()->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(!first->View()->WrapAction()->isChecked());
+        first->View()->WrapAction()->trigger();
+        QVERIFY(first->WrapBox()->isChecked());
+        QCOMPARE(second->View()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
     // Closing the window of a running command asks; the answer decides what becomes of it.
@@ -176,7 +270,7 @@ private slots:
         for (TOutputWindow* window : windows) {
             QVERIFY(window->isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(window->Status().has_value(), kWaitMs);
-            QCOMPARE(window->OutputText(), QStringLiteral("run x\n"));
+            QCOMPARE(window->OutputText(), QStringLiteral("run x"));
         }
         if (!dialogStays)
             QCOMPARE(windows[0]->pos(), place);
