@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/ExceptionText.h"
+#include "app/RunTitle.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
 #include "inputs/StringFactory.h"
@@ -335,10 +336,15 @@ QList<TOutputWindow*> TMainForm::OutputWindows() const
 
 // Plain OK: the window takes the dialog's place. Shift+OK: the dialog stays, and each run's
 // window lies a little lower and further right than the one before, so none hides another.
+// Windows of runs beside the dialog (Shift+OK), and of any run after the first, are numbered.
 void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen)
 {
     auto* window = new TOutputWindow(command, child, FCloseQuestion);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    ++FRuns;
+    const std::optional<std::string> fileName = FServices.Environment->Variable("1:name");
+    window->setWindowTitle(RunTitle(command, fileName ? QString::fromLocal8Bit(*fileName) : QString(),
+                                    keepOpen || FRuns > 1 ? FRuns : 0));
     const int step = keepOpen ? 24 * static_cast<int>(OutputWindows().size() + 1) : 0;
     window->move(frameGeometry().topLeft() + QPoint(step, step));
     FLastExitCode = 0;

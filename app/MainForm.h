@@ -112,4 +112,5 @@ private:
     QList<QPointer<TOutputWindow>> FOutputWindows;
     TOutputWindow::TCloseQuestion FCloseQuestion;
     int FLastExitCode = 0;
+    int FRuns = 0; ///< output windows opened so far
 };

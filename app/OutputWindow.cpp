@@ -3,13 +3,12 @@
 #include "app/OutputColours.h"
 #include "app/OutputText.h"
 #include "app/OutputView.h"
-#include "core/CommandArguments.h"
+#include "app/RunTitle.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,14 +24,6 @@ constexpr int kSyncIntervalMs = 100;
 // Lines added to the view at one time: more are added at the next turn of the event loop, so a
 // flood of short lines never holds the window still for long.
 constexpr qint64 kLinesPerSync = 2000;
-
-QString ProgramName(const std::string& command)
-{
-    const std::vector<std::string> names = SplitArguments(SplitCommandLine(command).Program);
-    if (names.empty() || names[0].empty())
-        return QStringLiteral("command");
-    return QFileInfo(QString::fromLocal8Bit(names[0])).fileName();
-}
 
 QString Duration(qint64 ms)
 {
@@ -70,7 +61,7 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
       FStop(new QPushButton(tr("&Stop"), this)), FClose(new QPushButton(tr("&Close"), this)),
       FSyncTimer(new QTimer(this)), FClock(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("%1 — cmdform").arg(ProgramName(command)));
+    setWindowTitle(RunTitle(command));
     resize(640, 420);
     FCommand->setReadOnly(true);
     FCommand->setCursorPosition(0);

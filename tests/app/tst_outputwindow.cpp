@@ -8,6 +8,7 @@
 #include "app/OutputText.h"
 #include "app/OutputView.h"
 #include "app/OutputWindow.h"
+#include "app/RunTitle.h"
 #include "app/Startup.h"
 #include "platform/ChildProcess.h"
 #include "platform/DesktopLauncher.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,6 +192,54 @@ private slots:
         QCOMPARE(second->View()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
+    // The title names the run: the program and the first parameter's file name, so that the
+    // windows of several runs can be told apart.
+    void runTitle_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("program found in PATH, with the file")
+            << "ffmpeg -i \"/home/me/Videos/holiday.mp4\" out.webm" << "holiday.mp4" << 0
+            << QStringLiteral("ffmpeg holiday.mp4 \u2014 cmdform");
+        QTest::newRow("program by its path, without a file")
+            << "\"/opt/my tools/convert\" a b" << QString() << 0 << QStringLiteral("convert \u2014 cmdform");
+        QTest::newRow("numbered run") << "ffmpeg x" << "holiday.mp4" << 2
+                                      << QStringLiteral("ffmpeg holiday.mp4 (2) \u2014 cmdform");
+        QTest::newRow("brackets shown as written") << "ls" << "[*] notes" << 0
+                                                   << QStringLiteral("ls [*] notes \u2014 cmdform");
+        QTest::newRow("long file name cut to 80 characters")
+            << "ffmpeg" << QString(200, u'n') << 0
+            << "ffmpeg " + QString(72, u'n') + QStringLiteral("\u2026 \u2014 cmdform");
+    }
+
+    void runTitle()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, fileName);
+        QFETCH(int, number);
+        QFETCH(QString, title);
+        QWidget window;
+        window.setWindowTitle(RunTitle(command.toStdString(), fileName, number));
+        window.winId();
+        QCOMPARE(window.windowHandle()->title(), title);
+    }
+
+    void escapeClosesOnlyOnceTheCommandHasEnded()
+    {
+        std::unique_ptr<TOutputWindow> window = WindowFor("sleep 1");
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        QVERIFY(ended.wait(kWaitMs));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+
     // Closing the window of a running command asks; the answer decides what becomes of it.
     void closingWhileRunningAsks_data()
     {
@@ -239,19 +289,26 @@ private slots:
     void dialogOpensAWindowForEachRun_data()
     {
         QTest::addColumn<int>("held");
-        QTest::addColumn<int>("runs");
+        QTest::addColumn<QStringList>("titles");
         QTest::addColumn<bool>("dialogStays");
-        QTest::newRow("OK: the window takes the dialog's place") << 0 << 1 << false;
-        QTest::newRow("Shift+OK twice: two runs, two windows") << int(Qt::ShiftModifier) << 2 << true;
+        QTest::newRow("OK: the window takes the dialog's place")
+            << 0 << QStringList{QStringLiteral("sh holiday.mp4 \u2014 cmdform")} << false;
+        QTest::newRow("Shift+OK twice: two runs, two windows, numbered")
+            << int(Qt::ShiftModifier)
+            << QStringList{QStringLiteral("sh holiday.mp4 (1) \u2014 cmdform"),
+                           QStringLiteral("sh holiday.mp4 (2) \u2014 cmdform")}
+            << true;
     }
 
     void dialogOpensAWindowForEachRun()
     {
         QFETCH(int, held);
-        QFETCH(int, runs);
+        QFETCH(QStringList, titles);
         QFETCH(bool, dialogStays);
-        const QString file = WriteTemplateFile(FDir.path(), "sh -c \"echo run <Is|Name|x>; exit 3\"", "run.cmdform");
-        const std::vector<std::string> args{file.toStdString()};
+        const qsizetype runs = titles.size();
+        const QString file =
+            WriteTemplateFile(FDir.path(), "sh -c \"echo run <Is|Name|x>; exit 3\" %1%", "run.cmdform");
+        const std::vector<std::string> args{file.toStdString(), "/home/me/Videos/holiday.mp4"};
         TFakeServices fakes = MakeFakeServices(PublishParameters(args, TLinuxProcessEnvironment()));
         fakes.Services.Launcher = std::make_unique<TDesktopLauncher>();
         fakes.Keys->Held = Qt::KeyboardModifiers(held);
@@ -267,8 +324,10 @@ private slots:
         QCOMPARE(form.isVisible(), dialogStays);
         const QList<TOutputWindow*> windows = form.OutputWindows();
         QCOMPARE(windows.size(), runs);
-        for (TOutputWindow* window : windows) {
+        for (qsizetype run = 0; run < runs; ++run) {
+            TOutputWindow* window = windows[run];
             QVERIFY(window->isVisible());
+            QCOMPARE(window->windowHandle()->title(), titles[run]);
             QTRY_VERIFY_WITH_TIMEOUT(window->Status().has_value(), kWaitMs);
             QCOMPARE(window->OutputText(), QStringLiteral("run x"));
         }

@@ -772,9 +772,10 @@ private slots:
         STEP(Launch(line, {}));
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key alt+Return"));
-        const QByteArray command = line.left(line.indexOf('<')) + "hello";
+        // The box's title is the line's start.
+        const QByteArray title = line.left(79) + "\u2026";
         TWindow box;
-        STEP(WaitForActive(command, &box));
+        STEP(WaitForActive(title, &box));
         const std::optional<QRect> frame = FrameRect(box);
         const std::optional<QRect> screen = ScreenRect();
         QVERIFY(frame && screen);
@@ -786,6 +787,20 @@ private slots:
         STEP(Do("key Escape"));
         STEP(Finish(0));
         QVERIFY(Runs().isEmpty());
+    }
+
+    // Qt titles a window without a title after the program; the box of an empty command line
+    // shows an empty title instead.
+    void commandLineBoxOfAnEmptyLineHasNoTitle()
+    {
+        STEP(Launch("<@Is|&Word|>", {}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        STEP(WaitForBox(""));
+        STEP(Do("key Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Escape"));
+        STEP(Finish(0));
     }
 
     // Ctrl+A and Ctrl+C copy the command line from its box; pasted into the dialog's field, it
@@ -923,18 +938,19 @@ private slots:
         STEP(Finish(3));
     }
 
+    // Each run's window is numbered; the newest run's status is cmdform's.
     void shiftEnterGivesEachRunAWindow()
     {
         STEP(Launch("sh -c \"echo run; exit <@Is|Status|4>\"", {}, {"-o"}));
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key shift+Return"));
-        STEP(WaitForWindows("sh \u2014 cmdform", 1));
+        STEP(WaitForWindows("sh (1) \u2014 cmdform", 1));
         STEP(Tool(QStringLiteral("xdotool"), {"search", "--all", "--pid", QString::number(FCmdform->Pid()), "--name",
                                               QStringLiteral("^%1$").arg(QString::fromUtf8(FDialogTitle)), "windowactivate", "--sync"})
                  .has_value());
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key shift+Return"));
-        STEP(WaitForWindows("sh \u2014 cmdform", 2));
+        STEP(WaitForWindows("sh (2) \u2014 cmdform", 1));
         STEP(WaitForWindows(FDialogTitle, 1));
         STEP(EscapeUntilExit());
         STEP(Finish(4));
