@@ -82,6 +82,7 @@ signals:
     void AllWindowsClosed();
 
 protected:
+    void done(int result) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -113,4 +114,5 @@ private:
     TOutputWindow::TCloseQuestion FCloseQuestion;
     int FLastExitCode = 0;
     int FRuns = 0; ///< output windows opened so far
+    bool FAllClosed = false;
 };

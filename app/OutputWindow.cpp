@@ -4,6 +4,7 @@
 #include "app/OutputText.h"
 #include "app/OutputView.h"
 #include "app/RunTitle.h"
+#include "platform/X11WindowProperties.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -234,6 +236,24 @@ void TOutputWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         break;
     }
+}
+
+void TOutputWindow::StayAbove(QWidget* owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void TOutputWindow::StandAlone()
+{
+    if (!windowHandle() || !windowHandle()->transientParent())
+        return;
+    windowHandle()->setTransientParent(nullptr);
+    overrideWindowFlags(Qt::Window);
+    windowHandle()->setFlags(Qt::Window);
+    ReleaseFromOwner(this);
 }
 
 void TOutputWindow::changeEvent(QEvent* event)

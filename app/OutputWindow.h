@@ -48,6 +48,14 @@ public:
     TOutputView* View() const { return FView; }
     const TOutputText& Text() const { return *FText; }
 
+    /// Keeps the window above owner, a window that stays on top and stays open beside it (the
+    /// dialog after Shift+OK): it becomes owner's transient dialog, which window managers stack
+    /// above its owner. Called before the window is shown.
+    void StayAbove(QWidget* owner);
+    /// Makes the window stand on its own again once its owner has closed: a transient is left out
+    /// of the task bar by some window managers, and a window left running must be found there.
+    void StandAlone();
+
 signals:
     /// The command has ended; all it wrote has been taken in.
     void Ended(const TExitStatus& status);

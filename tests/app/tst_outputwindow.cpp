@@ -328,19 +328,27 @@ private slots:
             TOutputWindow* window = windows[run];
             QVERIFY(window->isVisible());
             QCOMPARE(window->windowHandle()->title(), titles[run]);
+            // A window the dialog stays open beside is kept above the dialog, which stays on top.
+            QCOMPARE(window->windowHandle()->transientParent(), dialogStays ? form.windowHandle() : nullptr);
             QTRY_VERIFY_WITH_TIMEOUT(window->Status().has_value(), kWaitMs);
             QCOMPARE(window->OutputText(), QStringLiteral("run x"));
         }
         if (!dialogStays)
             QCOMPARE(windows[0]->pos(), place);
         QCOMPARE(form.LastExitCode(), 3);
-        for (TOutputWindow* window : windows)
-            window->close();
         if (dialogStays) {
+            // Without the dialog the windows stand on their own, in their places.
+            const QPoint last = windows.last()->pos();
+            form.close();
+            QTRY_VERIFY(windows.last()->isVisible());
+            for (TOutputWindow* window : windows)
+                QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+            QCOMPARE(windows.last()->pos(), last);
             QTest::qWait(50);
             QCOMPARE(allClosed.size(), 0);
-            form.close();
         }
+        for (TOutputWindow* window : windows)
+            window->close();
         QTRY_COMPARE(allClosed.size(), 1);
     }
 
