@@ -2,12 +2,14 @@
 
 #include "app/CommandLineView.h"
 #include "inputs/WindowTitle.h"
+#include "platform/X11WindowProperties.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -22,7 +24,8 @@ constexpr double kMaxScreenShare = 0.8;
 TCommandLineBox::TCommandLineBox(const QString& commandLine, QWidget* parent)
     : QDialog(parent), FText(new TCommandLineView(commandLine, this))
 {
-    setWindowTitle(LiteralTitle(commandLine));
+    // The title is the line's start: the box holds all of it.
+    setWindowTitle(LiteralTitle(ShortTitle(commandLine)));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -69,6 +72,14 @@ void TCommandLineBox::FitToText()
     FText->setMinimumSize(std::min(textWidth, maxWidth), std::min(textHeight, maxHeight));
     setMaximumSize(screen.size());
     adjustSize();
+}
+
+// An empty command line gives an empty title, not the application's name.
+void TCommandLineBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && Text().isEmpty())
+        WriteEmptyTitle(this);
 }
 
 QPlainTextEdit* TCommandLineBox::TextView() const

@@ -1,6 +1,7 @@
 #pragma once
-// TCommandLineBox: the box that OK with Alt held shows, with the command line as its title and
-// text. However long the line, the box stays on the screen: the text wraps and scrolls inside it.
+// TCommandLineBox: the box that OK with Alt held shows, with the command line as its text and
+// its start as its title. However long the line, the box stays on the screen: the text wraps
+// and scrolls inside it.
 
 #include <QDialog>
 
@@ -15,6 +16,9 @@ public:
 
     QString Text() const;
     QPlainTextEdit* TextView() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FitToText();

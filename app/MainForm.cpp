@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/ExceptionText.h"
+#include "app/RunTitle.h"
 #include "app/UntrustedNotice.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
@@ -364,11 +365,19 @@ QList<TOutputWindow*> TMainForm::OutputWindows() const
 }
 
 // Plain OK: the window takes the dialog's place. Shift+OK: the dialog stays, and each run's
-// window lies a little lower and further right than the one before, so none hides another.
+// window lies a little lower and further right than the one before, so none hides another; it
+// stays above the dialog, which stays on top of every other window. Windows of runs beside the
+// dialog, and of any run after the first, are numbered.
 void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen)
 {
     auto* window = new TOutputWindow(command, child, FCloseQuestion);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    ++FRuns;
+    const std::optional<std::string> fileName = FServices.Environment->Variable("1:name");
+    window->setWindowTitle(RunTitle(command, fileName ? QString::fromLocal8Bit(*fileName) : QString(),
+                                    keepOpen || FRuns > 1 ? FRuns : 0));
+    if (keepOpen)
+        window->StayAbove(this);
     const int step = keepOpen ? 24 * static_cast<int>(OutputWindows().size() + 1) : 0;
     window->move(frameGeometry().topLeft() + QPoint(step, step));
     FLastExitCode = 0;
@@ -382,10 +391,23 @@ void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child
     window->show();
 }
 
+// However the dialog closes, the windows that were kept above it stay open without it. They are
+// let go before the dialog goes: xfwm4, left to find a transient's owner gone, keeps the focus
+// from it for good.
+void TMainForm::done(int result)
+{
+    for (TOutputWindow* window : OutputWindows())
+        window->StandAlone();
+    QDialog::done(result);
+}
+
+// Windows closed together each ask: the end is told once.
 void TMainForm::CheckAllWindowsClosed()
 {
-    if (!isVisible() && OutputWindows().isEmpty())
+    if (!isVisible() && OutputWindows().isEmpty() && !FAllClosed) {
+        FAllClosed = true;
         emit AllWindowsClosed();
+    }
 }
 
 // A script reads the line from a pipe or a file: a line it cannot get is a failure (status 1),

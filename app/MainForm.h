@@ -90,6 +90,7 @@ signals:
     void AllWindowsClosed();
 
 protected:
+    void done(int result) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -124,4 +125,6 @@ private:
     TUntrustedNotice* FUntrustedNotice = nullptr;
     /// The template is not trusted and the user has not yet let its command run.
     bool FAskBeforeRunning = false;
+    int FRuns = 0; ///< output windows opened so far
+    bool FAllClosed = false;
 };

@@ -32,10 +32,7 @@ QChar Visible(QChar c)
 
 } // namespace
 
-TOutputText::TOutputText(qsizetype budget) : FBudget(budget)
-{
-    FLines.emplace_back();
-}
+TOutputText::TOutputText(qsizetype budget) : FBudget(budget) {}
 
 void TOutputText::Append(TStream stream, QByteArrayView bytes)
 {
@@ -51,8 +48,20 @@ void TOutputText::Finish()
             Interpret(stream, QString(QChar(kReplacement)));
         state.Decoder.resetState();
         state.Escape = TEscape::None;
+        state.Line = -1;
+        state.Column = 0;
     }
     KeepWithinBudget();
+}
+
+std::vector<qint64> TOutputText::OpenLines() const
+{
+    std::vector<qint64> open;
+    for (const TStreamState& state : FStreams) {
+        if (state.Line >= FFirstLine)
+            open.push_back(state.Line);
+    }
+    return open;
 }
 
 QString TOutputText::PlainText() const
@@ -71,7 +80,7 @@ void TOutputText::Interpret(TStream stream, const QString& text)
     TStreamState& state = FStreams[stream];
     for (qsizetype i = 0; i < text.size();) {
         if (state.Escape != TEscape::None) {
-            if (InEscape(state, text[i]))
+            if (InEscape(stream, text[i]))
                 ++i;
         } else if (IsPlain(text[i])) {
             i += Plain(stream, text, i);
@@ -95,15 +104,16 @@ qsizetype TOutputText::Plain(TStream stream, const QString& text, qsizetype from
 
 void TOutputText::Control(TStream stream, QChar c)
 {
+    qsizetype& column = FStreams[stream].Column;
     switch (c.unicode()) {
     case u'\n':
-        NewLine();
+        CloseLine(stream);
         break;
     case u'\r':
-        FColumn = 0;
+        column = 0;
         break;
     case u'\b':
-        FColumn = std::max<qsizetype>(0, FColumn - 1);
+        column = std::max<qsizetype>(0, column - 1);
         break;
     case kBell:
         break;
@@ -121,8 +131,9 @@ void TOutputText::Control(TStream stream, QChar c)
 // title, a hyperlink); ESC, intermediates, final: anything else. All are taken out; of the
 // control sequences only "erase in line" acts, as progress lines use it after "\r". False when
 // c broke the sequence off and is to be read as text again.
-bool TOutputText::InEscape(TStreamState& state, QChar c)
+bool TOutputText::InEscape(TStream stream, QChar c)
 {
+    TStreamState& state = FStreams[stream];
     const char16_t u = c.unicode();
     switch (state.Escape) {
     case TEscape::Escape:
@@ -147,7 +158,7 @@ bool TOutputText::InEscape(TStreamState& state, QChar c)
             state.Escape = TEscape::None;
             return false;
         } else if (u >= 0x40) {
-            EndControlSequence(state, c);
+            EndControlSequence(stream, c);
         }
         break;
     case TEscape::String:
@@ -165,86 +176,96 @@ bool TOutputText::InEscape(TStreamState& state, QChar c)
     return true;
 }
 
-void TOutputText::EndControlSequence(TStreamState& state, QChar final)
+void TOutputText::EndControlSequence(TStream stream, QChar final)
 {
+    TStreamState& state = FStreams[stream];
     state.Escape = TEscape::None;
     if (final == u'K')
-        EraseLine(state.Parameters);
+        EraseLine(stream, state.Parameters);
 }
 
-void TOutputText::EraseLine(const QString& parameter)
+void TOutputText::EraseLine(TStream stream, const QString& parameter)
 {
-    TLine& line = FLines.back();
+    TLine* line = WrittenLine(stream);
+    if (!line)
+        return;
+    const qsizetype column = FStreams[stream].Column;
+    const qsizetype before = line->Text.size();
     if (parameter.isEmpty() || parameter == u"0") {
-        line.Text.truncate(FColumn);
-        line.Marks.truncate(FColumn);
+        line->Text.truncate(column);
     } else if (parameter == u"1") {
-        const qsizetype upTo = std::min(FColumn + 1, line.Text.size());
-        line.Text.replace(0, upTo, QString(upTo, u' '));
+        const qsizetype upTo = std::min(column + 1, line->Text.size());
+        line->Text.replace(0, upTo, QString(upTo, u' '));
     } else if (parameter == u"2") {
-        line.Text.clear();
-        line.Marks.clear();
+        line->Text.clear();
     }
+    FSize -= 2 * (before - line->Text.size());
 }
 
-// Writes at the column, over what a carriage return left there; past the line's end the gap is
-// filled with blanks. At the longest line length it goes on in a new line.
+// Writes at the stream's column, over what a carriage return left there; past the line's end the
+// gap is filled with blanks. At the longest line length it goes on in a new line.
 void TOutputText::Put(TStream stream, QStringView chars)
 {
+    qsizetype& column = FStreams[stream].Column;
     while (!chars.isEmpty()) {
-        if (FColumn >= kMaxLineLength)
-            NewLine();
-        TLine& line = FLines.back();
-        if (FColumn > line.Text.size()) {
-            const qsizetype end = line.Text.size();
-            line.Text.append(QString(FColumn - end, u' '));
-            SetStream(line, end, FColumn - end, stream);
-        }
-        const qsizetype count = std::min(chars.size(), kMaxLineLength - FColumn);
-        const qsizetype over = std::min(count, line.Text.size() - FColumn);
+        if (column >= kMaxLineLength)
+            CloseLine(stream);
+        TLine& line = LineToWrite(stream);
+        const qsizetype before = line.Text.size();
+        if (column > line.Text.size())
+            line.Text.append(QString(column - line.Text.size(), u' '));
+        const qsizetype count = std::min(chars.size(), kMaxLineLength - column);
+        const qsizetype over = std::min(count, line.Text.size() - column);
         if (over > 0)
-            line.Text.replace(FColumn, over, chars.data(), over);
+            line.Text.replace(column, over, chars.data(), over);
         if (count > over)
             line.Text.append(chars.data() + over, count - over);
-        SetStream(line, FColumn, count, stream);
-        FColumn += count;
+        FSize += 2 * (line.Text.size() - before);
+        column += count;
         chars = chars.sliced(count);
     }
 }
 
-// Most lines come from one stream alone: they keep no mark per character, which would cost an
-// allocation a line for output such as yes writes.
-void TOutputText::SetStream(TLine& line, qsizetype from, qsizetype count, TStream stream)
+// The line the stream is writing, unless it has ended it or the line was dropped.
+TOutputText::TLine* TOutputText::WrittenLine(TStream stream)
 {
-    if (line.Marks.isEmpty()) {
-        if (stream == line.Uniform)
-            return;
-        if (from == 0 && count == line.Text.size()) {
-            line.Uniform = stream;
-            return;
-        }
-        line.Marks = QByteArray(from, line.Uniform);
-    }
-    if (line.Marks.size() < line.Text.size())
-        line.Marks.append(line.Text.size() - line.Marks.size(), line.Uniform);
-    std::fill(line.Marks.begin() + from, line.Marks.begin() + from + count, stream);
+    const qint64 index = FStreams[stream].Line;
+    return index >= FFirstLine ? &FLines[static_cast<size_t>(index - FFirstLine)] : nullptr;
+}
+
+// A stream's next line begins with the first character it writes after ending the one before,
+// below every line either stream has begun so far. A line dropped while being written goes on in
+// a new one, from its start.
+TOutputText::TLine& TOutputText::LineToWrite(TStream stream)
+{
+    if (TLine* line = WrittenLine(stream))
+        return *line;
+    TStreamState& state = FStreams[stream];
+    if (state.Line >= 0)
+        state.Column = 0;
+    FLines.push_back(TLine{QString(), stream});
+    FSize += Cost(FLines.back());
+    state.Line = EndLine() - 1;
+    KeepWithinBudget();
+    return FLines.back();
+}
+
+// A line feed ends the stream's line; one with no line begun is an empty line of its own.
+void TOutputText::CloseLine(TStream stream)
+{
+    TStreamState& state = FStreams[stream];
+    if (!WrittenLine(stream))
+        LineToWrite(stream);
+    state.Line = -1;
+    state.Column = 0;
 }
 
 // Lines are dropped as soon as a new one is begun, not only at the end of a read: the line just
-// dropped then lends its storage to the new one. The closed lines only grow within a read, so
-// whatever goes here would go at its end as well.
-void TOutputText::NewLine()
-{
-    FClosedSize += Cost(FLines.back());
-    FLines.emplace_back();
-    FColumn = 0;
-    KeepWithinBudget();
-}
-
+// dropped then lends its storage to the new one.
 void TOutputText::KeepWithinBudget()
 {
-    while (FLines.size() > 1 && Size() > FBudget) {
-        FClosedSize -= Cost(FLines.front());
+    while (FLines.size() > 1 && FSize > FBudget) {
+        FSize -= Cost(FLines.front());
         ReuseStorage(FLines.front().Text);
         FLines.pop_front();
         ++FFirstLine;
@@ -265,5 +286,5 @@ void TOutputText::ReuseStorage(QString& dropped)
 
 qsizetype TOutputText::Cost(const TLine& line)
 {
-    return line.Text.size() * 2 + line.Marks.size() + kLineOverhead;
+    return line.Text.size() * 2 + kLineOverhead;
 }

@@ -1,18 +1,22 @@
 #include "app/OutputWindow.h"
 
+#include "app/OutputColours.h"
 #include "app/OutputText.h"
 #include "app/OutputView.h"
-#include "core/CommandArguments.h"
+#include "app/RunTitle.h"
+#include "platform/X11WindowProperties.h"
 
+#include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -22,14 +26,6 @@ constexpr int kSyncIntervalMs = 100;
 // Lines added to the view at one time: more are added at the next turn of the event loop, so a
 // flood of short lines never holds the window still for long.
 constexpr qint64 kLinesPerSync = 2000;
-
-QString ProgramName(const std::string& command)
-{
-    const std::vector<std::string> names = SplitArguments(SplitCommandLine(command).Program);
-    if (names.empty() || names[0].empty())
-        return QStringLiteral("command");
-    return QFileInfo(QString::fromLocal8Bit(names[0])).fileName();
-}
 
 QString Duration(qint64 ms)
 {
@@ -63,20 +59,23 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
     : QWidget(parent, Qt::Window), FText(std::make_unique<TOutputText>()),
       FProcess(new TWatchedProcess(child, this)), FQuestion(question ? std::move(question) : AskInBox),
       FCommand(new QLineEdit(QString::fromLocal8Bit(command), this)), FDroppedNote(new QLabel(this)),
-      FView(new TOutputView(this)), FStatus(new QLabel(this)), FStop(new QPushButton(tr("&Stop"), this)),
-      FClose(new QPushButton(tr("&Close"), this)), FSyncTimer(new QTimer(this)), FClock(new QTimer(this))
+      FView(new TOutputView(this)), FStatus(new QLabel(this)), FWrap(new QCheckBox(tr("&Wrap lines"), this)),
+      FStop(new QPushButton(tr("&Stop"), this)), FClose(new QPushButton(tr("&Close"), this)),
+      FSyncTimer(new QTimer(this)), FClock(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("%1 — cmdform").arg(ProgramName(command)));
+    setWindowTitle(RunTitle(command));
     resize(640, 420);
     FCommand->setReadOnly(true);
     FCommand->setCursorPosition(0);
-    FDroppedNote->setText(tr("Earlier output was dropped: only the last %1 MB are kept.")
-                              .arg(TOutputText::kDefaultBudget / (1024 * 1024)));
+    FDroppedNote->setWordWrap(true);
     FDroppedNote->hide();
     FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FStatus->setTextFormat(Qt::RichText);
+    FWrap->setChecked(FView->WrapAction()->isChecked());
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FStatus, 1);
+    buttons->addWidget(FWrap);
     buttons->addWidget(FStop);
     buttons->addWidget(FClose);
     auto* layout = new QVBoxLayout(this);
@@ -88,6 +87,8 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
 
     connect(FProcess, &TWatchedProcess::Received, this, &TOutputWindow::Receive);
     connect(FProcess, &TWatchedProcess::Ended, this, &TOutputWindow::CommandEnded);
+    connect(FWrap, &QCheckBox::toggled, FView->WrapAction(), &QAction::setChecked);
+    connect(FView->WrapAction(), &QAction::toggled, FWrap, &QCheckBox::setChecked);
     connect(FStop, &QPushButton::clicked, this, &TOutputWindow::StopCommand);
     connect(FClose, &QPushButton::clicked, this, &QWidget::close);
     FSyncTimer->setSingleShot(true);
@@ -100,9 +101,9 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
 
 TOutputWindow::~TOutputWindow() = default;
 
-QString TOutputWindow::StatusText() const
+QString TOutputWindow::DroppedText() const
 {
-    return FStatus->text();
+    return FDroppedNote->isHidden() ? QString() : FDroppedNote->text();
 }
 
 QString TOutputWindow::OutputText() const
@@ -120,7 +121,7 @@ void TOutputWindow::Receive(TWatchedProcess::TStream stream, const QByteArray& b
 void TOutputWindow::ShowOutput()
 {
     const TOutputView::TProgress progress = FView->Sync(*FText, kLinesPerSync);
-    FDroppedNote->setVisible(FText->Dropped());
+    ShowDropped();
     // While lines arrive faster than the view takes them, it shows the newest at the usual pace
     // and the reading gets the time; what is left is added turn by turn once the flood eases.
     if (progress == TOutputView::TProgress::Partial)
@@ -129,17 +130,49 @@ void TOutputWindow::ShowOutput()
         FSyncTimer->start(kSyncIntervalMs);
 }
 
+// What was dropped, in lines: the budget counts memory, so how many lines it holds depends on
+// their length, and a figure in megabytes of output would promise what it does not keep.
+void TOutputWindow::ShowDropped()
+{
+    if (!FText->Dropped())
+        return;
+    FDroppedNote->setText(tr("The first %L1 lines were dropped to keep within %2 MB of memory; "
+                             "the last %L3 are kept.")
+                              .arg(FText->FirstLine())
+                              .arg(TOutputText::kDefaultBudget / (1024 * 1024))
+                              .arg(FText->EndLine() - FText->FirstLine()));
+    FDroppedNote->show();
+}
+
 void TOutputWindow::ShowStatus()
 {
     const std::optional<TExitStatus>& status = Status();
     if (!status) {
         const QString running = Duration(FRunTime.elapsed());
-        FStatus->setText(FStopping ? tr("Stopping, running for %1").arg(running) : tr("Running for %1").arg(running));
+        SetStatus(FStopping ? tr("Stopping, running for %1").arg(running) : tr("Running for %1").arg(running));
         return;
     }
-    FStatus->setText(QStringLiteral("%1 (%2)").arg(QString::fromStdString(status->Text()), Duration(FEndedAfterMs)));
-    // An error is plain to see: red and bold, not only a number in a sentence.
-    FStatus->setStyleSheet(status->Failed() ? QStringLiteral("color: #c01010; font-weight: bold;") : QString());
+    const QString ended =
+        QStringLiteral("%1 (%2)").arg(QString::fromStdString(status->Text()), Duration(FEndedAfterMs));
+    if (FStopping)
+        // The user asked for the end: how it came is a detail, and no alarm.
+        SetStatus(tr("Stopped"), ended);
+    else
+        SetStatus(ended, {}, status->Failed());
+}
+
+// A failed command is plain to see: red and bold, not only a number in a sentence. A detail
+// follows the text in smaller words.
+void TOutputWindow::SetStatus(const QString& text, const QString& detail, bool failed)
+{
+    FStatusText = detail.isEmpty() ? text : text + QStringLiteral(" \u2014 ") + detail;
+    QString shown = text.toHtmlEscaped();
+    if (!detail.isEmpty())
+        shown += QStringLiteral(" <small>\u2014 %1</small>").arg(detail.toHtmlEscaped());
+    FStatus->setText(shown);
+    FStatus->setStyleSheet(failed ? QStringLiteral("color: %1; font-weight: bold;")
+                                        .arg(OutputColours(palette()).FailedStatus.name())
+                                  : QString());
 }
 
 void TOutputWindow::CommandEnded()
@@ -203,6 +236,31 @@ void TOutputWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         break;
     }
+}
+
+void TOutputWindow::StayAbove(QWidget* owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void TOutputWindow::StandAlone()
+{
+    if (!windowHandle() || !windowHandle()->transientParent())
+        return;
+    windowHandle()->setTransientParent(nullptr);
+    overrideWindowFlags(Qt::Window);
+    windowHandle()->setFlags(Qt::Window);
+    ReleaseFromOwner(this);
+}
+
+void TOutputWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowStatus();
 }
 
 // Escape closes once the command has ended; while it runs it is a key like any other, so a

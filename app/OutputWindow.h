@@ -1,6 +1,6 @@
 #pragma once
 // TOutputWindow: the window of one run: the command line, what the command writes as it
-// arrives, how long it has run and how it ended, Stop and Close.
+// arrives, how long it has run and how it ended, whether long lines wrap, Stop and Close.
 
 #include "platform/WatchedProcess.h"
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,11 +35,26 @@ public:
     /// How the command ended, once it has.
     const std::optional<TExitStatus>& Status() const;
     bool Running() const;
-    QString StatusText() const;
+    /// The status line as plain text: "Running for 2.0 s", "exited with status 0 (2.0 s)",
+    /// "Stopped — killed by signal INT (2.0 s)".
+    QString StatusText() const { return FStatusText; }
+    QLabel* StatusLabel() const { return FStatus; }
+    /// What the note above the output says about dropped lines; empty while none were dropped.
+    QString DroppedText() const;
     QString OutputText() const;
     QPushButton* StopButton() const { return FStop; }
     QPushButton* CloseButton() const { return FClose; }
+    QCheckBox* WrapBox() const { return FWrap; }
+    TOutputView* View() const { return FView; }
     const TOutputText& Text() const { return *FText; }
+
+    /// Keeps the window above owner, a window that stays on top and stays open beside it (the
+    /// dialog after Shift+OK): it becomes owner's transient dialog, which window managers stack
+    /// above its owner. Called before the window is shown.
+    void StayAbove(QWidget* owner);
+    /// Makes the window stand on its own again once its owner has closed: a transient is left out
+    /// of the task bar by some window managers, and a window left running must be found there.
+    void StandAlone();
 
 signals:
     /// The command has ended; all it wrote has been taken in.
@@ -47,11 +63,14 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Receive(TWatchedProcess::TStream stream, const QByteArray& bytes);
     void ShowOutput();
+    void ShowDropped();
     void ShowStatus();
+    void SetStatus(const QString& text, const QString& detail = {}, bool failed = false);
     void CommandEnded();
     void StopCommand();
 
@@ -62,12 +81,14 @@ private:
     QLabel* FDroppedNote;
     TOutputView* FView;
     QLabel* FStatus;
+    QCheckBox* FWrap;
     QPushButton* FStop;
     QPushButton* FClose;
     QTimer* FSyncTimer;
     QTimer* FClock;
     QElapsedTimer FRunTime;
+    QString FStatusText;
     qint64 FEndedAfterMs = -1;
     bool FCloseWhenEnded = false;
-    bool FStopping = false;
+    bool FStopping = false; ///< the user asked the command to stop
 };

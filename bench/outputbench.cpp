@@ -2,7 +2,7 @@
 // the event loop is kept from other work (the window's responsiveness), and the memory it takes
 // once its budget is reached. Prints one line of figures.
 //
-//   outputbench MIB yes|base64
+//   outputbench MIB yes|base64|errors   (errors: yes on standard error)
 
 #include "app/OutputText.h"
 #include "app/OutputWindow.h"
@@ -34,8 +34,9 @@ int main(int argc, char* argv[])
     const long mib = argc > 1 ? std::atol(argv[1]) : 100;
     const std::string kind = argc > 2 ? argv[2] : "yes";
     const std::string bytes = std::to_string(mib * 1024 * 1024);
-    const std::string script = kind == "base64" ? "head -c " + bytes + " /dev/urandom | base64"
-                                                : "yes | head -c " + bytes;
+    const std::string script = kind == "base64"   ? "head -c " + bytes + " /dev/urandom | base64"
+                               : kind == "errors" ? "yes | head -c " + bytes + " >&2"
+                                                  : "yes | head -c " + bytes;
     auto started = StartChild("/bin/sh", {"sh", "-c", script}, {"PATH=/usr/bin:/bin"});
     if (!std::holds_alternative<TChildProcess>(started)) {
         std::fprintf(stderr, "outputbench: %s\n", std::get<std::string>(started).c_str());

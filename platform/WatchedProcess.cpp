@@ -179,6 +179,11 @@ void TWatchedProcess::Reap()
 {
     if (FStatus)
         return;
+    if (FStopSignal != 0 && Exited())
+        // Stopped, the command has ended; what it started and left behind goes too, as it did when
+        // Stop began with SIGTERM (a background job of a shell ignores SIGINT). The child, not
+        // reaped yet, still holds the group's number, so the signal reaches no stranger.
+        ::kill(-FChild.Pid, SIGTERM);
     int status = 0;
     pid_t got;
     do
@@ -192,8 +197,8 @@ void TWatchedProcess::Reap()
     FExitNotifier = nullptr;
     delete FExitPoll;
     FExitPoll = nullptr;
-    if (FKillTimer)
-        FKillTimer->stop();
+    if (FStopTimer)
+        FStopTimer->stop();
     if (!FAbandoned)
         DrainAvailable();
     emit Ended();
@@ -201,26 +206,43 @@ void TWatchedProcess::Reap()
         deleteLater();
 }
 
-void TWatchedProcess::Stop(std::chrono::milliseconds grace)
+// Whether the child has ended, without reaping it.
+bool TWatchedProcess::Exited() const
 {
-    if (!Running())
+    siginfo_t info{};
+    int result;
+    do
+        result = ::waitid(P_PID, static_cast<id_t>(FChild.Pid), &info, WEXITED | WNOHANG | WNOWAIT);
+    while (result < 0 && errno == EINTR);
+    return result == 0 && info.si_pid == FChild.Pid;
+}
+
+void TWatchedProcess::Stop(std::chrono::milliseconds interruptGrace, std::chrono::milliseconds terminateGrace)
+{
+    if (!Running() || FStopSignal != 0)
         return;
-    SignalGroup(SIGTERM);
-    if (!FKillTimer) {
-        FKillTimer = new QTimer(this);
-        FKillTimer->setSingleShot(true);
-        connect(FKillTimer, &QTimer::timeout, this, [this] {
-            if (Running())
-                SignalGroup(SIGKILL);
-        });
-    }
-    FKillTimer->start(grace);
+    FTerminateGrace = terminateGrace;
+    FStopTimer = new QTimer(this);
+    FStopTimer->setSingleShot(true);
+    connect(FStopTimer, &QTimer::timeout, this, [this] {
+        if (!Running())
+            return;
+        if (FStopSignal == SIGINT) {
+            SignalGroup(SIGTERM);
+            FStopTimer->start(FTerminateGrace);
+        } else {
+            SignalGroup(SIGKILL);
+        }
+    });
+    SignalGroup(SIGINT);
+    FStopTimer->start(interruptGrace);
 }
 
 // The group is the child's own session: what it started itself is stopped with it. While the
 // child is unreaped its number cannot be reused, so the signal reaches no stranger.
 void TWatchedProcess::SignalGroup(int signal)
 {
+    FStopSignal = signal;
     if (::kill(-FChild.Pid, signal) != 0)
         ::kill(FChild.Pid, signal);
 }
@@ -230,8 +252,8 @@ void TWatchedProcess::Abandon()
     if (FAbandoned)
         return;
     FAbandoned = true;
-    if (FKillTimer)
-        FKillTimer->stop();
+    if (FStopTimer)
+        FStopTimer->stop();
     if (FChild.Output >= 0 || FChild.Errors >= 0)
         StartDiscarding(FChild.Output, FChild.Errors);
     CloseStream(Output);

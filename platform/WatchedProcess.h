@@ -42,8 +42,11 @@ public:
     bool Running() const { return !FStatus; }
     const std::optional<TExitStatus>& Status() const { return FStatus; }
 
-    /// SIGTERM to the child's process group, then SIGKILL when it is still there after grace.
-    void Stop(std::chrono::milliseconds grace = std::chrono::seconds(3));
+    /// As Ctrl+C in a terminal: SIGINT to the child's process group, so that it can finish as it
+    /// does there (ping prints its statistics); SIGTERM when it is still there after
+    /// interruptGrace, SIGKILL when it is still there terminateGrace after that.
+    void Stop(std::chrono::milliseconds interruptGrace = std::chrono::seconds(2),
+              std::chrono::milliseconds terminateGrace = std::chrono::seconds(3));
     /// Leaves the child to run on its own: a process of its own session reads its output to the
     /// end and throws it away, so the child neither blocks on a full pipe nor dies of SIGPIPE,
     /// also after cmdform has exited. Nothing more is received; Ended still comes while cmdform
@@ -62,6 +65,7 @@ private:
     bool ReadOnce(TStream stream);
     void DrainAvailable();
     void CloseStream(TStream stream);
+    bool Exited() const;
     void Reap();
     void SignalGroup(int signal);
 
@@ -70,7 +74,9 @@ private:
     QSocketNotifier* FErrorsNotifier = nullptr;
     QSocketNotifier* FExitNotifier = nullptr;
     QTimer* FExitPoll = nullptr;
-    QTimer* FKillTimer = nullptr;
+    QTimer* FStopTimer = nullptr;
+    std::chrono::milliseconds FTerminateGrace{};
+    int FStopSignal = 0; ///< the last signal Stop sent
     std::optional<TExitStatus> FStatus;
     bool FAbandoned = false;
 };

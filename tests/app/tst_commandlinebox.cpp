@@ -42,26 +42,32 @@ class TestCommandLineBox : public QObject {
     Q_OBJECT
 
 private slots:
+    // The whole line is in the box; its title is the line's start, cut to 80 characters.
     void staysOnTheScreenAndWraps_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("scrolls");
+        QTest::addColumn<QString>("title");
 
-        QTest::newRow("short line") << "ls -l \"a b\"" << false;
-        QTest::newRow("long line with blanks") << QString("grep -e pattern ").repeated(2000) << true;
-        QTest::newRow("long line without a blank") << QString(30000, 'x') << true;
+        QTest::newRow("short line") << "ls -l \"a b\"" << false << "ls -l \"a b\"";
+        QTest::newRow("long line with blanks") << QString("grep -e pattern ").repeated(2000) << true
+                                               << QString("grep -e pattern ").repeated(5).left(79) + u'\u2026';
+        QTest::newRow("long line without a blank") << QString(30000, 'x') << true << QString(79, 'x') + u'\u2026';
+        QTest::newRow("a character outside the basic plane is not cut in half")
+            << QString(78, 'x') + QStringLiteral("😀😀") << false << QString(78, 'x') + u'\u2026';
     }
 
     void staysOnTheScreenAndWraps()
     {
         QFETCH(QString, line);
         QFETCH(bool, scrolls);
+        QFETCH(QString, title);
         TCommandLineBox box(line, nullptr);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QVERIFY(box.screen()->availableGeometry().contains(box.frameGeometry()));
         QCOMPARE(box.Text(), line);
-        QCOMPARE(box.windowHandle()->title(), line);
+        QCOMPARE(box.windowHandle()->title(), title);
         const QPlainTextEdit* text = box.TextView();
         QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(text->verticalScrollBar()->maximum() > 0, scrolls);

@@ -1,53 +1,11 @@
-// The output model: bytes of two streams as a terminal shows them, and the bound on what it keeps.
+// The output model: bytes of two streams as a terminal shows them, each stream on lines of its
+// own, and the bound on what it keeps.
+
+#include "OutputTestKit.h"
 
 #include "app/OutputText.h"
-#include "app/OutputView.h"
 
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
-
-#include <limits>
-
-namespace {
-
-// A read is written "o:bytes" or "e:bytes" (standard output or standard error).
-void Feed(TOutputText& text, const QByteArrayList& reads)
-{
-    for (const QByteArray& read : reads)
-        text.Append(read.startsWith("e:") ? TOutputText::Errors : TOutputText::Output, read.mid(2));
-}
-
-// Which stream wrote each character: "o" or "e" per character, "|" between lines.
-QString Marks(const TOutputText& text)
-{
-    QString marks;
-    for (qint64 index = text.FirstLine(); index < text.EndLine(); ++index) {
-        if (index != text.FirstLine())
-            marks += u'|';
-        const TOutputText::TLine& line = text.Line(index);
-        for (qsizetype i = 0; i < line.Text.size(); ++i)
-            marks += line.StreamAt(i) == TOutputText::Errors ? u'e' : u'o';
-    }
-    return marks;
-}
-
-// The same for what the view shows: characters drawn in a colour of their own are errors.
-QString Marks(const TOutputView& view)
-{
-    QString marks;
-    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
-        if (block != view.document()->begin())
-            marks += u'|';
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            const bool coloured = fragment.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush);
-            marks += QString(fragment.fragment().length(), coloured ? u'e' : u'o');
-        }
-    }
-    return marks;
-}
-
-} // namespace
 
 class TestOutputText : public QObject {
     Q_OBJECT
@@ -68,13 +26,14 @@ private slots:
         QTest::newRow("sequence cut off at the end becomes a replacement character")
             << QByteArrayList{"o:ab\xe2\x82"} << QStringLiteral("ab\uFFFD") << "ooo";
         QTest::newRow("half a sequence on one stream is not completed by the other")
-            << QByteArrayList{"o:\xc3", "e:x", "o:\xa9"} << QStringLiteral("xé") << "eo";
+            << QByteArrayList{"o:\xc3", "e:x", "o:\xa9"} << QStringLiteral("x\né") << "e|o";
         QTest::newRow("carriage return lets progress overwrite the line")
             << QByteArrayList{"o:10%\r", "o:20%\r", "o:100%\ndone"} << "100%\ndone" << "oooo|oooo";
         QTest::newRow("shorter text after a carriage return keeps the rest")
             << QByteArrayList{"o:abcdef\rXY"} << "XYcdef" << "oooooo";
         QTest::newRow("carriage return and line feed end the line")
-            << QByteArrayList{"o:a\r\nb\r\n"} << "a\nb\n" << "o|o|";
+            << QByteArrayList{"o:a\r\nb\r\n"} << "a\nb" << "o|o";
+        QTest::newRow("empty lines are kept") << QByteArrayList{"o:a\n\n\nb"} << "a\n\n\nb" << "o|||o";
         QTest::newRow("erase to the end of the line after a carriage return")
             << QByteArrayList{"o:100%\r\x1b[K5%"} << "5%" << "oo";
         QTest::newRow("erase the whole line keeps the column")
@@ -84,7 +43,7 @@ private slots:
         QTest::newRow("escape sequence split between reads is taken out")
             << QByteArrayList{"o:a\x1b", "o:[3", "o:1mb"} << "ab" << "oo";
         QTest::newRow("escape sequence of one stream is not ended by the other")
-            << QByteArrayList{"o:\x1b[3", "e:x", "o:1my"} << "xy" << "eo";
+            << QByteArrayList{"o:\x1b[3", "e:x", "o:1my"} << "x\ny" << "e|o";
         QTest::newRow("window title ended by BEL is taken out")
             << QByteArrayList{"o:\x1b]0;my title\x07text"} << "text" << "oooo";
         QTest::newRow("hyperlink ended by ESC backslash is taken out")
@@ -99,10 +58,22 @@ private slots:
         QTest::newRow("backspace steps back over a character")
             << QByteArrayList{"o:ab\bc"} << "ac" << "oo";
         QTest::newRow("tab is kept") << QByteArrayList{"o:a\tb"} << "a\tb" << "ooo";
-        QTest::newRow("errors keep their mark in arrival order")
-            << QByteArrayList{"o:out\n", "e:err\n", "o:out2\n"} << "out\nerr\nout2\n" << "ooo|eee|oooo|";
-        QTest::newRow("errors written over output take the characters they cover")
-            << QByteArrayList{"o:aaaa\r", "e:bb"} << "bbaa" << "eeoo";
+
+        // Each stream writes lines of its own, at a column of its own.
+        QTest::newRow("lines of both streams in arrival order")
+            << QByteArrayList{"o:out\n", "e:err\n", "o:out2\n"} << "out\nerr\nout2" << "ooo|eee|oooo";
+        QTest::newRow("an error after a progress line does not overwrite it")
+            << QByteArrayList{"o:progress 10%\r", "e:an error line\n", "o:progress 50%\r"}
+            << "progress 50%\nan error line" << "oooooooooooo|eeeeeeeeeeeee";
+        QTest::newRow("progress goes on in its line above the errors that came since")
+            << QByteArrayList{"o:10%\r", "e:one\n", "o:20%\r", "e:two\n", "o:100%\n", "o:done\n"}
+            << "100%\none\ntwo\ndone" << "oooo|eee|eee|oooo";
+        QTest::newRow("a line of either stream goes on where that stream left it")
+            << QByteArrayList{"o:abc", "e:12", "o:def\n", "e:3\n"} << "abcdef\n123" << "oooooo|eee";
+        QTest::newRow("a line feed on one stream does not end the other's line")
+            << QByteArrayList{"o:a", "e:\n", "o:b\n"} << "ab\n" << "oo|";
+        QTest::newRow("erasing a line erases the stream's own")
+            << QByteArrayList{"o:keep", "e:50%", "e:\r\x1b[K", "o:!\n", "e:done\n"} << "keep!\ndone" << "ooooo|eeee";
     }
 
     void shownAsATerminalShowsIt()
@@ -117,6 +88,18 @@ private slots:
         QCOMPARE(Marks(text), marks);
     }
 
+    // The view rewrites only the lines the model says may still change.
+    void openLinesAreTheOnesStillBeingWritten()
+    {
+        TOutputText text;
+        Feed(text, {"o:first\n", "o:progress", "e:one\n", "e:two"});
+        QCOMPARE(text.OpenLines(), (std::vector<qint64>{1, 3}));
+        Feed(text, {"o:\n"});
+        QCOMPARE(text.OpenLines(), std::vector<qint64>{3});
+        text.Finish();
+        QVERIFY(text.OpenLines().empty());
+    }
+
     void overlongLineGoesOnInTheNext()
     {
         TOutputText text;
@@ -126,90 +109,40 @@ private slots:
         QCOMPARE(text.Line(1).Text, QString(5, u'x'));
     }
 
-    // 100 MB as a command writes it, in reads of 64 KB: many short lines, or one line without end.
+    // 100 MB as a command writes it, in reads of 64 KB: many short lines, or one line without
+    // end, from one stream or from both by turns.
     void keepsTheLastPartWithinItsBudget_data()
     {
         QTest::addColumn<QByteArray>("pattern");
-        QTest::newRow("short lines, as yes writes them") << QByteArray("y\n");
-        QTest::newRow("no line feed at all, as from /dev/zero") << QByteArray("z");
-        QTest::newRow("base64 lines") << QByteArray("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo=\n");
+        QTest::addColumn<bool>("bothStreams");
+        QTest::newRow("short lines, as yes writes them") << QByteArray("y\n") << false;
+        QTest::newRow("no line feed at all, as from /dev/zero") << QByteArray("z") << false;
+        QTest::newRow("base64 lines") << QByteArray("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo=\n") << false;
+        QTest::newRow("both streams without a line feed") << QByteArray("z") << true;
+        QTest::newRow("short lines on both streams") << QByteArray("y\n") << true;
     }
 
     void keepsTheLastPartWithinItsBudget()
     {
         QFETCH(QByteArray, pattern);
+        QFETCH(bool, bothStreams);
         constexpr qsizetype kChunk = 64 * 1024;
         constexpr qsizetype kTotal = 100 * 1024 * 1024;
         const QByteArray chunk = pattern.repeated(kChunk / pattern.size());
         TOutputText text;
+        TOutputText::TStream stream = TOutputText::Output;
         for (qsizetype fed = 0; fed < kTotal; fed += chunk.size()) {
-            text.Append(TOutputText::Output, chunk);
+            text.Append(stream, chunk);
             QVERIFY(text.Size() <= TOutputText::kDefaultBudget);
+            if (bothStreams)
+                stream = stream == TOutputText::Output ? TOutputText::Errors : TOutputText::Output;
         }
-        text.Append(TOutputText::Output, "last\n");
+        text.Append(TOutputText::Output, "\n");
+        text.Append(TOutputText::Errors, "\n");
+        text.Append(stream, "last\n");
         QVERIFY(text.Dropped());
         QVERIFY(text.Size() > TOutputText::kDefaultBudget / 2);
-        QCOMPARE(text.Line(text.EndLine() - 2).Text.endsWith(u"last"), true);
-    }
-
-    // The view mirrors the text by applying differences; whatever arrived in between, including
-    // an overwritten last line, lines dropped at the top and more lines than one call adds, it
-    // must end up reading the same as the text, in the same colours.
-    void viewShowsWhatTheTextHolds_data()
-    {
-        constexpr qint64 all = std::numeric_limits<qint64>::max();
-        QTest::addColumn<qsizetype>("budget");
-        QTest::addColumn<qint64>("linesPerSync");
-        QTest::addColumn<QByteArrayList>("reads");
-        QTest::newRow("lines in pieces") << qsizetype(1 << 20) << all << QByteArrayList{"o:ab", "o:c\nde", "e:f\n", "o:g"};
-        QTest::newRow("progress overwriting the line being shown")
-            << qsizetype(1 << 20) << all << QByteArrayList{"o:1%", "o:\r2%", "o:\r\x1b[K3", "o:\n"};
-        QTest::newRow("lines dropped at the top while the view is behind")
-            << qsizetype(400) << all << QByteArrayList{"o:one\ntwo\n", "o:three\nfour\nfive\nsix\n", "e:seven", "o:\n8\n9"};
-        QTest::newRow("everything shown dropped at once")
-            << qsizetype(300) << all << QByteArrayList{"o:a\nb", "o:\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"};
-        QTest::newRow("more than one call adds: the newest first, older ones above later")
-            << qsizetype(1 << 20) << qint64(2) << QByteArrayList{"o:1\n2\n3\n4\n5\n6\n7", "e:\n8\n9", "o:\n10"};
-        QTest::newRow("older lines dropped while they are still being added above")
-            << qsizetype(700) << qint64(2) << QByteArrayList{"o:a\nb\nc\nd\ne", "e:\nf\rg\n", "o:h\ni", "o:\nj\nk\nl"};
-        QTest::newRow("both streams on a progress line while the view skips ahead")
-            << qsizetype(1 << 20) << qint64(1)
-            << QByteArrayList{"o:1\n2\n3\n4\n", "e:50%", "o:\r6", "e:\n7\n", "o:8\r", "e:9\n"};
-    }
-
-    void viewShowsWhatTheTextHolds()
-    {
-        QFETCH(qsizetype, budget);
-        QFETCH(qint64, linesPerSync);
-        QFETCH(QByteArrayList, reads);
-        TOutputText text(budget);
-        TOutputView view;
-        for (const QByteArray& read : reads) {
-            Feed(text, {read});
-            if (view.Sync(text, linesPerSync) == TOutputView::TProgress::Complete) {
-                QCOMPARE(view.toPlainText(), text.PlainText());
-                QCOMPARE(Marks(view), Marks(text));
-            }
-        }
-        // Each call adds a line at least: the view has caught up within as many calls as there are lines.
-        for (qint64 left = text.EndLine() - text.FirstLine(); view.Sync(text, linesPerSync) != TOutputView::TProgress::Complete; --left)
-            QVERIFY(left > 0);
-        QCOMPARE(view.toPlainText(), text.PlainText());
-        QCOMPARE(Marks(view), Marks(text));
-    }
-
-    void viewColoursErrors()
-    {
-        TOutputText text;
-        Feed(text, {"o:out\n", "e:err\n"});
-        TOutputView view;
-        view.Sync(text);
-        const auto colourOf = [&](int line) {
-            QTextCursor cursor(view.document()->findBlockByNumber(line));
-            cursor.movePosition(QTextCursor::NextCharacter);
-            return cursor.charFormat().foreground().color();
-        };
-        QVERIFY(colourOf(1) != colourOf(0));
+        QCOMPARE(text.Line(text.EndLine() - 1).Text, QStringLiteral("last"));
     }
 };
 

@@ -1,17 +1,25 @@
 // The output window of one run, and how the dialog opens such windows with --show-output.
 
 #include "FakeServices.h"
+#include "OutputTestKit.h"
 #include "TemplateFile.h"
 
 #include "app/MainForm.h"
+#include "app/OutputText.h"
+#include "app/OutputView.h"
 #include "app/OutputWindow.h"
+#include "app/RunTitle.h"
 #include "app/Startup.h"
 #include "platform/ChildProcess.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/ProcessEnvironment.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +43,12 @@ std::unique_ptr<TOutputWindow> WindowFor(const QByteArray& script, TOutputWindow
 bool Alive(pid_t pid)
 {
     return ::kill(pid, 0) == 0;
+}
+
+// A failed command's status is red and bold; any other is drawn as the window's text.
+bool ShownAsFailed(const TOutputWindow& window)
+{
+    return window.StatusLabel()->styleSheet().contains(QStringLiteral("color"));
 }
 
 } // namespace
@@ -68,18 +82,148 @@ private slots:
         window->show();
         QVERIFY(window->StatusText().startsWith("Running for"));
         QVERIFY(ended.wait(kWaitMs));
-        QVERIFY(window->OutputText().contains("to-output\n"));
-        QVERIFY(window->OutputText().contains("to-errors\n"));
+        const QStringList lines = window->OutputText().split(u'\n');
+        QVERIFY(lines.contains("to-output"));
+        QVERIFY(lines.contains("to-errors"));
         QVERIFY2(window->StatusText().startsWith(status), qPrintable(window->StatusText()));
         QCOMPARE(window->StopButton()->isEnabled(), false);
         // Not 0 is an error the eye catches: the status line is coloured, which 0 leaves plain.
-        const QLabel* line = nullptr;
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->text() == window->StatusText())
-                line = label;
-        }
-        QVERIFY(line);
-        QCOMPARE(line->styleSheet().contains("color"), failed);
+        QCOMPARE(ShownAsFailed(*window), failed);
+    }
+
+    // Stop interrupts, as Ctrl+C in a terminal does: a command can still say its last words
+    // (ping prints its statistics). The status says the user stopped it, without alarm, and
+    // how it ended in smaller words.
+    void stopInterruptsFirst_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("lastWords");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a command that finishes on SIGINT")
+            << QByteArray("trap 'echo statistics; exit 0' INT; echo ready; while :; do sleep 0.1; done")
+            << "statistics" << QStringLiteral("Stopped \u2014 exited with status 0 (");
+        QTest::newRow("a command that SIGINT ends") << QByteArray("echo ready; exec sleep 30") << QString()
+                                                    << QStringLiteral("Stopped \u2014 killed by signal INT (");
+    }
+
+    void stopInterruptsFirst()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, lastWords);
+        QFETCH(QString, status);
+        std::unique_ptr<TOutputWindow> window = WindowFor(script);
+        QVERIFY(window);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QTRY_COMPARE_WITH_TIMEOUT(window->OutputText(), QStringLiteral("ready"), kWaitMs);
+        QTest::mouseClick(window->StopButton(), Qt::LeftButton);
+        QVERIFY(window->StatusText().startsWith("Stopping"));
+        QVERIFY(ended.wait(kWaitMs));
+        if (!lastWords.isEmpty())
+            QVERIFY(window->OutputText().split(u'\n').contains(lastWords));
+        QVERIFY2(window->StatusText().startsWith(status), qPrintable(window->StatusText()));
+        QVERIFY(!ShownAsFailed(*window));
+    }
+
+    // The view follows the end of what a command writes, however wide its lines: the window
+    // once stayed at line 37 of 51 when line 31 brought up the horizontal scroll bar.
+    void followsTheEndOfTheOutput_data()
+    {
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("lines wrapped") << true;
+        QTest::newRow("lines not wrapped") << false;
+    }
+
+    void followsTheEndOfTheOutput()
+    {
+        QFETCH(bool, wrap);
+        std::unique_ptr<TOutputWindow> window =
+            WindowFor("for i in $(seq 30); do echo line $i; sleep 0.01; done; printf 'wide%0110d\\n' 0; sleep 0.2;"
+                      " for i in $(seq 32 51); do echo line $i; sleep 0.01; done");
+        QVERIFY(window);
+        window->WrapBox()->setChecked(wrap);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(window->View()->document()->blockCount(), 51);
+        QTRY_VERIFY(EndInSight(*window->View()));
+        QCOMPARE(window->View()->document()->lastBlock().text(), QStringLiteral("line 51"));
+    }
+
+    // More than the budget holds: the finished view ends on the last line, every line kept can
+    // be scrolled to once the older ones have filled in, and the note says what was dropped. The
+    // view once ended on the first line kept, and the note spoke of megabytes it did not hold.
+    void longOutputEndsOnItsLastLine()
+    {
+        std::unique_ptr<TOutputWindow> window = WindowFor("seq 1 3000000");
+        QVERIFY(window);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(ended.wait(60000));
+        const TOutputText& text = window->Text();
+        QVERIFY(text.Dropped());
+        const qint64 kept = text.EndLine() - text.FirstLine();
+        const TOutputView* view = window->View();
+        QTRY_COMPARE_WITH_TIMEOUT(view->document()->blockCount(), int(kept), 30000);
+        QVERIFY(EndInSight(*view));
+        QCOMPARE(view->document()->lastBlock().text(), QStringLiteral("3000000"));
+        QCOMPARE(view->document()->firstBlock().text(), QString::number(text.FirstLine() + 1));
+        const QString note = window->DroppedText();
+        QVERIFY2(note.contains(QLocale().toString(text.FirstLine())) && note.contains(QLocale().toString(kept)),
+                 qPrintable(note));
+    }
+
+    // "Wrap lines" holds for its own window: the check box and the view's context menu agree.
+    void wrapLinesIsTheWindowsOwn()
+    {
+        std::unique_ptr<TOutputWindow> first = WindowFor("echo one");
+        std::unique_ptr<TOutputWindow> second = WindowFor("echo two");
+        QVERIFY(first && second);
+        first->show();
+        QVERIFY(first->WrapBox()->isChecked());
+        QCOMPARE(first->View()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QTest::mouseClick(first->WrapBox(), Qt::LeftButton);
+        QCOMPARE(first->View()->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(!first->View()->WrapAction()->isChecked());
+        first->View()->WrapAction()->trigger();
+        QVERIFY(first->WrapBox()->isChecked());
+        QCOMPARE(second->View()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    // The title names the run: the program and the first parameter's file name, so that the
+    // windows of several runs can be told apart.
+    void runTitle_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("program found in PATH, with the file")
+            << "ffmpeg -i \"/home/me/Videos/holiday.mp4\" out.webm" << "holiday.mp4" << 0
+            << QStringLiteral("ffmpeg holiday.mp4 \u2014 cmdform");
+        QTest::newRow("program by its path, without a file")
+            << "\"/opt/my tools/convert\" a b" << QString() << 0 << QStringLiteral("convert \u2014 cmdform");
+        QTest::newRow("numbered run") << "ffmpeg x" << "holiday.mp4" << 2
+                                      << QStringLiteral("ffmpeg holiday.mp4 (2) \u2014 cmdform");
+        QTest::newRow("brackets shown as written") << "ls" << "[*] notes" << 0
+                                                   << QStringLiteral("ls [*] notes \u2014 cmdform");
+        QTest::newRow("long file name cut to 80 characters")
+            << "ffmpeg" << QString(200, u'n') << 0
+            << "ffmpeg " + QString(72, u'n') + QStringLiteral("\u2026 \u2014 cmdform");
+    }
+
+    void runTitle()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, fileName);
+        QFETCH(int, number);
+        QFETCH(QString, title);
+        QWidget window;
+        window.setWindowTitle(RunTitle(command.toStdString(), fileName, number));
+        window.winId();
+        QCOMPARE(window.windowHandle()->title(), title);
     }
 
     void escapeClosesOnlyOnceTheCommandHasEnded()
@@ -115,7 +259,8 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(bool, commandRuns);
         int asked = 0;
-        std::unique_ptr<TOutputWindow> window = WindowFor("trap '' TERM; echo $$; while :; do sleep 0.1; done", [&](QWidget*) {
+        const QByteArray script = "trap 'sleep 0.3; exit 5' INT; echo $$; while :; do sleep 0.1; done";
+        std::unique_ptr<TOutputWindow> window = WindowFor(script, [&](QWidget*) {
             ++asked;
             return TOutputWindow::TCloseChoice(choice);
         });
@@ -127,14 +272,16 @@ private slots:
 
         window->close();
         QCOMPARE(asked, 1);
-        // Stop waits for the command, which ignores SIGTERM here and so goes only with SIGKILL.
+        // Stop waits for the command, which takes its time to end on SIGINT here.
+        if (choice == int(TOutputWindow::TCloseChoice::Stop))
+            QVERIFY(window->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(!window->isVisible(), closed, kWaitMs);
         QTest::qWait(200);
         QCOMPARE(Alive(pid), commandRuns);
         if (commandRuns)
             ::kill(-pid, SIGKILL);
         if (choice == int(TOutputWindow::TCloseChoice::Stop))
-            QCOMPARE(QString::fromStdString(window->Status()->Text()), QStringLiteral("killed by signal KILL"));
+            QCOMPARE(QString::fromStdString(window->Status()->Text()), QStringLiteral("exited with status 5"));
     }
 
     // With --show-output, OK puts a window in the dialog's place; Shift+OK keeps the dialog and
@@ -142,19 +289,26 @@ private slots:
     void dialogOpensAWindowForEachRun_data()
     {
         QTest::addColumn<int>("held");
-        QTest::addColumn<int>("runs");
+        QTest::addColumn<QStringList>("titles");
         QTest::addColumn<bool>("dialogStays");
-        QTest::newRow("OK: the window takes the dialog's place") << 0 << 1 << false;
-        QTest::newRow("Shift+OK twice: two runs, two windows") << int(Qt::ShiftModifier) << 2 << true;
+        QTest::newRow("OK: the window takes the dialog's place")
+            << 0 << QStringList{QStringLiteral("sh holiday.mp4 \u2014 cmdform")} << false;
+        QTest::newRow("Shift+OK twice: two runs, two windows, numbered")
+            << int(Qt::ShiftModifier)
+            << QStringList{QStringLiteral("sh holiday.mp4 (1) \u2014 cmdform"),
+                           QStringLiteral("sh holiday.mp4 (2) \u2014 cmdform")}
+            << true;
     }
 
     void dialogOpensAWindowForEachRun()
     {
         QFETCH(int, held);
-        QFETCH(int, runs);
+        QFETCH(QStringList, titles);
         QFETCH(bool, dialogStays);
-        const QString file = WriteTemplateFile(FDir.path(), "sh -c \"echo run <Is|Name|x>; exit 3\"", "run.cmdform");
-        const std::vector<std::string> args{file.toStdString()};
+        const qsizetype runs = titles.size();
+        const QString file =
+            WriteTemplateFile(FDir.path(), "sh -c \"echo run <Is|Name|x>; exit 3\" %1%", "run.cmdform");
+        const std::vector<std::string> args{file.toStdString(), "/home/me/Videos/holiday.mp4"};
         TFakeServices fakes = MakeFakeServices(PublishParameters(args, TLinuxProcessEnvironment()));
         fakes.Services.Launcher = std::make_unique<TDesktopLauncher>();
         fakes.Keys->Held = Qt::KeyboardModifiers(held);
@@ -170,21 +324,31 @@ private slots:
         QCOMPARE(form.isVisible(), dialogStays);
         const QList<TOutputWindow*> windows = form.OutputWindows();
         QCOMPARE(windows.size(), runs);
-        for (TOutputWindow* window : windows) {
+        for (qsizetype run = 0; run < runs; ++run) {
+            TOutputWindow* window = windows[run];
             QVERIFY(window->isVisible());
+            QCOMPARE(window->windowHandle()->title(), titles[run]);
+            // A window the dialog stays open beside is kept above the dialog, which stays on top.
+            QCOMPARE(window->windowHandle()->transientParent(), dialogStays ? form.windowHandle() : nullptr);
             QTRY_VERIFY_WITH_TIMEOUT(window->Status().has_value(), kWaitMs);
-            QCOMPARE(window->OutputText(), QStringLiteral("run x\n"));
+            QCOMPARE(window->OutputText(), QStringLiteral("run x"));
         }
         if (!dialogStays)
             QCOMPARE(windows[0]->pos(), place);
         QCOMPARE(form.LastExitCode(), 3);
-        for (TOutputWindow* window : windows)
-            window->close();
         if (dialogStays) {
+            // Without the dialog the windows stand on their own, in their places.
+            const QPoint last = windows.last()->pos();
+            form.close();
+            QTRY_VERIFY(windows.last()->isVisible());
+            for (TOutputWindow* window : windows)
+                QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+            QCOMPARE(windows.last()->pos(), last);
             QTest::qWait(50);
             QCOMPARE(allClosed.size(), 0);
-            form.close();
         }
+        for (TOutputWindow* window : windows)
+            window->close();
         QTRY_COMPARE(allClosed.size(), 1);
     }
 

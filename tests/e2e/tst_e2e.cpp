@@ -54,6 +54,7 @@ struct TWindow {
     QMargins Frame;          // _NET_FRAME_EXTENTS
     QByteArrayList Actions;  // _NET_WM_ALLOWED_ACTIONS, set by the window manager
     QList<quint32> Motif;    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status
+    quint32 TransientFor = 0; // WM_TRANSIENT_FOR: the window it belongs to, if any
 };
 
 QString Hex(quint32 id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
@@ -267,13 +268,17 @@ class TestEndToEnd : public QObject {
 
     std::optional<TDesktop> Desktop()
     {
-        const std::optional<QByteArray> output = Tool(
-            QStringLiteral("xprop"), {"-root", "-notype", "_NET_CLIENT_LIST_STACKING", "_NET_ACTIVE_WINDOW"});
+        const std::optional<QByteArray> output =
+            Tool(QStringLiteral("xprop"),
+                 {"-root", "-notype", "_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST", "_NET_ACTIVE_WINDOW"});
         if (!output)
             return std::nullopt;
         const QMap<QByteArray, QByteArray> properties = XpropLines(*output);
         TDesktop desktop;
-        desktop.Clients = WindowIds(properties.value("_NET_CLIENT_LIST_STACKING"));
+        // xfwm4 writes the stacking order only once it has changed it; until then the windows in
+        // the order they were mapped, the later above.
+        desktop.Clients =
+            WindowIds(properties.value("_NET_CLIENT_LIST_STACKING", properties.value("_NET_CLIENT_LIST")));
         const QList<quint32> active = WindowIds(properties.value("_NET_ACTIVE_WINDOW"));
         desktop.Active = active.isEmpty() ? 0 : active.first();
         return desktop;
@@ -301,7 +306,7 @@ class TestEndToEnd : public QObject {
             Tool(QStringLiteral("xprop"),
                  {"-id", Hex(id), "-notype", "-f", "_NET_WM_NAME", "8x", "_NET_WM_PID", "_NET_WM_NAME", "WM_CLASS",
                   "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_FRAME_EXTENTS", "_NET_WM_ALLOWED_ACTIONS",
-                  "_MOTIF_WM_HINTS"},
+                  "_MOTIF_WM_HINTS", "WM_TRANSIENT_FOR"},
                  true);
         if (!output || output->isEmpty())
             return std::nullopt;
@@ -320,6 +325,8 @@ class TestEndToEnd : public QObject {
         window.Actions = Items(properties.value("_NET_WM_ALLOWED_ACTIONS"));
         for (const QByteArray& item : Items(properties.value("_MOTIF_WM_HINTS")))
             window.Motif << item.toUInt(nullptr, 0);
+        const QList<quint32> owner = WindowIds(properties.value("WM_TRANSIENT_FOR"));
+        window.TransientFor = owner.isEmpty() ? 0 : owner.first();
         return window;
     }
 
@@ -777,9 +784,10 @@ private slots:
         STEP(Launch(line, {}));
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key alt+Return"));
-        const QByteArray command = line.left(line.indexOf('<')) + "hello";
+        // The box's title is the line's start.
+        const QByteArray title = line.left(79) + "\u2026";
         TWindow box;
-        STEP(WaitForActive(command, &box));
+        STEP(WaitForActive(title, &box));
         const std::optional<QRect> frame = FrameRect(box);
         const std::optional<QRect> screen = ScreenRect();
         QVERIFY(frame && screen);
@@ -791,6 +799,20 @@ private slots:
         STEP(Do("key Escape"));
         STEP(Finish(0));
         QVERIFY(Runs().isEmpty());
+    }
+
+    // Qt titles a window without a title after the program; the box of an empty command line
+    // shows an empty title instead.
+    void commandLineBoxOfAnEmptyLineHasNoTitle()
+    {
+        STEP(Launch("<@Is|&Word|>", {}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        STEP(WaitForBox(""));
+        STEP(Do("key Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Escape"));
+        STEP(Finish(0));
     }
 
     // Ctrl+A and Ctrl+C copy the command line from its box; pasted into the dialog's field, it
@@ -906,6 +928,35 @@ private slots:
         });
     }
 
+    /// Whether the window manager stacks window upper above lower.
+    bool StackedAbove(quint32 upper, quint32 lower)
+    {
+        const std::optional<TDesktop> desktop = Desktop();
+        if (!desktop)
+            return false;
+        const qsizetype up = desktop->Clients.indexOf(upper), down = desktop->Clients.indexOf(lower);
+        return (up >= 0 && down >= 0 && up > down)
+               || Fail(QStringLiteral("window %1 is at %2 of the stacking order, %3 at %4")
+                           .arg(Hex(upper)).arg(up).arg(Hex(lower)).arg(down));
+    }
+
+    /// Waits for a window of cmdform titled title and activates it: xfwm4 and metacity focus no
+    /// window that a program started without a startup notification opens.
+    bool ActivateOnceShown(const QByteArray& title, TWindow* found)
+    {
+        const bool shown = WaitUntil(QStringLiteral("a window \"%1\"").arg(QString::fromUtf8(title)), [&] {
+            for (const TWindow& window : CmdformWindows()) {
+                if (window.Title == title) {
+                    *found = window;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return shown && Tool(QStringLiteral("xdotool"), {"windowactivate", Hex(found->Id)}).has_value()
+               && WaitForActive(title, found);
+    }
+
     /// Escape closes an output window once its command has ended: pressed until cmdform has exited.
     bool EscapeUntilExit()
     {
@@ -928,34 +979,71 @@ private slots:
         STEP(Finish(3));
     }
 
+    // Each run's window is numbered; the newest run's status is cmdform's.
     void shiftEnterGivesEachRunAWindow()
     {
         STEP(Launch("sh -c \"echo run; exit <@Is|Status|4>\"", {}, {"-o"}));
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key shift+Return"));
-        STEP(WaitForWindows("sh \u2014 cmdform", 1));
+        STEP(WaitForWindows("sh (1) \u2014 cmdform", 1));
         STEP(Tool(QStringLiteral("xdotool"), {"search", "--all", "--pid", QString::number(FCmdform->Pid()), "--name",
                                               QStringLiteral("^%1$").arg(QString::fromUtf8(FDialogTitle)), "windowactivate", "--sync"})
                  .has_value());
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key shift+Return"));
-        STEP(WaitForWindows("sh \u2014 cmdform", 2));
+        STEP(WaitForWindows("sh (2) \u2014 cmdform", 1));
         STEP(WaitForWindows(FDialogTitle, 1));
         STEP(EscapeUntilExit());
         STEP(Finish(4));
     }
 
-    // Closing the window of a command that runs asks; the default answer stops it (SIGTERM).
+    // Closing the window of a command that runs asks; the default answer stops it, with SIGINT
+    // first, as Ctrl+C in a terminal.
     void closingWhileRunningOffersToStop()
     {
-        STEP(Launch("sh -c \"echo started; sleep 30\"", {}, {"--show-output"}));
+        STEP(Launch("sh -c \"echo started; exec sleep 30\"", {}, {"--show-output"}));
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key Return"));
         STEP(WaitForActive("sh \u2014 cmdform"));
         STEP(Do("key alt+F4"));
         STEP(WaitForBox("sh \u2014 cmdform"));
         STEP(Do("key Return"));
-        STEP(Finish(128 + 15));
+        STEP(Finish(128 + 2));
+    }
+
+    // The dialog stays on top of every other window; a window that Shift+OK opens beside it is
+    // never under it: it opens above it and stays there when the dialog is activated. Once the
+    // dialog has closed the window stands on its own, owned by nothing and shown in the task bar.
+    // The suite runs this under openbox; CTest runs it again under xfwm4, metacity and icewm.
+    void outputWindowStaysAboveTheDialog()
+    {
+        STEP(Launch("sh -c \"echo started; exec sleep 30\" %1%", {"/home/me/Videos/holiday.mp4"}, {"--show-output"}));
+        TWindow dialog;
+        STEP(ActivateOnceShown(FDialogTitle, &dialog));
+        STEP(Do("key shift+Return"));
+        const QByteArray title = "sh holiday.mp4 (1) \u2014 cmdform";
+        TWindow output;
+        STEP(WaitForActive(title, &output));
+        STEP(StackedAbove(output.Id, dialog.Id));
+
+        STEP(ActivateOnceShown(FDialogTitle, &dialog));
+        STEP(StackedAbove(output.Id, dialog.Id));
+
+        STEP(Do("key Escape"));
+        STEP(WaitForWindows(FDialogTitle, 0));
+        STEP(WaitUntil(QStringLiteral("the output window on its own"), [&] {
+            const QList<TWindow> windows = CmdformWindows();
+            if (windows.size() != 1 || windows[0].Title != title)
+                return Fail(QStringLiteral("%1 window(s) of cmdform").arg(windows.size()));
+            output = windows[0];
+            return (output.TransientFor == 0 && !output.States.contains("_NET_WM_STATE_SKIP_TASKBAR"))
+                   || Fail(QStringLiteral("owned by %1, state %2")
+                               .arg(Hex(output.TransientFor), QString::fromLatin1(output.States.join(' '))));
+        }));
+        STEP(ActivateOnceShown(title, &output));
+        STEP(Do("key alt+s"));
+        STEP(EscapeUntilExit());
+        STEP(Finish(128 + 2));
     }
 
     void errorBeforeTheDialog_data()

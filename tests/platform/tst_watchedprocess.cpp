@@ -122,19 +122,29 @@ private slots:
         QCOMPARE(std::get<std::string>(started), std::string("No such file or directory"));
     }
 
-    // Stop sends SIGTERM to the process group; a command that ignores it gets SIGKILL after the
-    // grace time, and what it started goes with it.
-    void stopEndsEvenACommandThatIgnoresTerm_data()
+    // Stop interrupts the process group as Ctrl+C in a terminal does, then sends SIGTERM after
+    // the first grace time and SIGKILL after the second; whatever the command started ends with
+    // it, also what ignored SIGINT in the background.
+    void stopInterruptsThenTerminatesThenKills_data()
     {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("text");
-        QTest::newRow("a command that ends on SIGTERM")
-            << QByteArray("echo ready; sleep 30 & wait") << "killed by signal TERM";
-        QTest::newRow("a command that ignores SIGTERM")
-            << QByteArray("trap '' TERM; echo ready; while :; do sleep 0.1; done") << "killed by signal KILL";
+        // exec: a shell that waits for a command may hold SIGINT back until the command ends, and a
+        // command forked just then misses it; SIGTERM would end both only after the grace time.
+        QTest::newRow("a command that SIGINT ends")
+            << QByteArray("echo ready; exec sleep 30") << "killed by signal INT";
+        QTest::newRow("a command that takes its time to finish on SIGINT")
+            << QByteArray("trap 'sleep 0.5; echo statistics; exit 3' INT; echo ready; while :; do sleep 0.1; done")
+            << "exited with status 3";
+        QTest::newRow("a command that ignores SIGINT")
+            << QByteArray("trap '' INT; echo ready; while :; do sleep 0.1; done") << "killed by signal TERM";
+        QTest::newRow("a command that ignores SIGINT and SIGTERM")
+            << QByteArray("trap '' INT TERM; echo ready; while :; do sleep 0.1; done") << "killed by signal KILL";
+        QTest::newRow("a command whose background job ignores SIGINT")
+            << QByteArray("echo ready; sleep 30 & wait") << "killed by signal INT";
     }
 
-    void stopEndsEvenACommandThatIgnoresTerm()
+    void stopInterruptsThenTerminatesThenKills()
     {
         QFETCH(QByteArray, script);
         QFETCH(QString, text);
@@ -143,11 +153,29 @@ private slots:
         TTranscript transcript(*process);
         QTRY_COMPARE_WITH_TIMEOUT(transcript.Reads, QByteArrayList{"o:ready\n"}, kWaitMs);
         QSignalSpy ended(process.get(), &TWatchedProcess::Ended);
-        process->Stop(std::chrono::milliseconds(300));
+        process->Stop(std::chrono::milliseconds(1000), std::chrono::milliseconds(300));
         QVERIFY(ended.wait(kWaitMs));
         QCOMPARE(QString::fromStdString(process->Status()->Text()), text);
         // What the command started ends with it, once the system has taken it down.
         QTRY_VERIFY_WITH_TIMEOUT(::kill(-process->Pid(), 0) != 0, kWaitMs);
+    }
+
+    // Started from a script's background job, cmdform has SIGINT ignored; the command it starts
+    // must not inherit that, or Stop would have to wait for SIGTERM.
+    void stopInterruptsAlsoWhenCmdformIgnoresSigint()
+    {
+        struct sigaction ignore {}, before {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGINT, &ignore, &before);
+        std::unique_ptr<TWatchedProcess> process = StartScript("echo ready; exec sleep 30");
+        ::sigaction(SIGINT, &before, nullptr);
+        QVERIFY(process);
+        TTranscript transcript(*process);
+        QTRY_COMPARE_WITH_TIMEOUT(transcript.Reads, QByteArrayList{"o:ready\n"}, kWaitMs);
+        QSignalSpy ended(process.get(), &TWatchedProcess::Ended);
+        process->Stop(std::chrono::seconds(5), std::chrono::seconds(5));
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(process->Status()->Text(), std::string("killed by signal INT"));
     }
 
     // Left to run on its own, a command that writes far more than a pipe holds neither blocks nor

@@ -1,0 +1,29 @@
+#include "app/RunTitle.h"
+
+#include "core/CommandArguments.h"
+#include "inputs/WindowTitle.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString ProgramName(const std::string& command)
+{
+    const std::vector<std::string> names = SplitArguments(SplitCommandLine(command).Program);
+    if (names.empty() || names[0].empty())
+        return QStringLiteral("command");
+    return QFileInfo(QString::fromLocal8Bit(names[0])).fileName();
+}
+
+} // namespace
+
+QString RunTitle(const std::string& command, const QString& fileName, int number)
+{
+    QString run = ProgramName(command);
+    if (!fileName.isEmpty())
+        run += u' ' + fileName;
+    run = ShortTitle(run);
+    if (number > 0)
+        run += QStringLiteral(" (%1)").arg(number);
+    return LiteralTitle(run + QStringLiteral(" \u2014 cmdform"));
+}
