@@ -53,6 +53,18 @@ public:
     }
 
 protected:
+    // The box, not its line edit, has the focus and gets the keys; it hands them to the line edit
+    // directly, past any event filter there. A line edit takes an Enter for itself when it only
+    // accepts a completion shown inline (the selected rest of "links" after a typed "lin"), and
+    // the dialog's OK would need a second Enter. Here Enter takes the completed text and goes on
+    // to OK, as it does without a completion.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (IsPlainEnter(event) && InlineCompletionShown())
+            lineEdit()->setText(completer()->currentCompletion());
+        QComboBox::keyPressEvent(event);
+    }
+
     void initStyleOption(QStyleOptionComboBox* option) const override
     {
         QComboBox::initStyleOption(option);
@@ -69,6 +81,22 @@ protected:
     }
 
 private:
+    static bool IsPlainEnter(const QKeyEvent* key)
+    {
+        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+               && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    }
+
+    // Qt's own test for a completion that Enter accepts.
+    bool InlineCompletionShown() const
+    {
+        const QLineEdit* edit = lineEdit();
+        const QCompleter* completion = completer();
+        return edit && completion && completion->completionMode() == QCompleter::InlineCompletion
+               && !completion->currentCompletion().isEmpty() && edit->hasSelectedText()
+               && edit->selectionEnd() == edit->text().size();
+    }
+
     void ShowFullTextAsTip()
     {
         QStyleOptionComboBox option;
@@ -88,40 +116,6 @@ private:
         const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 8;
         return widest + margins + 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width();
     }
-};
-
-bool IsPlainEnter(const QKeyEvent* key)
-{
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// A line edit takes an Enter for itself when it only accepts a completion shown inline (the
-// selected rest of "links" after a typed "lin"), and the dialog's OK needs a second Enter. Here
-// Enter takes the completed text and goes on to OK, as it does without a completion.
-class TEnterTakesCompletion : public QObject {
-public:
-    TEnterTakesCompletion(QLineEdit* edit, QCompleter* completer) : QObject(edit), FEdit(edit), FCompleter(completer) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && IsPlainEnter(static_cast<QKeyEvent*>(event)) && CompletionShown())
-            FEdit->setText(FCompleter->currentCompletion());
-        return false;
-    }
-
-private:
-    // Qt's own test for a completion that Enter accepts.
-    bool CompletionShown() const
-    {
-        const QString completion = FCompleter->currentCompletion();
-        return FCompleter->completionMode() == QCompleter::InlineCompletion && !completion.isEmpty()
-               && FEdit->hasSelectedText() && FEdit->selectionEnd() == FEdit->text().size();
-    }
-
-    QLineEdit* FEdit;
-    QCompleter* FCompleter;
 };
 
 } // namespace
@@ -180,7 +174,6 @@ void TComboInput::MakeEditable()
     // from it must not change the case of what the user typed.
     FComboBox->setInsertPolicy(QComboBox::NoInsert);
     FComboBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    FComboBox->lineEdit()->installEventFilter(new TEnterTakesCompletion(FComboBox->lineEdit(), FComboBox->completer()));
 }
 
 void TComboInput::ShowKeptValue(const std::string& value)
