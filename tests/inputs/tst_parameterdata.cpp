@@ -146,7 +146,7 @@ private slots:
         QTest::newRow("check box caption") << QByteArray("<Ix|%1%|on>") << QByteArray("QAbstractButton") << "Q&&A";
         QTest::newRow("radio group title") << QByteArray("<Ir|%1%|a|b>") << QByteArray("QGroupBox") << "Q&&A";
         QTest::newRow("radio button text") << QByteArray("<Ir|Group|%1%|b>") << QByteArray("QAbstractButton") << "Q&&A";
-        QTest::newRow("separator caption") << QByteArray("<It|%1%>") << QByteArray("QLabel") << "Q&A";
+        QTest::newRow("caption line") << QByteArray("<It|%1%>") << QByteArray("QLabel") << "Q&&A";
         QTest::newRow("initial value is not a caption") << QByteArray("<Is|x|%1%>") << QByteArray("QLineEdit") << "Q&A";
         QTest::newRow("menu entry is not a caption") << QByteArray("<Im|x|%1%|v>") << QByteArray("QComboBox") << "Q&A";
     }

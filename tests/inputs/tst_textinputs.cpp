@@ -3,6 +3,7 @@
 
 #include "TemplateFixture.h"
 #include "inputs/EditForPath.h"
+#include "inputs/ElidedText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -91,25 +92,42 @@ private slots:
     void captionsAreShownAsTheyStand_data()
     {
         QTest::addColumn<QByteArray>("caption");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("text");
 
         QTest::newRow("two hyphens are a caption") << QByteArray("--") << "--";
         QTest::newRow("hyphen with a blank is a caption") << QByteArray(" -") << " -";
         QTest::newRow("markup stays plain text") << QByteArray("\"<b>bold</b>\"") << "\"<b>bold</b>\"";
-        QTest::newRow("ampersand marks a letter") << QByteArray("&Options && more") << "Options & more";
+        QTest::newRow("ampersand marks a letter") << QByteArray("&Options && more") << "&Options && more";
     }
 
     void captionsAreShownAsTheyStand()
     {
         QFETCH(QByteArray, caption);
-        QFETCH(QString, shown);
+        QFETCH(QString, text);
         TTemplateFixture t("<It|" + caption + ">");
         ShowAndWait(t.Form.get());
         auto* label = t.Row(0)->findChild<QLabel*>();
         QVERIFY(label && label->isVisible());
-        QCOMPARE(label->text(), shown);
+        QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(t.Command(), QByteArray());
+    }
+
+    // A caption line has no field to jump to, yet "&O" underlines O as in every other caption
+    // (it used to show the letter plain). The same text with a buddy is drawn the same.
+    void captionLineUnderlinesItsLetter()
+    {
+        TTemplateFixture t("<It|&Options && more>");
+        ShowAndWait(t.Form.get());
+        auto* caption = t.Row(0)->findChild<TElidedLabel*>();
+        TElidedLabel reference(t.Row(0));
+        reference.setText(caption->text());
+        reference.setAlignment(caption->alignment());
+        reference.setGeometry(caption->geometry());
+        reference.setBuddy(t.Form->OKButton);
+        QCOMPARE(caption->grab().toImage(), reference.grab().toImage());
+        reference.setBuddy(nullptr); // shows "&Options && more" as it stands
+        QVERIFY(caption->grab().toImage() != reference.grab().toImage());
     }
 
     void tabVisitsRowsThenButtons()
