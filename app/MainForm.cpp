@@ -1,14 +1,17 @@
 #include "app/MainForm.h"
 
 #include "app/ExceptionText.h"
+#include "app/Mnemonics.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
+#include "inputs/ElidedText.h"
 #include "inputs/StringFactory.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -107,6 +110,13 @@ private:
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// An Alt+letter that reaches a widget as a key press is no mnemonic (those are taken as
+// shortcuts before): a text field would type its letter, over the selected initial text.
+bool TypedWithAlt(const QKeyEvent* key)
+{
+    return (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty() && key->text().front().isPrint();
+}
+
 // The rows' scroll area asks for exactly the rows' height, so that the dialog fits them whole
 // while the screen has room; lower than that it shows a scroll bar. It asks for no width: what
 // the rows hold never makes the dialog wider.
@@ -150,9 +160,9 @@ TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent
 
     ButtonPanel = new QWidget(this);
     ButtonPanel->setFixedHeight(kButtonPanelHeight);
-    OKButton = CreateButton(tr("&OK"), ButtonPanel);
+    OKButton = CreateButton(OKCaption(), ButtonPanel);
     OKButton->setDefault(true);
-    CancelButton = CreateButton(tr("&Cancel"), ButtonPanel);
+    CancelButton = CreateButton(CancelCaption(), ButtonPanel);
     // OK keeps 24 pixels from the left edge, Cancel 19 from the right, whatever the width.
     auto* buttons = new QHBoxLayout(ButtonPanel);
     buttons->setContentsMargins(24, 8, 19, 8);
@@ -208,6 +218,17 @@ void TMainForm::ChainTabOrder()
     // Without a marked input the first control in that order has the focus when the dialog opens.
     if (!focusWidget())
         order.first()->setFocus();
+}
+
+void TMainForm::GiveButtonLettersToRows()
+{
+    QList<QKeySequence> taken;
+    for (const QString& text : MnemonicTexts(FRowArea))
+        taken << QKeySequence::mnemonic(text);
+    for (QPushButton* button : {OKButton, CancelButton}) {
+        if (taken.contains(QKeySequence::mnemonic(button->text())))
+            button->setText(WithoutMnemonics(button->text()));
+    }
 }
 
 void TMainForm::RecallValues()
@@ -275,9 +296,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return ButtonShortcut(watched, static_cast<QShortcutEvent*>(event));
     // A key's first delivery is to the focus widget; the Enter keys acted on are used up there,
     // so they never come back while the event travels to the parents.
-    if (event->type() == QEvent::KeyPress && KeysAreOurs(watched)) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return SpaceOnChoice(watched, key) || FormKeyDown(key->key(), key->modifiers());
+        if (TypedWithAlt(key) && (KeysAreOurs(watched) || InOpenList(watched)))
+            return true;
+        if (KeysAreOurs(watched))
+            return SpaceOnChoice(watched, key) || FormKeyDown(key->key(), key->modifiers());
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -432,6 +456,17 @@ void TMainForm::ClickAtOnce(QAbstractButton* button)
     if (button->focusPolicy() & Qt::ClickFocus)
         button->setFocus(Qt::ShortcutFocusReason);
     button->click();
+}
+
+// An open list of a row (completion, values used last, a combo box's entries) hands the keys it
+// does not use to its field, past the field's filters. A menu is left alone: its letters pick
+// its entries, with Alt or without.
+bool TMainForm::InOpenList(QObject* receiver) const
+{
+    const auto* widget = qobject_cast<QWidget*>(receiver);
+    const QWidget* popup = QApplication::activePopupWidget();
+    return widget && popup && widget->window() == popup && !qobject_cast<const QMenu*>(popup)
+           && (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == this);
 }
 
 // Keys pressed in this dialog, unless a popup (an open list) or another modal window has them.

@@ -48,6 +48,13 @@ public:
     /// Tab visits the rows' controls in definition order, then OK and Cancel; the first of them
     /// has the focus unless an input was marked for it. Called once the rows exist.
     void ChainTabOrder();
+    /// OK's and Cancel's captions as designed, "&" marking their Alt+letters.
+    static QString OKCaption() { return tr("&OK"); }
+    static QString CancelCaption() { return tr("&Cancel"); }
+    /// OK and Cancel give their Alt+letters up to the rows that mark the same ones, and show them
+    /// no more: Alt+C meant for "&Count" must not cancel the dialog and lose what was typed.
+    /// Escape still cancels and Alt+Enter still shows the command line. Called once the rows exist.
+    void GiveButtonLettersToRows();
     /// Asks the window system now for the frame the dialog will get, so that the answer arrives
     /// while the rows are built instead of between the show and the map.
     void RequestFrameExtents();
@@ -98,6 +105,7 @@ private:
     bool SpaceOnChoice(QObject* receiver, const QKeyEvent* key);
     void ClickAtOnce(QAbstractButton* button);
     bool KeysAreOurs(QObject* receiver) const;
+    bool InOpenList(QObject* receiver) const;
     void FitScreenHeight(const QRect& over, const QMargins& frame);
     void ScrollToFocus(QWidget* focused);
 

@@ -89,6 +89,7 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
     loading->LoadTemplate(args.empty() ? std::string() : args[0]);
     form->RecallValues();
     form->ChainTabOrder();
+    form->GiveButtonLettersToRows();
 }
 
 namespace {

@@ -765,6 +765,41 @@ private slots:
         QCOMPARE(runs[0].Args, args);
     }
 
+    // Keys as a keyboard sends them, to the focused widget: a fix that only filters what Qt Test
+    // sends to an inner widget fails here.
+    void keysTypedIntoTheFields_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<QByteArrayList>>("runs");
+
+        QTest::newRow("one Enter takes a combo box's inline completion and runs")
+            << QByteArray("record <@Ic|&Browser|lynx|links>") << QStringList{"type lin", "key Return"}
+            << QList<QByteArrayList>{{"links"}};
+        QTest::newRow("Alt+letter that no input owns types nothing, nor a caption line's")
+            << QByteArray("record <@Is|&Name|a> <It|&Title>") << QStringList{"key alt+z alt+t Return"}
+            << QList<QByteArrayList>{{"a"}};
+        QTest::newRow("Alt+letter types nothing into a combo box")
+            << QByteArray("record <@Ic|&Browser|lynx|links>") << QStringList{"key alt+z Return"}
+            << QList<QByteArrayList>{{"lynx"}};
+        const QByteArray clashes = "record <@Is|&Name|a> <Ix|&Count|-c> <Is|&Output|o>";
+        QTest::newRow("a caption's C clicks its check box instead of cancelling")
+            << clashes << QStringList{"key alt+c Return"} << QList<QByteArrayList>{{"a", "-c", "o"}};
+        QTest::newRow("a caption's O focuses its field instead of showing the command")
+            << clashes << QStringList{"key alt+o", "type z", "key Return"} << QList<QByteArrayList>{{"a", "z"}};
+        QTest::newRow("Alt+Enter still shows the command line, Escape still cancels")
+            << clashes << QStringList{"key alt+Return", "box record a  o", "key Escape"} << QList<QByteArrayList>{};
+    }
+
+    void keysTypedIntoTheFields()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<QByteArrayList>, runs);
+        STEP(RunDialog(line, {}, steps));
+        QCOMPARE(ArgsOfRuns(), runs);
+    }
+
     // However long the command line, its box fits the screen, and Enter still closes it.
     void longCommandLineBoxStaysOnTheScreen()
     {

@@ -41,6 +41,7 @@ public:
         loading->LoadTemplate(path.toStdString());
         Form->RecallValues();
         Form->ChainTabOrder();
+        Form->GiveButtonLettersToRows();
     }
     /// The same with the process's variables left out and the values memory kept.
     TTemplateFixture(const QByteArray& line, const QString& name, std::unique_ptr<TValueMemory> memory)
