@@ -28,6 +28,8 @@ namespace {
 constexpr int kClientWidth = 331;
 constexpr int kClientHeight = 592;
 constexpr int kButtonPanelHeight = 41;
+// How long the title says that a run started.
+constexpr int kStartedSignMs = 3000;
 // A stay-on-top tool window whose frame offers a close box and neither minimise nor maximise,
 // asked for explicitly rather than left to what Qt and the window manager make of a tool window.
 constexpr Qt::WindowFlags kFormFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
@@ -145,7 +147,7 @@ private:
 
 TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent)
     : QDialog(parent, kFormFlags), FServices(std::move(services)), FOKAction(okAction),
-      FRowScroll(new TRowScrollArea(this)), FRowArea(new QWidget)
+      FRowScroll(new TRowScrollArea(this)), FRowArea(new QWidget), FStartedSign(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("MainForm"));
     setFont(DialogFont());
@@ -179,6 +181,9 @@ TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent
     connect(OKButton, &QPushButton::clicked, this, &TMainForm::ClickOK);
     connect(this, &QDialog::finished, this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
     connect(CancelButton, &QPushButton::clicked, this, &TMainForm::CancelButtonClick);
+    FStartedSign->setSingleShot(true);
+    FStartedSign->setInterval(kStartedSignMs);
+    connect(FStartedSign, &QTimer::timeout, this, [this] { setWindowTitle(FPlainTitle); });
     // Key preview, and the buttons' mnemonics handled at once (see ButtonShortcut).
     qApp->installEventFilter(this);
     FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollToFocus(now); });
@@ -333,6 +338,8 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
             KeepValues();
         if (!failure && !keepOpen)
             close();
+        else if (!failure && FOKAction == TOKAction::Launch)
+            ShowRunStarted();
     }
     // A failed start keeps the dialog and its values, so the user can correct them and try again.
     if (failure)
@@ -374,6 +381,17 @@ void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child
     connect(window, &QObject::destroyed, this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
     FOutputWindows << window;
     window->show();
+}
+
+// A command started by Shift+OK shows nothing of its own, and the dialog stays as it was: its
+// title says for a few seconds that the run started, numbered, so that each press shows.
+void TMainForm::ShowRunStarted()
+{
+    if (!FStartedSign->isActive())
+        FPlainTitle = windowTitle();
+    ++FRunsStarted;
+    setWindowTitle(FPlainTitle + tr(" — run %1 started").arg(FRunsStarted));
+    FStartedSign->start();
 }
 
 void TMainForm::CheckAllWindowsClosed()

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -64,6 +65,7 @@ public:
 
     /// Builds the command line. With Alt held it is only shown; otherwise it is launched with OK
     /// disabled, and the dialog closes unless Shift is held or the start failed (which is shown).
+    /// A run started with Shift held and no output window is named in the title for a while.
     void OKButtonClick();
     void CancelButtonClick();
     /// Lowers the dialog, frame included, to the available height of the screen it opens on, then
@@ -98,6 +100,7 @@ private:
     void LaunchCommand(const std::string& command, bool keepOpen);
     void PrintCommand(const std::string& command);
     void KeepValues();
+    void ShowRunStarted();
     void OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen);
     void CheckAllWindowsClosed();
     void ShowError(const std::string& message);
@@ -120,4 +123,8 @@ private:
     QList<QPointer<TOutputWindow>> FOutputWindows;
     TOutputWindow::TCloseQuestion FCloseQuestion;
     int FLastExitCode = 0;
+    /// Shift+OK's sign in the title: the title without it, the runs started, how long it shows.
+    QString FPlainTitle;
+    int FRunsStarted = 0;
+    QTimer* FStartedSign;
 };

@@ -28,6 +28,7 @@ void TValueMemory::Keep()
         TRememberedTemplate kept = CollectValues(FTemplatePath, FInputs, FKept ? &*FKept : nullptr, FHistoryLength);
         FStore->Save(kept);
         FKept = std::move(kept);
+        OfferHistories(FInputs, *FKept, FHistoryLength);
     } catch (const Exception& e) {
         FWarn("values not kept: " + e.Message());
     }

@@ -154,6 +154,7 @@ void TComboInput::SetupControls()
         FEntries.emplace_back(FArgs[i], Locale());
         FComboBox->addItem(FEntries.back().Shown());
     }
+    FTemplateEntries = FEntries.size();
     FComboBox->setCurrentIndex(FArgs.Count() > 0 ? 0 : -1);
     // Made editable once filled: an editable box has a list view already, which restarts a timer
     // for every entry added, and Qt's timers cost more the more of them are running.
@@ -188,14 +189,25 @@ void TComboInput::ShowKeptValue(const std::string& value)
     }
 }
 
+// Offered again after each Shift+OK: the list offered before gives way, and the box goes on
+// showing what it showed.
 void TComboInput::OfferHistory(const std::vector<std::string>& values)
 {
-    for (const std::string& value : values) {
-        if (EntryOf(value) >= 0)
+    const QString text = FComboBox->currentText();
+    const std::string value = ToString();
+    while (FEntries.size() > FTemplateEntries) {
+        FEntries.pop_back();
+        FComboBox->removeItem(FComboBox->count() - 1);
+    }
+    for (const std::string& offered : values) {
+        if (EntryOf(offered) >= 0)
             continue;
-        FEntries.emplace_back(value, Locale());
+        FEntries.emplace_back(offered, Locale());
         FComboBox->addItem(FEntries.back().Shown());
     }
+    if (const int entry = EntryOf(value); entry >= 0)
+        FComboBox->setCurrentIndex(entry);
+    FComboBox->setEditText(text);
 }
 
 int TComboInput::EntryOf(const std::string& value) const

@@ -5,8 +5,11 @@
 #include "TemplateFixture.h"
 
 #include "app/ValueMemory.h"
+#include "inputs/EditInput.h"
+#include "inputs/HistoryList.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -185,6 +188,44 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
         QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(memory.Files->Files.count(kTemplateKey) == 1, kept);
+    }
+
+    void shiftOKOffersTheValueAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("listed"); // in the field's list after Shift+OK with "one", then "two"
+
+        QTest::newRow("text field") << QByteArray("record <@Is|Name|>") << QStringList{"two", "one"};
+        QTest::newRow("combo box, after its entries")
+            << QByteArray("record <@Ic|Fruit|apple|pear>") << QStringList{"apple", "pear", "two", "one"};
+    }
+
+    // A value used by Shift+OK is in its field's list at once, not only at the next opening.
+    void shiftOKOffersTheValueAtOnce()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, listed);
+        TKeptValuesTest kept;
+        TTemplateFixture dialog(line, "t.cmdform", kept.Memory());
+        dialog.Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
+        for (const char* value : {"one", "two"}) {
+            FocusEdit(dialog)->setText(value);
+            QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::ShiftModifier);
+        }
+
+        QStringList items;
+        if (auto* combo = dialog.Form->findChild<QComboBox*>()) {
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+        } else if (auto* input = dynamic_cast<TEditInput*>(dialog.Factory().NewInputs().at(0)); input && input->History()) {
+            auto* list = static_cast<QAbstractItemView*>(input->History()->Popup());
+            for (int i = 0; i < list->model()->rowCount(); ++i)
+                items << list->model()->index(i, 0).data().toString();
+        }
+        QCOMPARE(items, listed);
+        QCOMPARE(FocusEdit(dialog)->text(), QString("two"));
+        QCOMPARE(dialog.Command(), QByteArray("record two"));
     }
 
     void shiftOKTwiceListsBothValues()

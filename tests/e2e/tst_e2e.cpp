@@ -913,6 +913,29 @@ private slots:
         QCOMPARE(args.size(), 3);
     }
 
+    // Shift+OK keeps the dialog as it was: the title says for a while that the run started, and
+    // the value used is in the field's list (Down) at once, not only at the next opening.
+    void shiftOKShowsTheRunAndListsTheValueAtOnce()
+    {
+        STEP(Launch("record <@Is|&Word|hello>", {}, {"--remember"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key ctrl+a"));
+        STEP(Do("type one"));
+        STEP(Do("key shift+Return"));
+        STEP(WaitForActive(FDialogTitle + " \u2014 run 1 started"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key ctrl+a"));
+        STEP(Do("type two"));
+        STEP(Do("key Down"));
+        STEP(WaitForPopup());
+        STEP(Do("key Return"));
+        STEP(Do("key alt+Return"));
+        STEP(Do("box record one"));
+        STEP(Do("key Return"));
+        STEP(Finish(0));
+        QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>({{"one"}, {"one"}}));
+    }
+
     // --- the output window (--show-output) ---------------------------------------------------------
 
     /// Waits until count windows of cmdform titled title are shown.
