@@ -1203,6 +1203,9 @@ private slots:
         QTest::newRow("absolute path") << "%TREE%/" << "pro" << "%TREE%/projects";
         QTest::newRow("path relative to the current folder") << "" << "pro" << "projects";
         QTest::newRow("relative path inside a folder") << "projects/" << "dr" << "projects/drafts";
+        QTest::newRow("after ./") << "./" << "pro" << "./projects";
+        QTest::newRow("after ../") << "../tree/" << "pro" << "../tree/projects";
+        QTest::newRow("inside a path with /../") << "photos/../projects/" << "dr" << "photos/../projects/drafts";
     }
 
     // The completion list opens while typing, Down and Return take its entry, Enter runs.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,20 +280,35 @@ private slots:
     void completionOffersEntriesOfTheFileSystem_data()
     {
         QTest::addColumn<QString>("written"); // how the path to the tree is written; "<tree>" stands for its path
-        QTest::newRow("absolute path") << "<tree>/";
-        QTest::newRow("path relative to the current directory") << "";
-        QTest::newRow("path under the home folder") << "~/";
+        QTest::addColumn<QString>("typed");   // then typed after it
+        QTest::addColumn<QString>("offered"); // the first entry offered
+
+        QTest::newRow("absolute path") << "<tree>/" << "a" << "alpha";
+        QTest::newRow("path relative to the current directory") << "" << "a" << "alpha";
+        QTest::newRow("path under the home folder") << "~/" << "a" << "alpha";
+        // The model holds no "." or ".." entries: these found nothing until they were read first.
+        QTest::newRow("after ./") << "./" << "a" << "alpha";
+        QTest::newRow("after ../") << "../<name>/" << "a" << "alpha";
+        QTest::newRow("inside a relative path with /../") << "beta/../" << "a" << "alpha";
+        QTest::newRow("inside an absolute path with /../") << "<tree>/beta/../" << "a" << "alpha";
+        QTest::newRow("after ../ under the home folder") << "~/beta/../" << "a" << "alpha";
+        // hop is a link to alpha/inner: the system takes hop/.. to alpha, not to the tree.
+        QTest::newRow("a link's .. is where the system goes") << "hop/../" << "i" << "inner";
     }
 
     void completionOffersEntriesOfTheFileSystem()
     {
         QFETCH(QString, written);
+        QFETCH(QString, typed);
+        QFETCH(QString, offered);
         QTemporaryDir tree;
         QVERIFY(QDir(tree.path()).mkpath("alpha/inner"));
         QVERIFY(QDir(tree.path()).mkpath("beta"));
+        QVERIFY(QFile::link(tree.filePath("alpha/inner"), tree.filePath("hop")));
         const QString saved = QDir::currentPath();
         QDir::setCurrent(tree.path());
-        const QString prefix = QString(written).replace("<tree>", tree.path());
+        const QString prefix =
+            QString(written).replace("<tree>", tree.path()).replace("<name>", QDir(tree.path()).dirName());
 
         // The tree is the home folder too; the current directory is elsewhere when it is used.
         std::vector<std::string> inherited{"HOME=" + tree.path().toStdString() + "/"};
@@ -303,11 +319,11 @@ private slots:
         QApplication::setActiveWindow(t.Form.get());
         auto* edit = t.Row(0)->findChild<TEditForPath*>();
         QTRY_COMPARE(QApplication::focusWidget(), edit);
-        QTest::keyClicks(edit, prefix + "a");
+        QTest::keyClicks(edit, prefix + typed);
         QCompleter* completer = edit->completer();
         QVERIFY(completer);
         QTRY_VERIFY(completer->popup()->isVisible());
-        QTRY_COMPARE(completer->currentCompletion(), prefix + "alpha");
+        QTRY_COMPARE(completer->currentCompletion(), prefix + offered);
         QDir::setCurrent(saved);
     }
 };
