@@ -494,6 +494,8 @@ class TestEndToEnd : public QObject {
             return QPoint(client->x() + 24 + 75 / 2, y);
         if (button == "cancel")
             return QPoint(client->x() + client->width() - 19 - 75 / 2, y);
+        if (button == "arrow") // of the first row's "…" button, at the row's right end
+            return QPoint(client->x() + client->width() - 5 - 4, client->y() + 5 + 8);
         if (button == "close") {
             // The rightmost button of openbox's title bar, in the frame's top right corner.
             const QRect frame = client->marginsAdded(dialog.Frame);
@@ -518,7 +520,7 @@ class TestEndToEnd : public QObject {
     }
 
     /// One step of a scripted session: "key K ...", "keydown K", "keyup K" (a key held across the next
-    /// steps), "type TEXT", "click [MODIFIER+]ok|cancel|close",
+    /// steps), "type TEXT", "click [MODIFIER+]ok|cancel|close|arrow",
     /// "box TITLE" (a box with that title is answered) or "runs N" (N commands have run so far).
     bool Do(const QString& step)
     {
@@ -1259,6 +1261,54 @@ private slots:
         const QList<TRun> runs = Runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].Args, QByteArrayList{"drafts/new.txt"});
+    }
+
+    // A field naming a file can still get a folder: the arrow of its "…" button offers both kinds,
+    // and the chooser opened for a folder takes the one it shows on Enter.
+    void fileChooserGivesAFolderToAFieldNamingAFile()
+    {
+        const QString tree = FDir->filePath("tree");
+        QVERIFY(QDir().mkpath(tree + "/drafts"));
+        QFile old(tree + "/drafts/old.txt");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        STEP(Launch("record \"<@Ip|&Save as|drafts/old.txt>\"", {}, {}, "form.cmdform", tree));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("click arrow"));
+        STEP(WaitForPopup());
+        STEP(Do("key o"));
+        STEP(WaitForActive("Save as"));
+        STEP(Do("key Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        STEP(Do("box record \"drafts\""));
+        STEP(Do("key Return"));
+        STEP(Finish(0));
+        QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>({{"drafts"}}));
+    }
+
+    // With an output window open, closing the chooser gave the keys to that window, where Enter
+    // did nothing; they go back to the field the chooser was opened from.
+    void fileChooserGivesTheKeysBackToItsField()
+    {
+        STEP(Launch("record \"<@Ip|&Path|x>\"", {}, {"--show-output"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key shift+Return"));
+        STEP(WaitUntil(QStringLiteral("an output window"), [&] { return CmdformWindows().size() == 2; }));
+        STEP(Tool(QStringLiteral("xdotool"), {"search", "--all", "--pid", QString::number(FCmdform->Pid()), "--name",
+                                              QStringLiteral("^%1$").arg(QString::fromUtf8(FDialogTitle)), "windowactivate", "--sync"})
+                 .has_value());
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key F4"));
+        STEP(WaitForActive("Path"));
+        STEP(Do("key Escape"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key End"));
+        STEP(Do("type y"));
+        STEP(Do("key Return"));
+        STEP(Do("runs 2"));
+        STEP(EscapeUntilExit());
+        STEP(Finish(0));
+        QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>({{"x"}, {"xy"}}));
     }
 
     // Japanese in the template's name, its captions and values, and a parameter, under a UTF-8 locale.
