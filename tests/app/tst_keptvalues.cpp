@@ -120,9 +120,10 @@ private slots:
                                                             << QByteArray("record 2");
         QTest::newRow("radio: kept button gone, the template's default")
             << radio << QStringList{"click High"} << QByteArray("record <Ir|Level|Low|1|Mid|3>") << QByteArray("record 1");
-        // The second template no longer lists the entry: the kept bytes alone bring it back.
+        // The second template no longer lists the entry: the kept bytes alone bring it back. The
+        // list shows each byte that is no UTF-8 as its escape.
         QTest::newRow("bytes that are no UTF-8 come back exactly")
-            << QByteArray("record <Ic|Word|plain|\xe9t\xe9>") << QStringList{"pick " + QString::fromLocal8Bit("\xe9t\xe9")}
+            << QByteArray("record <Ic|Word|plain|\xe9t\xe9>") << QStringList{"pick " + QStringLiteral("\uefe9t\uefe9")}
             << QByteArray("record <Ic|Word|plain>") << QByteArray("record \xe9t\xe9");
     }
 

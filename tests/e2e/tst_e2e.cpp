@@ -727,6 +727,10 @@ private slots:
         QTest::newRow("typed quote inside quotes")
             << QByteArray("record -e \"<@Is|&Pattern|>\"") << QStringList{}
             << QStringList{"type say \"hi\" there", "key Return"} << QByteArrayList{"-e", "say \"hi\" there"};
+        QTest::newRow("a Latin-1 name keeps its byte through an edit")
+            << QByteArray("record \"<@Is|&File|caf\xe9.png>\"") << QStringList{}
+            << QStringList{"key End BackSpace BackSpace BackSpace", "type jpg", "key Return"}
+            << QByteArrayList{"caf\xe9.jpg"};
     }
 
     void valuesArriveAsGiven()
