@@ -272,8 +272,12 @@ private slots:
             if (menu && !std::exchange(picked, true))
                 QTimer::singleShot(0, menu, [menu, &how] { QTest::keyClick(menu, how.back().toLatin1()); });
             auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!chooser || !chooser->isVisible() || !seen.isEmpty())
+            if (!chooser || !chooser->isVisible())
                 return;
+            if (!seen.isEmpty()) { // Enter did not close it: a failure, not a hang
+                chooser->reject();
+                return;
+            }
             const QDialogButtonBox* buttons = chooser->findChild<QDialogButtonBox*>();
             QPushButton* choose = nullptr;
             for (QAbstractButton* button : buttons->buttons()) {
@@ -282,8 +286,9 @@ private slots:
             }
             seen = QStringLiteral("%1 %2").arg(chooser->fileMode() == QFileDialog::Directory ? "folders" : "files",
                                                choose && choose->isEnabled() ? "choosable" : "grey");
+            // To the chooser's own focus widget: the application's may still be the field's.
             if (choose && choose->isEnabled())
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClick(chooser->focusWidget() ? chooser->focusWidget() : chooser, Qt::Key_Return);
             else
                 chooser->reject();
         });
