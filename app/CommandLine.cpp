@@ -136,7 +136,8 @@ Template language:
     <2>                                  the value of the second definition again
   %1%, %2%, ... are the arguments; %1*% is every argument from the first on,
   each quoted; %1:dir%, %1:name%, %1:stem%, %1:ext% are the parts of %1% as a
-  file name (a.tar.gz: a.tar and .gz); %CMDFORM_TEMPLATE% and %CMDFORM_DIR%
+  file name (a.tar.gz: a.tar and .gz), %1:path% is %1% as an absolute path
+  (the current folder in front); %CMDFORM_TEMPLATE% and %CMDFORM_DIR%
   are the template's path and folder; any %NAME% of the environment is
   replaced by its value. In a path field, ~/ is the home folder.
 

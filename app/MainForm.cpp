@@ -1,11 +1,13 @@
 #include "app/MainForm.h"
 
 #include "app/ExceptionText.h"
+#include "app/Mnemonics.h"
 #include "app/RunTitle.h"
 #include "app/UntrustedNotice.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
 #include "inputs/ByteText.h"
+#include "inputs/ElidedText.h"
 #include "inputs/StringFactory.h"
 #include "platform/StandardStreams.h"
 
@@ -13,6 +15,7 @@
 #include <QBoxLayout>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +32,8 @@ namespace {
 constexpr int kClientWidth = 331;
 constexpr int kClientHeight = 592;
 constexpr int kButtonPanelHeight = 41;
+// How long the title says that a run started.
+constexpr int kStartedSignMs = 3000;
 // A stay-on-top tool window whose frame offers a close box and neither minimise nor maximise,
 // asked for explicitly rather than left to what Qt and the window manager make of a tool window.
 constexpr Qt::WindowFlags kFormFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
@@ -111,6 +116,13 @@ private:
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// An Alt+letter that reaches a widget as a key press is no mnemonic (those are taken as
+// shortcuts before): a text field would type its letter, over the selected initial text.
+bool TypedWithAlt(const QKeyEvent* key)
+{
+    return (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty() && key->text().front().isPrint();
+}
+
 // The rows' scroll area asks for exactly the rows' height, so that the dialog fits them whole
 // while the screen has room; lower than that it shows a scroll bar. It asks for no width: what
 // the rows hold never makes the dialog wider.
@@ -139,7 +151,7 @@ private:
 
 TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent)
     : QDialog(parent, kFormFlags), FServices(std::move(services)), FOKAction(okAction),
-      FRowScroll(new TRowScrollArea(this)), FRowArea(new QWidget)
+      FRowScroll(new TRowScrollArea(this)), FRowArea(new QWidget), FStartedSign(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("MainForm"));
     setFont(DialogFont());
@@ -154,9 +166,9 @@ TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent
 
     ButtonPanel = new QWidget(this);
     ButtonPanel->setFixedHeight(kButtonPanelHeight);
-    OKButton = CreateButton(tr("&OK"), ButtonPanel);
+    OKButton = CreateButton(OKCaption(), ButtonPanel);
     OKButton->setDefault(true);
-    CancelButton = CreateButton(tr("&Cancel"), ButtonPanel);
+    CancelButton = CreateButton(CancelCaption(), ButtonPanel);
     // OK keeps 24 pixels from the left edge, Cancel 19 from the right, whatever the width.
     auto* buttons = new QHBoxLayout(ButtonPanel);
     buttons->setContentsMargins(24, 8, 19, 8);
@@ -173,6 +185,9 @@ TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent
     connect(OKButton, &QPushButton::clicked, this, &TMainForm::ClickOK);
     connect(this, &QDialog::finished, this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
     connect(CancelButton, &QPushButton::clicked, this, &TMainForm::CancelButtonClick);
+    FStartedSign->setSingleShot(true);
+    FStartedSign->setInterval(kStartedSignMs);
+    connect(FStartedSign, &QTimer::timeout, this, [this] { setWindowTitle(FPlainTitle); });
     // Key preview, and the buttons' mnemonics handled at once (see ButtonShortcut).
     qApp->installEventFilter(this);
     FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollToFocus(now); });
@@ -212,6 +227,17 @@ void TMainForm::ChainTabOrder()
     // Without a marked input the first control in that order has the focus when the dialog opens.
     if (!focusWidget())
         order.first()->setFocus();
+}
+
+void TMainForm::GiveButtonLettersToRows()
+{
+    QList<QKeySequence> taken;
+    for (const QString& text : MnemonicTexts(FRowArea))
+        taken << QKeySequence::mnemonic(text);
+    for (QPushButton* button : {OKButton, CancelButton}) {
+        if (taken.contains(QKeySequence::mnemonic(button->text())))
+            button->setText(WithoutMnemonics(button->text()));
+    }
 }
 
 void TMainForm::RecallValues()
@@ -296,9 +322,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return ButtonShortcut(watched, static_cast<QShortcutEvent*>(event));
     // A key's first delivery is to the focus widget; the Enter keys acted on are used up there,
     // so they never come back while the event travels to the parents.
-    if (event->type() == QEvent::KeyPress && KeysAreOurs(watched)) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return SpaceOnChoice(watched, key) || FormKeyDown(key->key(), key->modifiers());
+        if (TypedWithAlt(key) && (KeysAreOurs(watched) || InOpenList(watched)))
+            return true;
+        if (KeysAreOurs(watched))
+            return SpaceOnChoice(watched, key) || FormKeyDown(key->key(), key->modifiers());
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -330,6 +359,8 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
             KeepValues();
         if (!failure && !keepOpen)
             close();
+        else if (!failure && FOKAction == TOKAction::Launch)
+            ShowRunStarted();
     }
     // A failed start keeps the dialog and its values, so the user can correct them and try again.
     if (failure)
@@ -389,6 +420,17 @@ void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child
     connect(window, &QObject::destroyed, this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
     FOutputWindows << window;
     window->show();
+}
+
+// A command started by Shift+OK shows nothing of its own, and the dialog stays as it was: its
+// title says for a few seconds that the run started, numbered, so that each press shows.
+void TMainForm::ShowRunStarted()
+{
+    if (!FStartedSign->isActive())
+        FPlainTitle = windowTitle();
+    ++FRunsStarted;
+    setWindowTitle(FPlainTitle + tr(" — run %1 started").arg(FRunsStarted));
+    FStartedSign->start();
 }
 
 // However the dialog closes, the windows that were kept above it stay open without it. They are
@@ -488,6 +530,17 @@ void TMainForm::ClickAtOnce(QAbstractButton* button)
     if (button->focusPolicy() & Qt::ClickFocus)
         button->setFocus(Qt::ShortcutFocusReason);
     button->click();
+}
+
+// An open list of a row (completion, values used last, a combo box's entries) hands the keys it
+// does not use to its field, past the field's filters. A menu is left alone: its letters pick
+// its entries, with Alt or without.
+bool TMainForm::InOpenList(QObject* receiver) const
+{
+    const auto* widget = qobject_cast<QWidget*>(receiver);
+    const QWidget* popup = QApplication::activePopupWidget();
+    return widget && popup && widget->window() == popup && !qobject_cast<const QMenu*>(popup)
+           && (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == this);
 }
 
 // Keys pressed in this dialog, unless a popup (an open list) or another modal window has them.

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -49,6 +50,13 @@ public:
     /// Tab visits the rows' controls in definition order, then OK and Cancel; the first of them
     /// has the focus unless an input was marked for it. Called once the rows exist.
     void ChainTabOrder();
+    /// OK's and Cancel's captions as designed, "&" marking their Alt+letters.
+    static QString OKCaption() { return tr("&OK"); }
+    static QString CancelCaption() { return tr("&Cancel"); }
+    /// OK and Cancel give their Alt+letters up to the rows that mark the same ones, and show them
+    /// no more: Alt+C meant for "&Count" must not cancel the dialog and lose what was typed.
+    /// Escape still cancels and Alt+Enter still shows the command line. Called once the rows exist.
+    void GiveButtonLettersToRows();
     /// Asks the window system now for the frame the dialog will get, so that the answer arrives
     /// while the rows are built instead of between the show and the map.
     void RequestFrameExtents();
@@ -65,6 +73,7 @@ public:
     /// Builds the command line. With Alt held it is only shown; otherwise, once a template that is
     /// not trusted has been allowed to run, it is launched with OK disabled, and the dialog closes
     /// unless Shift is held or the start failed (which is shown).
+    /// A run started with Shift held and no output window is named in the title for a while.
     void OKButtonClick();
     void CancelButtonClick();
     /// Lowers the dialog, frame included, to the available height of the screen it opens on, then
@@ -101,6 +110,7 @@ private:
     void PrintCommand(const std::string& command);
     void KeepValues();
     bool AllowedToRun(const std::string& command);
+    void ShowRunStarted();
     void OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen);
     void CheckAllWindowsClosed();
     void ShowError(const std::string& message);
@@ -108,6 +118,7 @@ private:
     bool SpaceOnChoice(QObject* receiver, const QKeyEvent* key);
     void ClickAtOnce(QAbstractButton* button);
     bool KeysAreOurs(QObject* receiver) const;
+    bool InOpenList(QObject* receiver) const;
     void FitScreenHeight(const QRect& over, const QMargins& frame);
     void ScrollToFocus(QWidget* focused);
 
@@ -127,4 +138,8 @@ private:
     bool FAskBeforeRunning = false;
     int FRuns = 0; ///< output windows opened so far
     bool FAllClosed = false;
+    /// Shift+OK's sign in the title: the title without it, the runs started, how long it shows.
+    QString FPlainTitle;
+    int FRunsStarted = 0;
+    QTimer* FStartedSign;
 };

@@ -48,6 +48,14 @@ std::string WithoutDotComponents(const std::string& path)
     return clean.empty() ? "/" : clean;
 }
 
+// Empty when the current folder is gone: there is no absolute path to give then.
+std::string CurrentFolder()
+{
+    std::error_code error;
+    const std::string current = std::filesystem::current_path(error).string();
+    return error ? std::string() : current;
+}
+
 } // namespace
 
 std::string AbsoluteTemplatePath(const std::string& path)
@@ -56,10 +64,9 @@ std::string AbsoluteTemplatePath(const std::string& path)
         return {};
     if (path.front() == '/')
         return WithoutDotComponents(path);
-    std::error_code error;
-    const std::string current = std::filesystem::current_path(error).string();
-    if (error || current.empty())
-        return {}; // the current folder is gone: there is no absolute path to give
+    const std::string current = CurrentFolder();
+    if (current.empty())
+        return {};
     return WithoutDotComponents(current + "/" + path);
 }
 
@@ -68,7 +75,8 @@ std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& 
     std::vector<std::string> parameters;
     if (args.size() > 1)
         parameters.assign(args.begin() + 1, args.end());
-    return ProcessEnvironment(process, std::move(parameters), args.empty() ? std::string() : AbsoluteTemplatePath(args[0]));
+    return ProcessEnvironment(process, std::move(parameters), args.empty() ? std::string() : AbsoluteTemplatePath(args[0]),
+                              CurrentFolder());
 }
 
 void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo,
@@ -91,6 +99,7 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
     loading->LoadTemplate(args.empty() ? std::string() : args[0]);
     form->RecallValues();
     form->ChainTabOrder();
+    form->GiveButtonLettersToRows();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/ExceptionText.h"
 #include "app/FormServices.h"
 #include "app/MainForm.h"
+#include "app/Mnemonics.h"
 #include "app/Startup.h"
 #include "app/WaitingNotice.h"
 #include "core/Environment.h"
@@ -14,40 +15,21 @@
 #include "platform/Locale.h"
 #include "platform/ProcessEnvironment.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLayout>
-#include <QPushButton>
 
 #include <map>
 #include <set>
 
 namespace {
 
-// Who an Alt+letter belongs to: a definition (by number) or a button of the form (0).
+// Who an Alt+letter belongs to: a definition (by number) or a button of the form (0), which
+// gives it up to a definition and names what still does the button's work.
 struct TMnemonicOwner {
     int Definition = 0;
     std::string Name;
+    std::string Instead;
 };
-
-// The texts of a row whose "&" letters Qt turns into Alt+letter: a caption with a field to jump
-// to, a check box, a radio button, a radio group's frame. A caption line has no field: its "&"
-// only hides itself.
-QStringList MnemonicTexts(const QWidget* row)
-{
-    QStringList texts;
-    for (const QWidget* widget : row->findChildren<QWidget*>()) {
-        if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
-            texts << label->text();
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            texts << button->text();
-        else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
-            texts << group->title();
-    }
-    return texts;
-}
 
 class TTemplateCheck {
 public:
@@ -121,8 +103,8 @@ private:
     void WarnAboutDefinitions(const TMainForm& form)
     {
         std::map<int, TMnemonicOwner> owners;
-        TakeMnemonic(owners, form.OKButton->text(), {0, "the OK button"});
-        TakeMnemonic(owners, form.CancelButton->text(), {0, "the Cancel button"});
+        TakeMnemonic(owners, TMainForm::OKCaption(), {0, "the OK button", "Alt+Enter still shows the command line"});
+        TakeMnemonic(owners, TMainForm::CancelCaption(), {0, "the Cancel button", "Escape still cancels"});
         std::set<const TStringizableInput*> seen;
         int row = 0;
         for (const TStringizableInput* input : form.Factory()->Inputs()) {
@@ -134,7 +116,7 @@ private:
                 continue;
             std::vector<std::string> warnings = DefinitionWarnings(*place);
             for (const QString& text : MnemonicTexts(item->widget())) {
-                if (std::string clash = TakeMnemonic(owners, text, {place->Number, ""}); !clash.empty())
+                if (std::string clash = TakeMnemonic(owners, text, {place->Number, "", ""}); !clash.empty())
                     warnings.push_back(clash);
             }
             for (const std::string& warning : warnings)
@@ -150,7 +132,8 @@ private:
             FWarnings(TemplateMessage(FFile, warning.Place, "warning: " + warning.Text));
     }
 
-    // Records who text's Alt+letter belongs to; when it belongs to someone already, says whom.
+    // Records who text's Alt+letter belongs to; when it belongs to someone already, says whom,
+    // or what happens now that a button gave it up.
     static std::string TakeMnemonic(std::map<int, TMnemonicOwner>& owners, const QString& text,
                                     const TMnemonicOwner& owner)
     {
@@ -161,8 +144,12 @@ private:
         if (added)
             return std::string();
         const std::string shown = key.toString(QKeySequence::NativeText).toStdString();
-        if (found->second.Definition == 0)
-            return shown + " is already taken by " + found->second.Name;
+        if (found->second.Definition == 0) {
+            const std::string warning =
+                shown + " goes to this input, not to " + found->second.Name + "; " + found->second.Instead;
+            found->second = owner;
+            return warning;
+        }
         if (found->second.Definition == owner.Definition)
             return shown + " is taken twice in this definition";
         return shown + " is already taken by definition " + std::to_string(found->second.Definition);

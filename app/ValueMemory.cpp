@@ -31,6 +31,7 @@ void TValueMemory::Keep()
             FKept = CollectValues(FTemplatePath, FInputs, current ? &*current : nullptr, FHistoryLength);
             return *FKept;
         });
+        OfferHistories(FInputs, *FKept, FHistoryLength);
     } catch (const Exception& e) {
         FWarn("values not kept: " + e.Message());
     }

@@ -19,7 +19,8 @@ public:
     /// Right after the template is loaded: reads what the inputs hold, then shows what was kept.
     /// A damaged or unreadable file is reported and the dialog stays as the template made it.
     void Recall(const std::vector<TRememberable*>& inputs);
-    /// After an OK: keeps the inputs' values. A failure is reported; it never stops the command.
+    /// After an OK: keeps the inputs' values and offers the fields their new lists. A failure is
+    /// reported; it never stops the command.
     void Keep();
 
 private:

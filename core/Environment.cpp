@@ -39,9 +39,9 @@ constexpr std::string_view TemplateDirName = "CMDFORM_DIR";
 } // namespace
 
 TEnvironment::TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters,
-                           std::string templatePath)
+                           std::string templatePath, std::string currentFolder)
     : FInherited(std::move(inherited)), FParameters(std::move(parameters)), FStarredSizes(FParameters.size()),
-      FTemplatePath(std::move(templatePath))
+      FTemplatePath(std::move(templatePath)), FCurrentFolder(std::move(currentFolder))
 {
     for (size_t i = 0; i < FInherited.size(); ++i)
         FInheritedIndex.emplace(NameOfEntry(FInherited[i]), i); // keeps the first of a name, as getenv does
@@ -72,6 +72,7 @@ std::optional<TEnvironment::TPublished> TEnvironment::PublishedName(const std::s
     static constexpr std::pair<std::string_view, TKind> suffixes[] = {
         {"", TKind::Plain},         {"*", TKind::Starred},       {":dir", TKind::Dir},
         {":name", TKind::Name},     {":stem", TKind::Stem},      {":ext", TKind::Ext},
+        {":path", TKind::Path},
     };
     const std::string_view suffix(end, static_cast<size_t>(last - end));
     for (const auto& [text, kind] : suffixes)
@@ -104,6 +105,7 @@ std::string TEnvironment::NameOf(const TPublished& variable) const
     case TKind::Name: return number + ":name";
     case TKind::Stem: return number + ":stem";
     case TKind::Ext: return number + ":ext";
+    case TKind::Path: return number + ":path";
     case TKind::Template: return std::string(TemplateName);
     case TKind::TemplateDir: return std::string(TemplateDirName);
     }
@@ -128,6 +130,7 @@ std::string TEnvironment::Value(const TPublished& variable) const
     case TKind::Name: return std::string(FileNameParts(FParameters[variable.Index]).Name);
     case TKind::Stem: return std::string(FileNameParts(FParameters[variable.Index]).Stem);
     case TKind::Ext: return std::string(FileNameParts(FParameters[variable.Index]).Ext);
+    case TKind::Path: return AbsoluteFileName(FParameters[variable.Index], FCurrentFolder);
     case TKind::Template: return FTemplatePath;
     case TKind::TemplateDir: return std::string(FileNameParts(FTemplatePath).Dir);
     }
@@ -143,6 +146,7 @@ size_t TEnvironment::ValueSize(const TPublished& variable) const
     case TKind::Name: return FileNameParts(FParameters[variable.Index]).Name.size();
     case TKind::Stem: return FileNameParts(FParameters[variable.Index]).Stem.size();
     case TKind::Ext: return FileNameParts(FParameters[variable.Index]).Ext.size();
+    case TKind::Path: return AbsoluteFileName(FParameters[variable.Index], FCurrentFolder).size();
     case TKind::Template: return FTemplatePath.size();
     case TKind::TemplateDir: return FileNameParts(FTemplatePath).Dir.size();
     }
@@ -170,12 +174,12 @@ std::optional<TVariableValue> TEnvironment::Lookup(const std::string& name) cons
 }
 
 // Every published variable a started program may get, in the order of its block: each
-// parameter with its starred value and its parts, then the template's two.
+// parameter with its starred value, its parts and its absolute path, then the template's two.
 std::vector<TEnvironment::TPublished> TEnvironment::InBlockOrder() const
 {
     std::vector<TPublished> variables;
     for (size_t i = 0; i < FParameters.size(); ++i)
-        for (TKind kind : {TKind::Plain, TKind::Starred, TKind::Dir, TKind::Name, TKind::Stem, TKind::Ext})
+        for (TKind kind : {TKind::Plain, TKind::Starred, TKind::Dir, TKind::Name, TKind::Stem, TKind::Ext, TKind::Path})
             variables.push_back({kind, i});
     if (!FTemplatePath.empty()) {
         variables.push_back({TKind::Template, 0});
@@ -227,7 +231,7 @@ std::vector<size_t> TEnvironment::LeaveOutOrder(const std::vector<TPublished>& v
 {
     auto rank = [](const TPublished& variable) {
         switch (variable.Kind) {
-        case TKind::Dir: case TKind::Name: case TKind::Stem: case TKind::Ext: return 0;
+        case TKind::Dir: case TKind::Name: case TKind::Stem: case TKind::Ext: case TKind::Path: return 0;
         case TKind::TemplateDir: return 1;
         case TKind::Template: return 2;
         case TKind::Starred: return variable.Index == 0 ? 4 : 3;

@@ -15,15 +15,17 @@ class TEnvironment {
 public:
     /// inherited: "NAME=value" entries, as environ holds them (the first of a name counts);
     /// parameters: what "1", "2", … stand for; templatePath: the template's absolute path, or
-    /// empty when there is none to publish. Nothing is written to the process environment, which
-    /// other threads may be reading.
+    /// empty when there is none to publish; currentFolder: the absolute folder relative
+    /// parameters are taken from, empty when unknown. Nothing is written to the process
+    /// environment, which other threads may be reading.
     TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters,
-                 std::string templatePath = {});
+                 std::string templatePath = {}, std::string currentFolder = {});
 
     /// "k" is parameter k and "k*" every parameter from k on, each quoted with any double quote
     /// inside doubled and followed by one blank (k in plain decimal, 1 to the last parameter);
     /// both replace an inherited variable of their name. "k:dir", "k:name", "k:stem" and "k:ext"
-    /// are the parts of parameter k as a file name (core/FileNameParts), and CMDFORM_TEMPLATE and
+    /// are the parts of parameter k as a file name and "k:path" the parameter as an absolute path
+    /// (core/FileNameParts), and CMDFORM_TEMPLATE and
     /// CMDFORM_DIR the template's path and folder; these never hide an inherited variable of their
     /// name. Any other name is an inherited variable. Names are case-sensitive.
     std::optional<std::string> Variable(const std::string& name) const;
@@ -36,14 +38,15 @@ public:
     /// The "NAME=value" entries for a started program: every inherited variable that no parameter
     /// replaces, then the published ones. Published variables are left out while the entries
     /// would take more than budget bytes (each counted with its NUL and its pointer, as exec
-    /// counts it): first the parts of file names, from the last parameter's, then CMDFORM_DIR
+    /// counts it): first the parts of file names and the absolute paths, from the last
+    /// parameter's, then CMDFORM_DIR
     /// and CMDFORM_TEMPLATE, then the starred ones other than "1*", longest first, then "1*",
     /// then the plain ones from the last. A published entry longer than stringLimit, NUL
     /// included, is always left out. Only the entries given out are ever built.
     std::vector<std::string> Block(size_t budget, size_t stringLimit) const;
 
 private:
-    enum class TKind { Plain, Starred, Dir, Name, Stem, Ext, Template, TemplateDir };
+    enum class TKind { Plain, Starred, Dir, Name, Stem, Ext, Path, Template, TemplateDir };
     struct TPublished {
         TKind Kind;
         size_t Index; // 0 for parameter 1; unused for the template's variables
@@ -63,4 +66,5 @@ private:
     std::vector<std::string> FParameters;
     std::vector<size_t> FStarredSizes; // size of the value of "k*", for k from 1
     std::string FTemplatePath;
+    std::string FCurrentFolder;
 };

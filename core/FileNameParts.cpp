@@ -11,6 +11,18 @@ std::string_view WithoutTrailingSlashes(std::string_view path)
 
 } // namespace
 
+std::string AbsoluteFileName(std::string_view path, std::string_view currentFolder)
+{
+    if (path.empty() || path.front() == '/')
+        return std::string(path);
+    if (currentFolder.empty())
+        return "./" + std::string(path);
+    std::string absolute(currentFolder);
+    if (absolute.back() != '/')
+        absolute += '/';
+    return absolute + std::string(path);
+}
+
 TFileNameParts FileNameParts(std::string_view path)
 {
     TFileNameParts parts;

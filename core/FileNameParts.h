@@ -1,7 +1,9 @@
 #pragma once
 // FileNameParts: a path's folder, file name, name without its last extension and that extension,
-// worked out on the bytes alone (no file-system access), for the variables a template uses.
+// and AbsoluteFileName: the path made absolute, worked out on the bytes alone (no file-system
+// access), for the variables a template uses.
 
+#include <string>
 #include <string_view>
 
 /// Each part is a view into the path it was taken from, or a literal; name == stem + ext.
@@ -12,6 +14,12 @@ struct TFileNameParts {
     std::string_view Ext;  ///< from the last dot on (".gz"); empty when the name has no dot but
                            ///< its leading ones, so ".bashrc" and ".." have none
 };
+
+/// path as an absolute path: currentFolder (absolute) joined in front of a relative one, nothing
+/// resolved ("." and ".." stay, no link is followed), so that a name such as "-rf" can never be
+/// read as an option. An absolute path and the empty one stay as they are; without a current
+/// folder, a relative path gets "./" in front.
+std::string AbsoluteFileName(std::string_view path, std::string_view currentFolder);
 
 /// As dirname and basename split a path: "a/b.tar.gz" gives "a", "b.tar.gz", "b.tar", ".gz";
 /// "photos/" gives ".", "photos"; "x" gives ".", "x". Bytes that are no valid text stay as they

@@ -118,6 +118,15 @@ void RecallValues(const std::vector<TOpenedInput>& inputs, const TRememberedTemp
     }
 }
 
+void OfferHistories(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& kept, size_t historyLength)
+{
+    for (size_t i = 0; i < inputs.size() && i < kept.Inputs.size(); ++i) {
+        TRememberable* input = inputs[i].Input;
+        if (input && historyLength > 0 && input->OffersHistory() && !kept.Inputs[i].History.empty())
+            input->OfferHistory(FirstOf(kept.Inputs[i].History, historyLength));
+    }
+}
+
 TRememberedTemplate CollectValues(const std::string& path, const std::vector<TOpenedInput>& inputs,
                                   const TRememberedTemplate* kept, size_t historyLength)
 {

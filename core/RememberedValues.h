@@ -60,6 +60,10 @@ std::vector<TOpenedInput> OpenInputs(const std::vector<TRememberable*>& inputs);
 /// belongs to the field, whatever its initial value.
 void RecallValues(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& kept, size_t historyLength);
 
+/// Offers each input the list kept for it (at most historyLength values), as CollectValues made
+/// it: after an OK that keeps the dialog open, the values just used are in the lists at once.
+void OfferHistories(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& kept, size_t historyLength);
+
 /// What to keep after an OK: each input's current value, and its list with the current value in
 /// front (empty values are no use in a list), cut to historyLength.
 TRememberedTemplate CollectValues(const std::string& path, const std::vector<TOpenedInput>& inputs,

@@ -18,6 +18,8 @@ TBrowseButton::TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* p
     setText(QStringLiteral("…"));
     setAccessibleName(tr("Browse"));
     setFocusPolicy(Qt::NoFocus);
+    // A click on the button opens the kind the field's text calls for; its arrow offers both.
+    setPopupMode(QToolButton::MenuButtonPopup);
     SetCaption(QString());
     connect(this, &QToolButton::clicked, this, [this] { Browse(std::exchange(FShiftOnRelease, false)); });
     // The keys belong to the field alone: F4 in another path field opens that field's chooser.
@@ -31,8 +33,8 @@ TBrowseButton::TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* p
 void TBrowseButton::SetCaption(const QString& caption)
 {
     FTitle = caption.isEmpty() ? tr("Browse") : caption;
-    const QString tip = tr("Choose %1 with the file chooser (F4).\nWith Shift, or from the right-click menu: a folder "
-                           "instead of a file, or the other way round.")
+    const QString tip = tr("Choose %1 with the file chooser (F4).\nThe arrow offers a file or a folder; with Shift "
+                           "(Shift+F4) the button opens for a folder instead of a file, or the other way round.")
                             .arg(caption.isEmpty() ? tr("the path") : QStringLiteral("“%1”").arg(caption));
     // As plain text: a caption that looks like markup is shown as it stands.
     setToolTip(Qt::convertFromPlainText(tip));
@@ -59,7 +61,29 @@ void TBrowseButton::Open(TFileChoice choice)
     const std::optional<QString> chosen = FChooser->Choose(choice, window());
     if (chosen && !chosen->isEmpty())
         FField->setText(FieldTextFor(QDir::cleanPath(*chosen), previous, QDir::currentPath(), FHome));
+    // When the chooser closes, the window manager may give the keys to another window of the
+    // program (an output window); they belong to the field the chooser was opened from.
+    FField->window()->activateWindow();
     FField->setFocus(Qt::OtherFocusReason);
+}
+
+// Built when first needed: a dialog may hold thousands of path rows.
+QMenu* TBrowseButton::KindMenu()
+{
+    if (!menu()) {
+        auto* kinds = new QMenu(this);
+        kinds->addAction(tr("Choose a &File…"), this, [this] { BrowseFor(TFileChoice::File); });
+        kinds->addAction(tr("Choose a F&older…"), this, [this] { BrowseFor(TFileChoice::Folder); });
+        setMenu(kinds);
+    }
+    return menu();
+}
+
+// The arrow opens the menu on the press, so the menu must be there by then.
+void TBrowseButton::mousePressEvent(QMouseEvent* event)
+{
+    KindMenu();
+    QToolButton::mousePressEvent(event);
 }
 
 // Shift as it was when the button was released, which is when the click happens.
@@ -69,11 +93,7 @@ void TBrowseButton::mouseReleaseEvent(QMouseEvent* event)
     QToolButton::mouseReleaseEvent(event);
 }
 
-// Built when asked for: a dialog may hold thousands of path rows.
 void TBrowseButton::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    menu.addAction(tr("Choose a &File…"), this, [this] { BrowseFor(TFileChoice::File); });
-    menu.addAction(tr("Choose a F&older…"), this, [this] { BrowseFor(TFileChoice::Folder); });
-    menu.exec(event->globalPos());
+    KindMenu()->exec(event->globalPos());
 }

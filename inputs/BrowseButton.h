@@ -7,11 +7,13 @@
 #include <QToolButton>
 
 class QLineEdit;
+class QMenu;
 
-/// The chooser opens for a folder when the field names an existing one, otherwise for a file.
-/// With Shift held (on the button or with F4), or from the button's context menu, it opens for
-/// the other kind. The button never takes the focus, so Tab passes it by; the field has the focus
-/// once the chooser closes. Without a chooser the button does nothing.
+/// The chooser opens for a folder when the field names an existing one or ends in "/", otherwise
+/// for a file. The button's arrow (and its right-click menu) offers both kinds, so that a field
+/// naming a file can still get a folder; Shift held on the button or with F4 opens for the other
+/// kind. The button never takes the focus, so Tab passes it by; the field has the focus, in the
+/// active window, once the chooser closes. Without a chooser the button does nothing.
 class TBrowseButton : public QToolButton {
     Q_OBJECT
 
@@ -28,10 +30,12 @@ public:
     void BrowseFor(TFileChoice::TMode mode);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QMenu* KindMenu();
     void Open(TFileChoice choice);
 
     QLineEdit* const FField;

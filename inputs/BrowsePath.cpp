@@ -42,15 +42,14 @@ TFileChoice ChoiceForPath(const QString& text, const QString& currentDir, const 
     }
     const QString absolute = AbsolutePath(text, currentDir, home);
     const QFileInfo info(absolute);
-    if (info.isDir()) {
+    // A trailing slash names a folder, never a file to select in its parent.
+    if (info.isDir() || text.endsWith('/')) {
         choice.Mode = TFileChoice::Folder;
-        choice.Directory = absolute;
+        choice.Directory = NearestExistingFolder(absolute);
         return choice;
     }
-    // A trailing slash names a folder, never a file to select in its parent.
-    const bool namesFolder = text.endsWith('/');
-    choice.Directory = namesFolder ? absolute : info.path();
-    choice.FileName = namesFolder ? QString() : info.fileName();
+    choice.Directory = info.path();
+    choice.FileName = info.fileName();
     if (!QFileInfo(choice.Directory).isDir()) {
         choice.Directory = NearestExistingFolder(choice.Directory);
         choice.FileName.clear();

@@ -7,9 +7,10 @@
 #include <QString>
 
 /// Where the chooser opens for a field holding text. A relative path is taken from currentDir,
-/// and "~/" from home (a "~" is a plain name while home is empty). An existing folder opens in folder mode, inside it; anything
-/// else in file mode, in the path's folder with its name selected, or offered to be kept when the
-/// file does not exist. A folder that does not exist gives way to the nearest one that does.
+/// and "~/" from home (a "~" is a plain name while home is empty). An existing folder, or a text
+/// ending in "/", opens in folder mode, inside it; anything else in file mode, in the path's
+/// folder with its name selected, or offered to be kept when the file does not exist. A folder
+/// that does not exist gives way to the nearest one that does.
 TFileChoice ChoiceForPath(const QString& text, const QString& currentDir, const QString& home);
 
 /// The same place, for picking the other kind of entry: a file inside a folder, or the folder

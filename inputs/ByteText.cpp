@@ -4,6 +4,16 @@
 
 QString ShownText(const std::string& bytes, const TLocale& locale)
 {
+    QString text = FieldText(bytes, locale);
+    for (QChar& character : text) {
+        if (character.unicode() >= kByteEscape && character.unicode() <= kByteEscape + 0xFF)
+            character = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+QString FieldText(const std::string& bytes, const TLocale& locale)
+{
     return QString::fromStdString(locale.ToUtf8(bytes));
 }
 
@@ -13,7 +23,7 @@ std::string LocaleBytes(const QString& text, const TLocale& locale)
 }
 
 TByteText::TByteText(std::string bytes, const TLocale& locale)
-    : FBytes(std::move(bytes)), FShown(ShownText(FBytes, locale)), FLocale(&locale)
+    : FBytes(std::move(bytes)), FShown(FieldText(FBytes, locale)), FLocale(&locale)
 {
 }
 

@@ -53,6 +53,18 @@ public:
     }
 
 protected:
+    // The box, not its line edit, has the focus and gets the keys; it hands them to the line edit
+    // directly, past any event filter there. A line edit takes an Enter for itself when it only
+    // accepts a completion shown inline (the selected rest of "links" after a typed "lin"), and
+    // the dialog's OK would need a second Enter. Here Enter takes the completed text and goes on
+    // to OK, as it does without a completion.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (IsPlainEnter(event) && InlineCompletionShown())
+            lineEdit()->setText(completer()->currentCompletion());
+        QComboBox::keyPressEvent(event);
+    }
+
     void initStyleOption(QStyleOptionComboBox* option) const override
     {
         QComboBox::initStyleOption(option);
@@ -69,6 +81,22 @@ protected:
     }
 
 private:
+    static bool IsPlainEnter(const QKeyEvent* key)
+    {
+        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+               && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    }
+
+    // Qt's own test for a completion that Enter accepts.
+    bool InlineCompletionShown() const
+    {
+        const QLineEdit* edit = lineEdit();
+        const QCompleter* completion = completer();
+        return edit && completion && completion->completionMode() == QCompleter::InlineCompletion
+               && !completion->currentCompletion().isEmpty() && edit->hasSelectedText()
+               && edit->selectionEnd() == edit->text().size();
+    }
+
     void ShowFullTextAsTip()
     {
         QStyleOptionComboBox option;
@@ -88,40 +116,6 @@ private:
         const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 8;
         return widest + margins + 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width();
     }
-};
-
-bool IsPlainEnter(const QKeyEvent* key)
-{
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// A line edit takes an Enter for itself when it only accepts a completion shown inline (the
-// selected rest of "links" after a typed "lin"), and the dialog's OK needs a second Enter. Here
-// Enter takes the completed text and goes on to OK, as it does without a completion.
-class TEnterTakesCompletion : public QObject {
-public:
-    TEnterTakesCompletion(QLineEdit* edit, QCompleter* completer) : QObject(edit), FEdit(edit), FCompleter(completer) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && IsPlainEnter(static_cast<QKeyEvent*>(event)) && CompletionShown())
-            FEdit->setText(FCompleter->currentCompletion());
-        return false;
-    }
-
-private:
-    // Qt's own test for a completion that Enter accepts.
-    bool CompletionShown() const
-    {
-        const QString completion = FCompleter->currentCompletion();
-        return FCompleter->completionMode() == QCompleter::InlineCompletion && !completion.isEmpty()
-               && FEdit->hasSelectedText() && FEdit->selectionEnd() == FEdit->text().size();
-    }
-
-    QLineEdit* FEdit;
-    QCompleter* FCompleter;
 };
 
 } // namespace
@@ -160,6 +154,7 @@ void TComboInput::SetupControls()
         FEntries.emplace_back(FArgs[i], Locale());
         FComboBox->addItem(FEntries.back().Shown());
     }
+    FTemplateEntries = FEntries.size();
     FComboBox->setCurrentIndex(FArgs.Count() > 0 ? 0 : -1);
     // Made editable once filled: an editable box has a list view already, which restarts a timer
     // for every entry added, and Qt's timers cost more the more of them are running.
@@ -180,7 +175,6 @@ void TComboInput::MakeEditable()
     // from it must not change the case of what the user typed.
     FComboBox->setInsertPolicy(QComboBox::NoInsert);
     FComboBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    FComboBox->lineEdit()->installEventFilter(new TEnterTakesCompletion(FComboBox->lineEdit(), FComboBox->completer()));
 }
 
 void TComboInput::ShowKeptValue(const std::string& value)
@@ -195,14 +189,25 @@ void TComboInput::ShowKeptValue(const std::string& value)
     }
 }
 
+// Offered again after each Shift+OK: the list offered before gives way, and the box goes on
+// showing what it showed.
 void TComboInput::OfferHistory(const std::vector<std::string>& values)
 {
-    for (const std::string& value : values) {
-        if (EntryOf(value) >= 0)
+    const QString text = FComboBox->currentText();
+    const std::string value = ToString();
+    while (FEntries.size() > FTemplateEntries) {
+        FEntries.pop_back();
+        FComboBox->removeItem(FComboBox->count() - 1);
+    }
+    for (const std::string& offered : values) {
+        if (EntryOf(offered) >= 0)
             continue;
-        FEntries.emplace_back(value, Locale());
+        FEntries.emplace_back(offered, Locale());
         FComboBox->addItem(FEntries.back().Shown());
     }
+    if (const int entry = EntryOf(value); entry >= 0)
+        FComboBox->setCurrentIndex(entry);
+    FComboBox->setEditText(text);
 }
 
 int TComboInput::EntryOf(const std::string& value) const

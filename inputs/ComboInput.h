@@ -38,6 +38,7 @@ private:
     int EntryOf(const std::string& value) const;
 
     const bool FEditable;
-    std::vector<TByteText> FEntries;
+    std::vector<TByteText> FEntries; // the template's, then the values used last
+    size_t FTemplateEntries = 0;
     TByteText FKeptText; // a kept value that is none of the entries
 };

@@ -57,9 +57,18 @@ void TEditInput::OfferHistory(const std::vector<std::string>& values)
     if (!FHistory)
         FHistory = new THistoryList(FEdit);
     QStringList shown;
-    for (const std::string& value : values) {
-        FKnownTexts.emplace_back(value, Locale());
-        shown << FKnownTexts.back().Shown();
-    }
+    for (const std::string& value : values)
+        shown << KnownText(value).Shown();
     FHistory->SetValues(shown);
+}
+
+// The list is offered again after each Shift+OK: a value known already is not added twice.
+const TByteText& TEditInput::KnownText(const std::string& value)
+{
+    for (const TByteText& known : FKnownTexts) {
+        if (known.ValueOf(known.Shown()) == value)
+            return known;
+    }
+    FKnownTexts.emplace_back(value, Locale());
+    return FKnownTexts.back();
 }

@@ -35,6 +35,8 @@ protected:
     QLabel* FLabel;
 
 private:
+    const TByteText& KnownText(const std::string& value);
+
     /// The texts whose exact bytes are known: the kept value, the template's, the list's. A
     /// shown text that is one of them gives its bytes; any other text is encoded anew.
     std::vector<TByteText> FKnownTexts;

@@ -77,16 +77,22 @@ void TElidedLabel::paintEvent(QPaintEvent*)
                           isEnabled(), shown, foregroundRole());
 }
 
+void TElidedLabel::SetUnderlinesLetter(bool underlines)
+{
+    FUnderlinesLetter = underlines;
+    update();
+}
+
 void TElidedLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    ShowFullTextAsTip(this, IsElided(), buddy() ? WithoutMnemonics(text()) : text());
+    ShowFullTextAsTip(this, IsElided(), ReadsMnemonic() ? WithoutMnemonics(text()) : text());
 }
 
-// Only a caption with a buddy reads "&x" as a mnemonic; any other shows the ampersand.
+// Only a caption with a buddy, or told to, reads "&x" as a mnemonic; any other shows the ampersand.
 int TElidedLabel::TextFlags() const
 {
-    if (!buddy())
+    if (!ReadsMnemonic())
         return 0;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
         return Qt::TextShowMnemonic | Qt::TextHideMnemonic;

@@ -22,13 +22,18 @@ public:
 
     QSize minimumSizeHint() const override;
     bool IsElided() const;
+    /// "&x" underlines x even without a buddy, as in every other caption; Alt+x does nothing then.
+    void SetUnderlinesLetter(bool underlines);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool ReadsMnemonic() const { return buddy() || FUnderlinesLetter; }
     int TextFlags() const;
+
+    bool FUnderlinesLetter = false;
 };
 
 /// A check box or radio button whose text is cut to the width it has.

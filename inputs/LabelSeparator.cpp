@@ -21,8 +21,10 @@ void TLabelSeparator::SetupControls()
         FBevel->show();
         return;
     }
-    // A caption without a field to jump to still follows the "&" convention: "&x" shows x, "&&" shows &.
-    FLabel->setText(WithoutMnemonics(ShownText(FArgs[1], Locale())));
+    // A caption without a field to jump to still follows the "&" convention: "&x" shows x
+    // underlined, "&&" shows &.
+    FLabel->setText(ShownText(FArgs[1], Locale()));
+    FLabel->SetUnderlinesLetter(true);
     Row()->addWidget(FLabel, 1, Qt::AlignTop);
     FLabel->show();
 }

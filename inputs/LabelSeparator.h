@@ -4,7 +4,7 @@
 #include "inputs/StringizableInput.h"
 
 class QFrame;
-class QLabel;
+class TElidedLabel;
 
 class TLabelSeparator : public TStringizableInput {
 public:
@@ -19,5 +19,5 @@ protected:
 
 private:
     QFrame* FBevel;
-    QLabel* FLabel;
+    TElidedLabel* FLabel;
 };

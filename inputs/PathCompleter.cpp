@@ -23,6 +23,21 @@ QFileSystemModel* SharedFileSystemModel()
     return model;
 }
 
+// rest under folder, one "/" between them.
+QString Joined(const QString& folder, const QString& rest)
+{
+    return folder.endsWith('/') ? folder + rest : folder + '/' + rest;
+}
+
+bool HasDotComponent(const QString& path)
+{
+    for (const QStringView component : QStringView(path).split(u'/')) {
+        if (component == u"." || component == u"..")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TPathCompleter::TPathCompleter(const QString& home, QObject* parent)
@@ -37,10 +52,10 @@ TPathCompleter::TPathCompleter(const QString& home, QObject* parent)
 }
 
 // The completer offers the entries of a directory that arrived late by itself only for
-// absolute paths as typed; one typed relative or with "~/" is offered here.
+// absolute paths as typed; one typed otherwise is offered here.
 void TPathCompleter::OfferLoadedDirectory(const QString& directory)
 {
-    if (FRealBase.isEmpty() || !widget() || !widget()->hasFocus() || popup()->isVisible())
+    if (FRealBase == FShownBase || !widget() || !widget()->hasFocus() || popup()->isVisible())
         return;
     if ((FRealBase + completionPrefix().mid(FShownBase.size())).startsWith(directory))
         complete();
@@ -48,19 +63,31 @@ void TPathCompleter::OfferLoadedDirectory(const QString& directory)
 
 QStringList TPathCompleter::splitPath(const QString& path) const
 {
-    FRealBase.clear();
-    FShownBase.clear();
-    if (!FHome.isEmpty() && path.startsWith(QLatin1String("~/"))) {
-        FShownBase = QStringLiteral("~/");
-        FRealBase = FHome == QLatin1String("/") ? FHome : FHome + '/';
-    } else if (!path.isEmpty() && !QDir::isAbsolutePath(path)) {
-        FRealBase = QDir::currentPath();
-        if (!FRealBase.endsWith('/'))
-            FRealBase += '/';
-    }
+    // The folder as written, up to the last "/", and the name being typed after it.
+    FShownBase = path.left(path.lastIndexOf('/') + 1);
+    FRealBase = RealFolder(FShownBase);
     const QString absolute = FRealBase + path.mid(FShownBase.size());
     FetchDirectoryOf(absolute);
     return QCompleter::splitPath(absolute);
+}
+
+// The absolute folder that written names, ending in "/". The model holds no "." and ".." entries:
+// a folder written with them is read as the system reads it, symbolic links followed, which only
+// a folder that exists can be; its entries are then offered under the folder as written.
+QString TPathCompleter::RealFolder(const QString& written) const
+{
+    QString folder;
+    if (!FHome.isEmpty() && written.startsWith(QLatin1String("~/")))
+        folder = Joined(FHome, written.mid(2));
+    else if (QDir::isAbsolutePath(written))
+        folder = written;
+    else
+        folder = Joined(QDir::currentPath(), written);
+    if (HasDotComponent(folder)) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        folder = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+    }
+    return Joined(folder, QString());
 }
 
 QString TPathCompleter::pathFromIndex(const QModelIndex& index) const

@@ -1,6 +1,7 @@
 #pragma once
 // TPathCompleter: offers the file system's entries for absolute paths, paths relative to the
-// current directory and paths under the home folder written "~/", in a popup list.
+// current directory and paths under the home folder written "~/", "." and ".." included, in a
+// popup list.
 
 #include <QCompleter>
 
@@ -17,14 +18,16 @@ public:
     QString pathFromIndex(const QModelIndex& index) const override;
 
 private:
+    QString RealFolder(const QString& written) const;
     void FetchDirectoryOf(const QString& absolutePath) const;
     void OfferLoadedDirectory(const QString& directory);
 
     QFileSystemModel* FModel;
     QString FHome;
-    // The file-system model completes absolute paths only: a relative path is completed with the
-    // current directory in front (FRealBase), and "~/" with the home folder's path; what is
-    // offered has that base put back to the text the user wrote (FShownBase: "" or "~/").
+    // The file-system model completes absolute paths without "." and ".." only: the folder the
+    // user wrote (FShownBase, up to the last "/") is completed as that absolute folder
+    // (FRealBase: the current directory in front of a relative one, the home folder for "~/",
+    // "." and ".." read), and what is offered has the folder put back as written.
     mutable QString FRealBase;
     mutable QString FShownBase;
 };

@@ -6,6 +6,7 @@
 #include "inputs/ElidedText.h"
 
 #include <QBoxLayout>
+#include <QStyle>
 
 namespace {
 
@@ -30,9 +31,9 @@ void TPathInput::SetupControls()
 {
     TEditInput::SetupControls();
     FBrowse->SetCaption(WithoutMnemonics(QString::fromLocal8Bit(FArgs[1])));
-    // Square, as high as the field; the field ends 5 pixels before it.
+    // As high as the field, square but for its arrow; the field ends 5 pixels before it.
     const int side = FEdit->sizeHint().height();
-    FBrowse->setFixedSize(side, side);
+    FBrowse->setFixedSize(side + FBrowse->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, FBrowse), side);
     Row()->addWidget(FBrowse, 0, Qt::AlignTop);
     FBrowse->show();
 }

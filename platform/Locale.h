@@ -4,6 +4,11 @@
 
 #include <string>
 
+/// A byte that is no character of the set stands in the widgets' text for the character
+/// kByteEscape + the byte, one of the Private Use Area's, and turns back into that byte when the
+/// text is read: a field keeps the bytes it cannot show, whatever the user edits around them.
+inline constexpr char32_t kByteEscape = 0xEF00;
+
 class TLocale {
 public:
     virtual ~TLocale() = default;
@@ -11,10 +16,12 @@ public:
     /// (Shift_JIS/CP932, GBK/GB18030, Big5, CP949), so that a byte 0x80-0xFF and the byte after it
     /// must be read as one character. UTF-8 and the single-byte sets answer false.
     virtual bool HasAsciiTrailBytes() const = 0;
-    /// The template's bytes as UTF-8, for the widgets: a sequence the character set does not hold
-    /// becomes U+FFFD.
+    /// The template's bytes as UTF-8, for the widgets. A byte that starts no character of the set
+    /// becomes its escape (kByteEscape); so do the bytes of a character that is itself one of the
+    /// escapes, so that FromUtf8 gives every byte back.
     virtual std::string ToUtf8(const std::string& bytes) const = 0;
-    /// UTF-8 text from the widgets as the character set's bytes: a character it lacks becomes "?".
+    /// UTF-8 text from the widgets as the character set's bytes: an escape becomes its byte, a
+    /// character the set lacks becomes "?".
     virtual std::string FromUtf8(const std::string& text) const = 0;
 };
 

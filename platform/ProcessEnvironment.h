@@ -26,7 +26,8 @@ public:
 };
 
 /// The variables of process as they are now, with the parameters and the template's absolute path
-/// (empty: none) published over them.
+/// (empty: none) published over them; relative parameters are taken from currentFolder (empty:
+/// unknown).
 std::unique_ptr<TEnvironment> ProcessEnvironment(const TProcessEnvironment& process,
                                                  std::vector<std::string> parameters = {},
-                                                 std::string templatePath = {});
+                                                 std::string templatePath = {}, std::string currentFolder = {});

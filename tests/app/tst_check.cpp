@@ -46,6 +46,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("err");
 
+        const QString okLetter =
+            "warning: Alt+O goes to this input, not to the OK button; Alt+Enter still shows the command line\n";
         const auto loneGreaterThan = [](const QString& where) {
             return "a lone \">\" in the text " + where + " is left out of the command; <>> writes \">\"";
         };
@@ -82,11 +84,15 @@ private slots:
             << "cmdform: %1: definition 2 <Ix|&no color|-n>: warning: Alt+N is already taken by definition 1\n";
         QTest::newRow("letter of OK")
             << QByteArrayList{"ls <Ix|&Old files|-o>"} << QStringList() << 0
-            << "cmdform: %1: definition 1 <Ix|&Old files|-o>: warning: Alt+O is already taken by the OK button\n";
+            << "cmdform: %1: definition 1 <Ix|&Old files|-o>: " + okLetter;
         QTest::newRow("letter of Cancel on a radio button")
             << QByteArrayList{"ls <Ir|Level|&Cold|1|Hot|2>"} << QStringList() << 0
-            << "cmdform: %1: definition 1 <Ir|Level|&Cold|1|Hot|2>: warning: Alt+C is already taken by the Cancel "
-               "button\n";
+            << "cmdform: %1: definition 1 <Ir|Level|&Cold|1|Hot|2>: warning: Alt+C goes to this input, not to the "
+               "Cancel button; Escape still cancels\n";
+        QTest::newRow("second input on OK's letter clashes with the first")
+            << QByteArrayList{"ls <Ix|&Old|-o> <Is|&Output|x>"} << QStringList() << 0
+            << "cmdform: %1: definition 1 <Ix|&Old|-o>: " + okLetter
+                   + "cmdform: %1: definition 2 <Is|&Output|x>: warning: Alt+O is already taken by definition 1\n";
         QTest::newRow("one letter twice in a radio group")
             << QByteArrayList{"ls <Ir|&Size|S&mall|s|&Medium|m>"} << QStringList() << 0
             << "cmdform: %1: definition 1 <Ir|&Size|S&mall|s|&Medium|m>: warning: Alt+M is taken twice in this "
@@ -128,12 +134,12 @@ private slots:
             << QByteArrayList{"ls <Iz|x>", "ls <Is|&Name|a>", "ls <Ix|&Old|-o>", "ls <Im|Mode>"} << QStringList()
             << 1
             << "cmdform: %1: definition 1 <Iz|x>: IzUnknown Command\n"
-               "cmdform: %3: definition 1 <Ix|&Old|-o>: warning: Alt+O is already taken by the OK button\n"
-               "cmdform: %4: definition 1 <Im|Mode>: on OK: List index out of bounds (-1)\n";
+                   "cmdform: %3: definition 1 <Ix|&Old|-o>: " + okLetter
+                   + "cmdform: %4: definition 1 <Im|Mode>: on OK: List index out of bounds (-1)\n";
         QTest::newRow("warning before an error of the same file")
             << QByteArrayList{"ls <Ix|&Old|-o> <Im|Mode>"} << QStringList() << 1
-            << "cmdform: %1: definition 1 <Ix|&Old|-o>: warning: Alt+O is already taken by the OK button\n"
-               "cmdform: %1: definition 2 <Im|Mode>: on OK: List index out of bounds (-1)\n";
+            << "cmdform: %1: definition 1 <Ix|&Old|-o>: " + okLetter
+                   + "cmdform: %1: definition 2 <Im|Mode>: on OK: List index out of bounds (-1)\n";
         QTest::newRow("empty file")
             << QByteArrayList{""} << QStringList() << 1 << "cmdform: %1 is empty\n";
     }

@@ -6,8 +6,11 @@
 
 #include "app/KeptValues.h"
 #include "app/ValueMemory.h"
+#include "inputs/EditInput.h"
+#include "inputs/HistoryList.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -124,9 +127,10 @@ private slots:
         QTest::newRow("a password field's value is never kept")
             << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QStringList{"type bc"}
             << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QByteArray("record a u");
-        // The second template no longer lists the entry: the kept bytes alone bring it back.
+        // The second template no longer lists the entry: the kept bytes alone bring it back. The
+        // list shows each byte that is no UTF-8 as its escape.
         QTest::newRow("bytes that are no UTF-8 come back exactly")
-            << QByteArray("record <Ic|Word|plain|\xe9t\xe9>") << QStringList{"pick " + QString::fromLocal8Bit("\xe9t\xe9")}
+            << QByteArray("record <Ic|Word|plain|\xe9t\xe9>") << QStringList{"pick " + QStringLiteral("\uefe9t\uefe9")}
             << QByteArray("record <Ic|Word|plain>") << QByteArray("record \xe9t\xe9");
     }
 
@@ -253,6 +257,44 @@ private slots:
         warnings.clear();
         QCOMPARE(ForgetKeptValues(line, variables, warn), 1);
         QCOMPARE(warnings.size(), 1);
+    }
+
+    void shiftOKOffersTheValueAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("listed"); // in the field's list after Shift+OK with "one", then "two"
+
+        QTest::newRow("text field") << QByteArray("record <@Is|Name|>") << QStringList{"two", "one"};
+        QTest::newRow("combo box, after its entries")
+            << QByteArray("record <@Ic|Fruit|apple|pear>") << QStringList{"apple", "pear", "two", "one"};
+    }
+
+    // A value used by Shift+OK is in its field's list at once, not only at the next opening.
+    void shiftOKOffersTheValueAtOnce()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, listed);
+        TKeptValuesTest kept;
+        TTemplateFixture dialog(line, "t.cmdform", kept.Memory());
+        dialog.Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
+        for (const char* value : {"one", "two"}) {
+            FocusEdit(dialog)->setText(value);
+            QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::ShiftModifier);
+        }
+
+        QStringList items;
+        if (auto* combo = dialog.Form->findChild<QComboBox*>()) {
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+        } else if (auto* input = dynamic_cast<TEditInput*>(dialog.Factory().NewInputs().at(0)); input && input->History()) {
+            auto* list = static_cast<QAbstractItemView*>(input->History()->Popup());
+            for (int i = 0; i < list->model()->rowCount(); ++i)
+                items << list->model()->index(i, 0).data().toString();
+        }
+        QCOMPARE(items, listed);
+        QCOMPARE(FocusEdit(dialog)->text(), QString("two"));
+        QCOMPARE(dialog.Command(), QByteArray("record two"));
     }
 
     void shiftOKTwiceListsBothValues()

@@ -158,6 +158,39 @@ private slots:
             QCOMPARE(FForm->focusWidget(), FForm->OKButton);
     }
 
+    void shiftOKSaysInTheTitleThatTheRunStarted_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("Shift+OK: the run, numbered") << int(Qt::ShiftModifier) << 1 << false << "MainForm — run 1 started";
+        QTest::newRow("each Shift+OK changes it") << int(Qt::ShiftModifier) << 3 << false << "MainForm — run 3 started";
+        QTest::newRow("a failed start: only its box") << int(Qt::ShiftModifier) << 1 << true << "MainForm";
+        QTest::newRow("Alt+OK runs nothing") << int(Qt::AltModifier) << 1 << false << "MainForm";
+    }
+
+    // The dialog stays as it was after Shift+OK; only its title shows that the command started,
+    // for a few seconds.
+    void shiftOKSaysInTheTitleThatTheRunStarted()
+    {
+        QFETCH(int, held);
+        QFETCH(int, presses);
+        QFETCH(bool, fails);
+        QFETCH(QString, title);
+        ShowForm();
+        FKeys->Held = Qt::KeyboardModifiers(held);
+        if (fails)
+            FLauncher->Failure = "Cannot run \"tool\": No such file or directory";
+        const QRect rows = FForm->RowArea()->geometry();
+        for (int press = 0; press < presses; ++press)
+            QTest::mouseClick(FForm->OKButton, Qt::LeftButton);
+        QCOMPARE(FForm->windowTitle(), title);
+        QCOMPARE(FForm->RowArea()->geometry(), rows);
+        QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QString("MainForm"), 10000);
+    }
+
     // The box on the screen, as the user sees it.
     void commandLineBoxShowsTheTextAsItIs()
     {

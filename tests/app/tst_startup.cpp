@@ -57,12 +57,16 @@ private slots:
         QTemporaryDir dir;
         const QString saved = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
-        const std::unique_ptr<TEnvironment> environment = PublishParameters(Args({"forms/t.cmdform", "p/a.png"}), TFakeProcessEnvironment({}));
+        const std::unique_ptr<TEnvironment> environment =
+            PublishParameters(Args({"forms/t.cmdform", "p/a.png", "-rf"}), TFakeProcessEnvironment({}));
         QDir::setCurrent(saved);
         const std::string folder = QDir(dir.path()).canonicalPath().toStdString();
         QCOMPARE(environment->Variable("CMDFORM_TEMPLATE"), std::optional(folder + "/forms/t.cmdform"));
         QCOMPARE(environment->Variable("CMDFORM_DIR"), std::optional(folder + "/forms"));
         QCOMPARE(environment->Variable("1:stem"), std::optional<std::string>("a"));
+        // The current folder as of the start, in front of a relative parameter.
+        QCOMPARE(environment->Variable("1:path"), std::optional(folder + "/p/a.png"));
+        QCOMPARE(environment->Variable("2:path"), std::optional(folder + "/-rf"));
     }
 
     void absoluteTemplatePath_data()

@@ -147,6 +147,37 @@ private slots:
         QTEST(Value(environment, "2:ext"), "ext");
     }
 
+    void absolutePath_data()
+    {
+        QTest::addColumn<QByteArray>("parameter");
+        QTest::addColumn<QByteArray>("currentFolder");
+        QTest::addColumn<QByteArray>("path");
+
+        QTest::newRow("relative name under the current folder") << QByteArray("a b.png") << QByteArray("/w") << QByteArray("/w/a b.png");
+        QTest::newRow("a name like an option is no option then")
+            << QByteArray("-rf.png") << QByteArray("/w") << QByteArray("/w/-rf.png");
+        QTest::newRow("a name like a long option")
+            << QByteArray("--checkpoint-action=exec=sh x") << QByteArray("/w") << QByteArray("/w/--checkpoint-action=exec=sh x");
+        QTest::newRow("absolute stays as it is") << QByteArray("/etc/x") << QByteArray("/w") << QByteArray("/etc/x");
+        QTest::newRow("nothing resolved") << QByteArray("../a/./b") << QByteArray("/w/") << QByteArray("/w/../a/./b");
+        QTest::newRow("~ is a name") << QByteArray("~/x") << QByteArray("/w") << QByteArray("/w/~/x");
+        QTest::newRow("under the root") << QByteArray("x") << QByteArray("/") << QByteArray("/x");
+        QTest::newRow("empty stays empty, never the current folder") << QByteArray("") << QByteArray("/w") << QByteArray("");
+        QTest::newRow("without a current folder: ./ in front") << QByteArray("-rf") << QByteArray() << QByteArray("./-rf");
+        QTest::newRow("bytes that are not UTF-8 are kept")
+            << QByteArray("\xe9t\xe9") << QByteArray("/m\xfc") << QByteArray("/m\xfc/\xe9t\xe9");
+    }
+
+    void absolutePath()
+    {
+        QFETCH(QByteArray, parameter);
+        QFETCH(QByteArray, currentFolder);
+        QFETCH(QByteArray, path);
+        const TEnvironment environment({}, {"first", parameter.toStdString()}, "", currentFolder.toStdString());
+        QCOMPARE(Value(environment, "2:path"), path);
+        QCOMPARE(environment.Lookup("2:path")->IsData, true);
+    }
+
     void publishedNames_data()
     {
         QTest::addColumn<QByteArray>("name");
@@ -197,22 +228,24 @@ private slots:
     }
 
     // Sizes as exec counts them (bytes, NUL, pointer): inherited HOME=/h 16, 2:ext=.kept 20;
-    // 1=a 12, 1*="a" "bb" "c"  25, 1:dir=. 16, 1:name=a 17, 1:stem=a 17, 1:ext= 15,
-    // 2=bb 13, 2*="bb" "c"  21, 2:dir=. 16, 2:name=bb 18, 2:stem=bb 18,
-    // 3=c 12, 3*="c"  16, 3:dir=. 16, 3:name=c 17, 3:stem=c 17, 3:ext= 15,
-    // CMDFORM_TEMPLATE=/t/f 30, CMDFORM_DIR=/t 23; 370 in all, 188 without the parts.
+    // 1=a 12, 1*="a" "bb" "c"  25, 1:dir=. 16, 1:name=a 17, 1:stem=a 17, 1:ext= 15, 1:path=/w/a 20,
+    // 2=bb 13, 2*="bb" "c"  21, 2:dir=. 16, 2:name=bb 18, 2:stem=bb 18, 2:path=/w/bb 21,
+    // 3=c 12, 3*="c"  16, 3:dir=. 16, 3:name=c 17, 3:stem=c 17, 3:ext= 15, 3:path=/w/c 20,
+    // CMDFORM_TEMPLATE=/t/f 30, CMDFORM_DIR=/t 23; 431 in all, 188 without the parts.
     void blockLeavesOutWhatDoesNotFit_data()
     {
         QTest::addColumn<int>("budget");
         QTest::addColumn<int>("stringLimit");
         QTest::addColumn<QByteArray>("names");
 
-        const QByteArray parts1 = " 1:dir 1:name 1:stem 1:ext", parts2 = " 2:dir 2:name 2:stem",
-                         parts3 = " 3:dir 3:name 3:stem 3:ext", templateVariables = " CMDFORM_TEMPLATE CMDFORM_DIR";
+        const QByteArray parts1 = " 1:dir 1:name 1:stem 1:ext 1:path", parts2 = " 2:dir 2:name 2:stem 2:path",
+                         parts3 = " 3:dir 3:name 3:stem 3:ext 3:path", templateVariables = " CMDFORM_TEMPLATE CMDFORM_DIR";
         QTest::newRow("everything fits")
-            << 370 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3*" + parts3 + templateVariables;
+            << 431 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3*" + parts3 + templateVariables;
         QTest::newRow("parts go first, the last parameter's first")
-            << 369 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3* 3:dir 3:name 3:stem" + templateVariables;
+            << 430 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3* 3:dir 3:name 3:stem 3:ext" + templateVariables;
+        QTest::newRow("parts go from the last one of a parameter")
+            << 410 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3* 3:dir 3:name 3:stem" + templateVariables;
         QTest::newRow("parts of every parameter go before the template's variables")
             << 188 << 1000 << "HOME 2:ext 1 1* 2 2* 3 3*" + templateVariables;
         QTest::newRow("then the template's folder") << 187 << 1000 << QByteArray("HOME 2:ext 1 1* 2 2* 3 3* CMDFORM_TEMPLATE");
@@ -224,7 +257,7 @@ private slots:
         QTest::newRow("first parameter goes last") << 60 << 1000 << QByteArray("HOME 2:ext 1");
         QTest::newRow("inherited variables always stay") << 0 << 1000 << QByteArray("HOME 2:ext");
         QTest::newRow("an entry over the string limit alone is left out")
-            << 370 << 16 << "HOME 2:ext 1" + parts1 + " 2 2*" + parts2 + " 3 3*" + parts3 + " CMDFORM_DIR";
+            << 431 << 16 << "HOME 2:ext 1" + parts1 + " 2 2*" + parts2 + " 3 3*" + parts3 + " CMDFORM_DIR";
     }
 
     void blockLeavesOutWhatDoesNotFit()
@@ -234,7 +267,7 @@ private slots:
         QFETCH(QByteArray, names);
         // The inherited "1" and "2*" are replaced, so never given out, even when the parameter's own is left out;
         // the inherited "2:ext" is never replaced, so it is given out instead of the published one.
-        const TEnvironment environment({"1=old", "HOME=/h", "2*=old", "2:ext=.kept"}, {"a", "bb", "c"}, "/t/f");
+        const TEnvironment environment({"1=old", "HOME=/h", "2*=old", "2:ext=.kept"}, {"a", "bb", "c"}, "/t/f", "/w");
 
         const std::vector<std::string> block = environment.Block(budget, stringLimit);
         QCOMPARE(Names(block), names);

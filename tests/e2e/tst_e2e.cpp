@@ -502,6 +502,8 @@ class TestEndToEnd : public QObject {
             return QPoint(client->x() + 24 + 75 / 2, y);
         if (button == "cancel")
             return QPoint(client->x() + client->width() - 19 - 75 / 2, y);
+        if (button == "arrow") // of the first row's "…" button, at the row's right end
+            return QPoint(client->x() + client->width() - 5 - 4, client->y() + 5 + 8);
         if (button == "close") {
             // The rightmost button of openbox's title bar, in the frame's top right corner.
             const QRect frame = client->marginsAdded(dialog.Frame);
@@ -526,7 +528,7 @@ class TestEndToEnd : public QObject {
     }
 
     /// One step of a scripted session: "key K ...", "keydown K", "keyup K" (a key held across the next
-    /// steps), "type TEXT", "click [MODIFIER+]ok|cancel|close",
+    /// steps), "type TEXT", "click [MODIFIER+]ok|cancel|close|arrow",
     /// "box TITLE" (a box with that title is answered), "ask TITLE" (a box with that title has the
     /// keys, to be answered by the next step) or "runs N" (N commands have run so far).
     bool Do(const QString& step)
@@ -737,6 +739,10 @@ private slots:
         QTest::newRow("typed quote inside quotes")
             << QByteArray("record -e \"<@Is|&Pattern|>\"") << QStringList{}
             << QStringList{"type say \"hi\" there", "key Return"} << QByteArrayList{"-e", "say \"hi\" there"};
+        QTest::newRow("a Latin-1 name keeps its byte through an edit")
+            << QByteArray("record \"<@Is|&File|caf\xe9.png>\"") << QStringList{}
+            << QStringList{"key End BackSpace BackSpace BackSpace", "type jpg", "key Return"}
+            << QByteArrayList{"caf\xe9.jpg"};
     }
 
     void valuesArriveAsGiven()
@@ -775,6 +781,41 @@ private slots:
         const QList<TRun> runs = Runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].Args, args);
+    }
+
+    // Keys as a keyboard sends them, to the focused widget: a fix that only filters what Qt Test
+    // sends to an inner widget fails here.
+    void keysTypedIntoTheFields_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<QByteArrayList>>("runs");
+
+        QTest::newRow("one Enter takes a combo box's inline completion and runs")
+            << QByteArray("record <@Ic|&Browser|lynx|links>") << QStringList{"type lin", "key Return"}
+            << QList<QByteArrayList>{{"links"}};
+        QTest::newRow("Alt+letter that no input owns types nothing, nor a caption line's")
+            << QByteArray("record <@Is|&Name|a> <It|&Title>") << QStringList{"key alt+z alt+t Return"}
+            << QList<QByteArrayList>{{"a"}};
+        QTest::newRow("Alt+letter types nothing into a combo box")
+            << QByteArray("record <@Ic|&Browser|lynx|links>") << QStringList{"key alt+z Return"}
+            << QList<QByteArrayList>{{"lynx"}};
+        const QByteArray clashes = "record <@Is|&Name|a> <Ix|&Count|-c> <Is|&Output|o>";
+        QTest::newRow("a caption's C clicks its check box instead of cancelling")
+            << clashes << QStringList{"key alt+c Return"} << QList<QByteArrayList>{{"a", "-c", "o"}};
+        QTest::newRow("a caption's O focuses its field instead of showing the command")
+            << clashes << QStringList{"key alt+o", "type z", "key Return"} << QList<QByteArrayList>{{"a", "z"}};
+        QTest::newRow("Alt+Enter still shows the command line, Escape still cancels")
+            << clashes << QStringList{"key alt+Return", "box record a  o", "key Escape"} << QList<QByteArrayList>{};
+    }
+
+    void keysTypedIntoTheFields()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<QByteArrayList>, runs);
+        STEP(RunDialog(line, {}, steps));
+        QCOMPARE(ArgsOfRuns(), runs);
     }
 
     // However long the command line, its box fits the screen, and Enter still closes it.
@@ -903,6 +944,29 @@ private slots:
         const QList<QByteArrayList> args = ArgsOfRuns();
         QCOMPARE(args.count({"hello"}), 1);
         QCOMPARE(args.size(), 3);
+    }
+
+    // Shift+OK keeps the dialog as it was: the title says for a while that the run started, and
+    // the value used is in the field's list (Down) at once, not only at the next opening.
+    void shiftOKShowsTheRunAndListsTheValueAtOnce()
+    {
+        STEP(Launch("record <@Is|&Word|hello>", {}, {"--remember"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key ctrl+a"));
+        STEP(Do("type one"));
+        STEP(Do("key shift+Return"));
+        STEP(WaitForActive(FDialogTitle + " \u2014 run 1 started"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key ctrl+a"));
+        STEP(Do("type two"));
+        STEP(Do("key Down"));
+        STEP(WaitForPopup());
+        STEP(Do("key Return"));
+        STEP(Do("key alt+Return"));
+        STEP(Do("box record one"));
+        STEP(Do("key Return"));
+        STEP(Finish(0));
+        QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>({{"one"}, {"one"}}));
     }
 
     // --- the output window (--show-output) ---------------------------------------------------------
@@ -1294,6 +1358,9 @@ private slots:
         QTest::newRow("absolute path") << "%TREE%/" << "pro" << "%TREE%/projects";
         QTest::newRow("path relative to the current folder") << "" << "pro" << "projects";
         QTest::newRow("relative path inside a folder") << "projects/" << "dr" << "projects/drafts";
+        QTest::newRow("after ./") << "./" << "pro" << "./projects";
+        QTest::newRow("after ../") << "../tree/" << "pro" << "../tree/projects";
+        QTest::newRow("inside a path with /../") << "photos/../projects/" << "dr" << "photos/../projects/drafts";
     }
 
     // The completion list opens while typing, Down and Return take its entry, Enter runs.
@@ -1347,6 +1414,54 @@ private slots:
         const QList<TRun> runs = Runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].Args, QByteArrayList{"drafts/new.txt"});
+    }
+
+    // A field naming a file can still get a folder: the arrow of its "…" button offers both kinds,
+    // and the chooser opened for a folder takes the one it shows on Enter.
+    void fileChooserGivesAFolderToAFieldNamingAFile()
+    {
+        const QString tree = FDir->filePath("tree");
+        QVERIFY(QDir().mkpath(tree + "/drafts"));
+        QFile old(tree + "/drafts/old.txt");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        STEP(Launch("record \"<@Ip|&Save as|drafts/old.txt>\"", {}, {}, "form.cmdform", tree));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("click arrow"));
+        STEP(WaitForPopup());
+        STEP(Do("key o"));
+        STEP(WaitForActive("Save as"));
+        STEP(Do("key Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        STEP(Do("box record \"drafts\""));
+        STEP(Do("key Return"));
+        STEP(Finish(0));
+        QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>({{"drafts"}}));
+    }
+
+    // With an output window open, closing the chooser gave the keys to that window, where Enter
+    // did nothing; they go back to the field the chooser was opened from.
+    void fileChooserGivesTheKeysBackToItsField()
+    {
+        STEP(Launch("record \"<@Ip|&Path|x>\"", {}, {"--show-output"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key shift+Return"));
+        STEP(WaitUntil(QStringLiteral("an output window"), [&] { return CmdformWindows().size() == 2; }));
+        STEP(Tool(QStringLiteral("xdotool"), {"search", "--all", "--pid", QString::number(FCmdform->Pid()), "--name",
+                                              QStringLiteral("^%1$").arg(QString::fromUtf8(FDialogTitle)), "windowactivate", "--sync"})
+                 .has_value());
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key F4"));
+        STEP(WaitForActive("Path"));
+        STEP(Do("key Escape"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key End"));
+        STEP(Do("type y"));
+        STEP(Do("key Return"));
+        STEP(Do("runs 2"));
+        STEP(EscapeUntilExit());
+        STEP(Finish(0));
+        QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>({{"x"}, {"xy"}}));
     }
 
     // Japanese in the template's name, its captions and values, and a parameter, under a UTF-8 locale.

@@ -5,15 +5,20 @@
 #include "TemplateFixture.h"
 #include "inputs/BrowseButton.h"
 #include "inputs/EditForPath.h"
+#include "platform/DesktopFileChooser.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 Q_DECLARE_METATYPE(TFileChoice::TMode)
 
@@ -54,10 +59,12 @@ private:
     QString FSavedDir;
 };
 
-// A template with path rows, shown, with its window active; "~" stands for home.
+// A template with path rows, shown, with its window active; "~" stands for home. The rows open
+// the recording chooser unless another is given.
 struct TShownForm : TTemplateFixture {
-    explicit TShownForm(const QByteArray& line, const std::string& home = "/nonexistent-home")
-        : TTemplateFixture(line, "t.cmdform", EnvironmentWith({"HOME=" + home}))
+    explicit TShownForm(const QByteArray& line, const std::string& home = "/nonexistent-home",
+                        std::unique_ptr<TFileChooser> chooser = nullptr)
+        : TTemplateFixture(line, "t.cmdform", EnvironmentWith({"HOME=" + home}), "UTF-8", nullptr, std::move(chooser))
     {
         Form->show();
         if (!QTest::qWaitForWindowExposed(Form.get()))
@@ -95,9 +102,10 @@ private slots:
                                                                   << "new.txt";
         QTest::newRow("missing folders give way to the nearest existing one")
             << "$T/dir/gone/deeper/x.txt" << File << "$T/dir" << "";
-        QTest::newRow("missing folder with a trailing slash offers no name") << "sub/gone/" << File << "$T/dir/sub"
-                                                                            << "";
-        QTest::newRow("file with a trailing slash is not a folder") << "file.txt/" << File << "$T/dir" << "";
+        QTest::newRow("a trailing slash asks for a folder, the nearest that exists") << "sub/gone/" << Folder
+                                                                                    << "$T/dir/sub" << "";
+        QTest::newRow("a file's name with a trailing slash asks for the folder it lies in") << "file.txt/" << Folder
+                                                                                            << "$T/dir" << "";
         QTest::newRow("~/ is the home folder") << "~/notes.txt" << File << "$T/home" << "notes.txt";
         QTest::newRow("~ alone is the home folder") << "~" << Folder << "$T/home" << "";
         QTest::newRow("~ inside a name is a name") << "a~/b" << File << "$T/dir" << "";
@@ -184,6 +192,10 @@ private slots:
                                                                          << "$T/dir";
         QTest::newRow("menu's file entry on a file asks for the file") << "file.txt" << "menu:f" << File
                                                                        << "$T/dir";
+        QTest::newRow("the arrow's folder entry on a file asks for a folder") << "file.txt" << "arrow:o" << Folder
+                                                                              << "$T/dir";
+        QTest::newRow("the arrow's file entry on a folder asks for a file") << "sub" << "arrow:f" << File
+                                                                            << "$T/dir/sub";
     }
 
     void keysAndModifiersChooseTheKind()
@@ -204,20 +216,92 @@ private slots:
         } else if (how == "click" || how == "Shift+click") {
             QTest::mouseClick(button, Qt::LeftButton, how == "click" ? Qt::NoModifier : Qt::ShiftModifier);
         } else {
-            // The context menu runs a loop of its own: its entry is picked by its letter once it is up.
+            // The menu runs a loop of its own: its entry is picked by its letter once it is up.
             const char letter = how.back().toLatin1();
             QTimer::singleShot(0, [letter] {
                 QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 if (menu)
                     QTest::keyClick(menu, letter);
             });
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), button->mapToGlobal(QPoint(1, 1)));
-            QApplication::sendEvent(button, &event);
+            if (how.startsWith("arrow")) {
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(button->width() - 3, button->height() / 2));
+            } else {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), button->mapToGlobal(QPoint(1, 1)));
+                QApplication::sendEvent(button, &event);
+            }
         }
 
         QCOMPARE(t.FileChooser->Asked.size(), 1);
         QCOMPARE(t.FileChooser->Asked.first().Mode, mode);
         QCOMPARE(t.FileChooser->Asked.first().Directory, tree.Expand(directory));
+    }
+
+    void theRealChooserOffersTheKindAskedFor_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("shown"); // the field's text once Enter chose in the chooser
+
+        QTest::newRow("the arrow's folder entry on a field naming a file") << "file.txt" << "arrow:o" << ".";
+        QTest::newRow("F4 on a missing folder written with a trailing slash") << "sub/gone/" << "F4" << "sub";
+    }
+
+    // The desktop's chooser as this platform has it (Qt's own): the folder mode it is asked for
+    // lets Enter choose the folder shown. A field naming a file used to leave only file mode, and
+    // a missing folder with a trailing slash opened file mode with no name, "Choose" grey.
+    void theRealChooserOffersTheKindAskedFor()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, how);
+        QFETCH(QString, shown);
+        TScratchTree tree;
+        TShownForm t("<Ip|&Path>", tree.Home(), std::make_unique<TDesktopFileChooser>());
+        TEditForPath* field = t.Field(0);
+        field->setText(text);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+
+        // Each open window runs a loop of its own, inside the timer's handler when the handler
+        // opened it, where the same timer does not fire again: the menu gets its letter from a
+        // timer of its own.
+        QString seen;
+        bool picked = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu && !std::exchange(picked, true))
+                QTimer::singleShot(0, menu, [menu, &how] { QTest::keyClick(menu, how.back().toLatin1()); });
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!chooser || !chooser->isVisible())
+                return;
+            if (!seen.isEmpty()) { // Enter did not close it: a failure, not a hang
+                chooser->reject();
+                return;
+            }
+            const QDialogButtonBox* buttons = chooser->findChild<QDialogButtonBox*>();
+            QPushButton* choose = nullptr;
+            for (QAbstractButton* button : buttons->buttons()) {
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    choose = qobject_cast<QPushButton*>(button);
+            }
+            seen = QStringLiteral("%1 %2").arg(chooser->fileMode() == QFileDialog::Directory ? "folders" : "files",
+                                               choose && choose->isEnabled() ? "choosable" : "grey");
+            // To the chooser's own focus widget: the application's may still be the field's.
+            if (choose && choose->isEnabled())
+                QTest::keyClick(chooser->focusWidget() ? chooser->focusWidget() : chooser, Qt::Key_Return);
+            else
+                chooser->reject();
+        });
+        look.start(20);
+        if (how == "F4")
+            QTest::keyClick(field, Qt::Key_F4);
+        else
+            QTest::mouseClick(t.Button(0), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(t.Button(0)->width() - 3, t.Button(0)->height() / 2));
+        look.stop();
+
+        QCOMPARE(seen, QString("folders choosable"));
+        QCOMPARE(field->text(), shown);
     }
 
     void keyOpensOnlyTheFocusedFieldsChooser()
@@ -249,7 +333,15 @@ private slots:
         QTRY_VERIFY(t.Field(0)->hasFocus());
         if (!cancelled)
             t.FileChooser->Answer = "/tmp";
+        // The window manager gives the keys to another window of the program (an output window)
+        // while the chooser closes.
+        QWidget other;
+        t.FileChooser->WhileOpen = [&other] {
+            other.show();
+            QApplication::setActiveWindow(&other);
+        };
         QTest::mouseClick(t.Button(1), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), t.Form.get());
         QTRY_VERIFY(t.Field(1)->hasFocus());
         QCOMPARE(t.Field(1)->text(), cancelled ? QString() : QString("/tmp"));
     }
@@ -275,7 +367,10 @@ private slots:
         TEditForPath* field = t.Field(1);
         TBrowseButton* button = t.Button(1);
         QCOMPARE(t.Row(1)->height(), t.Row(0)->height());
-        QCOMPARE(button->geometry(), QRect(t.Row(1)->width() - 5 - field->height(), 5, field->height(), field->height()));
+        // As high as the field, and wider by its arrow.
+        QCOMPARE(button->height(), field->height());
+        QVERIFY(button->width() > field->height());
+        QCOMPARE(button->geometry().topRight(), QPoint(t.Row(1)->width() - 5 - 1, 5));
         QCOMPARE(field->geometry().right() + 1 + 5, button->x());
         QCOMPARE(field->x(), t.Row(1)->findChild<QLabel*>()->geometry().right() + 1 + 5);
 

@@ -155,9 +155,9 @@ private slots:
         QVERIFY(combo->isEditable());
         QTRY_VERIFY(combo->hasFocus());
         combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), "Li");
+        QTest::keyClicks(combo, "Li");
         QCOMPARE(t.Command(), QByteArray("open Li"));
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(combo, Qt::Key_Return);
         QCOMPARE(t.Launcher->Launches, QStringList{"open|Li"});
         QCOMPARE(combo->count(), 2);
     }
@@ -181,8 +181,12 @@ private slots:
         auto* combo = t.Row(0)->findChild<QComboBox*>();
         QTRY_VERIFY(combo->hasFocus());
         combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), typed);
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        // Where a keyboard's keys go: to the focused box, which hands them to its line edit past
+        // the event filters there. A fix that filtered the line edit's keys passed when the keys
+        // were sent to the line edit, and failed with a real keyboard.
+        QCOMPARE(QApplication::focusWidget(), combo);
+        QTest::keyClicks(combo, typed);
+        QTest::keyClick(combo, Qt::Key_Return);
         QCOMPARE(t.Launcher->Launches, QStringList{launched});
     }
 

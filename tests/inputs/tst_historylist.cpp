@@ -118,7 +118,7 @@ private slots:
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
-        QCOMPARE(items, QStringList({"apple", "pear", "kiwi", QString::fromLocal8Bit("\xe9t\xe9")}));
+        QCOMPARE(items, QStringList({"apple", "pear", "kiwi", QStringLiteral("\uefe9t\uefe9")}));
         QCOMPARE(t.Command(), QByteArray("apple"));
         combo->setCurrentIndex(3);
         QCOMPARE(t.Command(), QByteArray("\xe9t\xe9"));

@@ -75,9 +75,11 @@ private slots:
         QTest::newRow("radio title and buttons") << Definition({"Ir", kRadio, kTable, "1", kPo, "2"})
                                                  << QString("group:ラジオ radio:表 radio:ポ") << QByteArray("1");
         QTest::newRow("caption line") << Definition({"It", kShow}) << QString("label:表示") << QByteArray();
-        QTest::newRow("bytes Shift_JIS does not hold are shown replaced and given back")
-            << Definition({"Is", kName, "\x80\xA0z"}) << QString("label:名前 edit:\uFFFD\uFFFDz")
+        QTest::newRow("bytes Shift_JIS does not hold are shown as their escapes and given back")
+            << Definition({"Is", kName, "\x80\xA0z"}) << QString("label:名前 edit:\uEF80\uEFA0z")
             << QByteArray("\x80\xA0z");
+        QTest::newRow("a caption shows such bytes as replacement characters")
+            << Definition({"Is", "\x80" + kName, "z"}) << QString("label:\uFFFD名前 edit:z") << QByteArray("z");
     }
 
     void rowsShowTheCharactersAndGiveBackTheBytes()
@@ -87,6 +89,53 @@ private slots:
         QFETCH(QByteArray, command);
         TTemplateFixture t(line, "t.cmdform", EnvironmentWith({}), "SHIFT_JIS");
         QCOMPARE(ShownTexts(t.Row(0)), shown);
+        QCOMPARE(t.Command(), command);
+    }
+
+    void editedFieldKeepsTheBytesItCannotShow_data()
+    {
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("erased"); // characters erased at the end with Backspace
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("command");
+
+        // An edit used to turn every byte the locale could not show into the UTF-8 of "�": another file.
+        QTest::newRow("a Latin-1 name under UTF-8, its extension changed")
+            << QByteArray("UTF-8") << QByteArray("<Is|File|caf\xe9.png>") << 3 << "jpg" << QByteArray("caf\xe9.jpg");
+        QTest::newRow("a path field") << QByteArray("UTF-8") << QByteArray("<Ip|File|/tmp/\xe9t\xe9>") << 0 << "2"
+                                      << QByteArray("/tmp/\xe9t\xe9" "2");
+        QTest::newRow("a combo box") << QByteArray("UTF-8") << QByteArray("<Ic|File|caf\xe9|other>") << 0 << "s"
+                                     << QByteArray("caf\xe9s");
+        QTest::newRow("a UTF-8 sequence cut short, and bytes that start none")
+            << QByteArray("UTF-8") << QByteArray("<Is|File|\xe6\x97\xff\xc0\xaf>") << 0 << "x"
+            << QByteArray("\xe6\x97\xff\xc0\xafx");
+        QTest::newRow("a character that is itself an escape keeps its bytes")
+            << QByteArray("UTF-8") << QByteArray("<Is|File|\xee\xbf\xa9>") << 0 << "x" << QByteArray("\xee\xbf\xa9x");
+        QTest::newRow("bytes Shift_JIS does not hold, beside its characters")
+            << QByteArray("SHIFT_JIS") << Definition({"Is", kName, "\x80\xA0z" + kValue}) << 0 << "x"
+            << "\x80\xA0z" + kValue + "x";
+    }
+
+    // Each byte a field cannot show is its own character while the text is edited, and that
+    // byte again in the command.
+    void editedFieldKeepsTheBytesItCannotShow()
+    {
+        QFETCH(QByteArray, charset);
+        QFETCH(QByteArray, line);
+        QFETCH(int, erased);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, command);
+        TTemplateFixture t(line, "t.cmdform", EnvironmentWith({}), charset.constData());
+        t.Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.Form.get()));
+        QLineEdit* edit = t.Row(0)->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        for (int i = 0; i < erased; ++i)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
         QCOMPARE(t.Command(), command);
     }
 

@@ -94,6 +94,9 @@ private slots:
         QTest::newRow("initial value inside quotes")
             << QByteArray("grep -e \"<Is|Pattern|%1%>\"") << QByteArrayList{"say \"cheese\" >x"} << 1
             << QByteArray("grep -e \"say \"\"cheese\"\" >x\"") << QByteArrayList{"grep", "-e", "say \"cheese\" >x"};
+        QTest::newRow("absolute path of a file name holding syntax")
+            << QByteArray("x \"<@Ip|File|%1:path%>\"") << QByteArrayList{"-a|b<Ix|x|y>"} << 1
+            << QByteArray("x \"./-a|b<Ix|x|y>\"") << QByteArrayList{"x", "./-a|b<Ix|x|y>"};
         QTest::newRow("menu entry value") << QByteArray("run <Im|Pick|one|%1%|two|2>") << QByteArrayList{special}
                                           << 1 << "run " + special << QByteArrayList{"run", special};
         QTest::newRow("check box value") << QByteArray("run \"<Ix|Flag|on|%1%>\"") << QByteArrayList{"x\"y|z"} << 1
@@ -161,7 +164,7 @@ private slots:
         QTest::newRow("check box caption") << QByteArray("<Ix|%1%|on>") << QByteArray("QAbstractButton") << "Q&&A";
         QTest::newRow("radio group title") << QByteArray("<Ir|%1%|a|b>") << QByteArray("QGroupBox") << "Q&&A";
         QTest::newRow("radio button text") << QByteArray("<Ir|Group|%1%|b>") << QByteArray("QAbstractButton") << "Q&&A";
-        QTest::newRow("separator caption") << QByteArray("<It|%1%>") << QByteArray("QLabel") << "Q&A";
+        QTest::newRow("caption line") << QByteArray("<It|%1%>") << QByteArray("QLabel") << "Q&&A";
         QTest::newRow("initial value is not a caption") << QByteArray("<Is|x|%1%>") << QByteArray("QLineEdit") << "Q&A";
         QTest::newRow("menu entry is not a caption") << QByteArray("<Im|x|%1%|v>") << QByteArray("QComboBox") << "Q&A";
     }

@@ -3,11 +3,13 @@
 
 #include "TemplateFixture.h"
 #include "inputs/EditForPath.h"
+#include "inputs/ElidedText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,25 +93,42 @@ private slots:
     void captionsAreShownAsTheyStand_data()
     {
         QTest::addColumn<QByteArray>("caption");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("text");
 
         QTest::newRow("two hyphens are a caption") << QByteArray("--") << "--";
         QTest::newRow("hyphen with a blank is a caption") << QByteArray(" -") << " -";
         QTest::newRow("markup stays plain text") << QByteArray("\"<b>bold</b>\"") << "\"<b>bold</b>\"";
-        QTest::newRow("ampersand marks a letter") << QByteArray("&Options && more") << "Options & more";
+        QTest::newRow("ampersand marks a letter") << QByteArray("&Options && more") << "&Options && more";
     }
 
     void captionsAreShownAsTheyStand()
     {
         QFETCH(QByteArray, caption);
-        QFETCH(QString, shown);
+        QFETCH(QString, text);
         TTemplateFixture t("<It|" + caption + ">");
         ShowAndWait(t.Form.get());
         auto* label = t.Row(0)->findChild<QLabel*>();
         QVERIFY(label && label->isVisible());
-        QCOMPARE(label->text(), shown);
+        QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(t.Command(), QByteArray());
+    }
+
+    // A caption line has no field to jump to, yet "&O" underlines O as in every other caption
+    // (it used to show the letter plain). The same text with a buddy is drawn the same.
+    void captionLineUnderlinesItsLetter()
+    {
+        TTemplateFixture t("<It|&Options && more>");
+        ShowAndWait(t.Form.get());
+        auto* caption = t.Row(0)->findChild<TElidedLabel*>();
+        TElidedLabel reference(t.Row(0));
+        reference.setText(caption->text());
+        reference.setAlignment(caption->alignment());
+        reference.setGeometry(caption->geometry());
+        reference.setBuddy(t.Form->OKButton);
+        QCOMPARE(caption->grab().toImage(), reference.grab().toImage());
+        reference.setBuddy(nullptr); // shows "&Options && more" as it stands
+        QVERIFY(caption->grab().toImage() != reference.grab().toImage());
     }
 
     void tabVisitsRowsThenButtons()
@@ -261,20 +280,35 @@ private slots:
     void completionOffersEntriesOfTheFileSystem_data()
     {
         QTest::addColumn<QString>("written"); // how the path to the tree is written; "<tree>" stands for its path
-        QTest::newRow("absolute path") << "<tree>/";
-        QTest::newRow("path relative to the current directory") << "";
-        QTest::newRow("path under the home folder") << "~/";
+        QTest::addColumn<QString>("typed");   // then typed after it
+        QTest::addColumn<QString>("offered"); // the first entry offered
+
+        QTest::newRow("absolute path") << "<tree>/" << "a" << "alpha";
+        QTest::newRow("path relative to the current directory") << "" << "a" << "alpha";
+        QTest::newRow("path under the home folder") << "~/" << "a" << "alpha";
+        // The model holds no "." or ".." entries: these found nothing until they were read first.
+        QTest::newRow("after ./") << "./" << "a" << "alpha";
+        QTest::newRow("after ../") << "../<name>/" << "a" << "alpha";
+        QTest::newRow("inside a relative path with /../") << "beta/../" << "a" << "alpha";
+        QTest::newRow("inside an absolute path with /../") << "<tree>/beta/../" << "a" << "alpha";
+        QTest::newRow("after ../ under the home folder") << "~/beta/../" << "a" << "alpha";
+        // hop is a link to alpha/inner: the system takes hop/.. to alpha, not to the tree.
+        QTest::newRow("a link's .. is where the system goes") << "hop/../" << "i" << "inner";
     }
 
     void completionOffersEntriesOfTheFileSystem()
     {
         QFETCH(QString, written);
+        QFETCH(QString, typed);
+        QFETCH(QString, offered);
         QTemporaryDir tree;
         QVERIFY(QDir(tree.path()).mkpath("alpha/inner"));
         QVERIFY(QDir(tree.path()).mkpath("beta"));
+        QVERIFY(QFile::link(tree.filePath("alpha/inner"), tree.filePath("hop")));
         const QString saved = QDir::currentPath();
         QDir::setCurrent(tree.path());
-        const QString prefix = QString(written).replace("<tree>", tree.path());
+        const QString prefix =
+            QString(written).replace("<tree>", tree.path()).replace("<name>", QDir(tree.path()).dirName());
 
         // The tree is the home folder too; the current directory is elsewhere when it is used.
         std::vector<std::string> inherited{"HOME=" + tree.path().toStdString() + "/"};
@@ -285,11 +319,11 @@ private slots:
         QApplication::setActiveWindow(t.Form.get());
         auto* edit = t.Row(0)->findChild<TEditForPath*>();
         QTRY_COMPARE(QApplication::focusWidget(), edit);
-        QTest::keyClicks(edit, prefix + "a");
+        QTest::keyClicks(edit, prefix + typed);
         QCompleter* completer = edit->completer();
         QVERIFY(completer);
         QTRY_VERIFY(completer->popup()->isVisible());
-        QTRY_COMPARE(completer->currentCompletion(), prefix + "alpha");
+        QTRY_COMPARE(completer->currentCompletion(), prefix + offered);
         QDir::setCurrent(saved);
     }
 };

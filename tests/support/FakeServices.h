@@ -99,11 +99,15 @@ public:
     {
         Asked << choice;
         Parents << parent;
+        if (WhileOpen)
+            WhileOpen();
         return Answer;
     }
     QList<TFileChoice> Asked;
     QList<QWidget*> Parents;
     std::optional<QString> Answer;
+    /// Called while the chooser is "open", to do what the desktop may do meanwhile.
+    std::function<void()> WhileOpen;
 };
 
 /// The variables a process was started with, given as "NAME=value" entries.

@@ -19,10 +19,12 @@ public:
     /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through. The
     /// keys and windows are the real ones; launches, boxes and file choosers are recorded; the
     /// template's variables come from environment, and its bytes are in charset, named as iconv
-    /// names it. With a memory, the values it kept are shown once the template is loaded.
+    /// names it. With a memory, the values it kept are shown once the template is loaded. With a
+    /// chooser, path rows open it instead of the recording one (FileChooser is null then).
     explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform",
                               std::unique_ptr<TEnvironment> environment = EnvironmentWith({}),
-                              const char* charset = "UTF-8", std::unique_ptr<TValueMemory> memory = nullptr)
+                              const char* charset = "UTF-8", std::unique_ptr<TValueMemory> memory = nullptr,
+                              std::unique_ptr<TFileChooser> chooser = nullptr)
     {
         const QString path = WriteTemplateFile(FDir.path(), line, name);
         TFakeServices fakes = MakeFakeServices(std::move(environment));
@@ -33,6 +35,10 @@ public:
         Launcher = fakes.Launcher;
         Boxes = fakes.Boxes;
         FileChooser = fakes.FileChooser;
+        if (chooser) {
+            fakes.Services.FileChooser = std::move(chooser);
+            FileChooser = nullptr;
+        }
         Form = std::make_unique<TMainForm>(std::move(fakes.Services));
         auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea(), Form->TemplateSources());
         factory->SetFileChooser(Form->FileChooser());
@@ -41,6 +47,7 @@ public:
         loading->LoadTemplate(path.toStdString());
         Form->RecallValues();
         Form->ChainTabOrder();
+        Form->GiveButtonLettersToRows();
     }
     /// The same with the process's variables left out and the values memory kept.
     TTemplateFixture(const QByteArray& line, const QString& name, std::unique_ptr<TValueMemory> memory)
