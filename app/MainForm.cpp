@@ -2,8 +2,8 @@
 
 #include "app/ExceptionText.h"
 #include "app/Mnemonics.h"
-#include "app/RunTitle.h"
 #include "app/UntrustedNotice.h"
+#include "app/output/RunTitle.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
 #include "inputs/ByteText.h"

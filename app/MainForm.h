@@ -3,7 +3,7 @@
 // its buttons and keys do.
 
 #include "app/FormServices.h"
-#include "app/OutputWindow.h"
+#include "app/output/OutputWindow.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -4,8 +4,8 @@
 //
 //   outputbench MIB yes|base64|errors   (errors: yes on standard error)
 
-#include "app/OutputText.h"
-#include "app/OutputWindow.h"
+#include "app/output/OutputText.h"
+#include "app/output/OutputWindow.h"
 #include "platform/ChildProcess.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "OutputTestKit.h"
 
-#include "app/OutputText.h"
+#include "app/output/OutputText.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 
 #include "OutputTestKit.h"
 
-#include "app/OutputColours.h"
-#include "app/OutputText.h"
-#include "app/OutputView.h"
+#include "app/output/OutputColours.h"
+#include "app/output/OutputText.h"
+#include "app/output/OutputView.h"
 
 #include <QAction>
 #include <QScrollBar>

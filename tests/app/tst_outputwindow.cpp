@@ -5,11 +5,12 @@
 #include "TemplateFile.h"
 
 #include "app/MainForm.h"
-#include "app/OutputText.h"
-#include "app/OutputView.h"
-#include "app/OutputWindow.h"
-#include "app/RunTitle.h"
 #include "app/Startup.h"
+#include "app/output/OutputColours.h"
+#include "app/output/OutputText.h"
+#include "app/output/OutputView.h"
+#include "app/output/OutputWindow.h"
+#include "app/output/RunTitle.h"
 #include "platform/ChildProcess.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/ProcessEnvironment.h"
@@ -18,11 +19,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QWindow>
 
 #include <csignal>
 
@@ -48,7 +49,9 @@ bool Alive(pid_t pid)
 // A failed command's status is red and bold; any other is drawn as the window's text.
 bool ShownAsFailed(const TOutputWindow& window)
 {
-    return window.StatusLabel()->styleSheet().contains(QStringLiteral("color"));
+    const QLabel& status = *window.StatusLabel();
+    return status.palette().color(QPalette::WindowText) == OutputColours(window.palette()).FailedStatus
+        && status.font().bold();
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // to the model as the window reads it; the model's lines with the stream of each character; and
 // whether a view shows its last line.
 
-#include "app/OutputText.h"
-#include "app/OutputView.h"
+#include "app/output/OutputText.h"
+#include "app/output/OutputView.h"
 
 #include <QByteArrayList>
 #include <QString>

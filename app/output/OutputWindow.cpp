@@ -1,9 +1,9 @@
-#include "app/OutputWindow.h"
+#include "app/output/OutputWindow.h"
 
-#include "app/OutputColours.h"
-#include "app/OutputText.h"
-#include "app/OutputView.h"
-#include "app/RunTitle.h"
+#include "app/output/OutputColours.h"
+#include "app/output/OutputText.h"
+#include "app/output/OutputView.h"
+#include "app/output/RunTitle.h"
 #include "platform/X11WindowProperties.h"
 
 #include <QAction>
@@ -170,9 +170,13 @@ void TOutputWindow::SetStatus(const QString& text, const QString& detail, bool f
     if (!detail.isEmpty())
         shown += QStringLiteral(" <small>\u2014 %1</small>").arg(detail.toHtmlEscaped());
     FStatus->setText(shown);
-    FStatus->setStyleSheet(failed ? QStringLiteral("color: %1; font-weight: bold;")
-                                        .arg(OutputColours(palette()).FailedStatus.name())
-                                  : QString());
+    QPalette colours = FStatus->palette();
+    colours.setColor(QPalette::WindowText,
+                     failed ? OutputColours(palette()).FailedStatus : palette().color(QPalette::WindowText));
+    FStatus->setPalette(colours);
+    QFont font = FStatus->font();
+    font.setBold(failed);
+    FStatus->setFont(font);
 }
 
 void TOutputWindow::CommandEnded()

@@ -1,4 +1,4 @@
-#include "app/RunTitle.h"
+#include "app/output/RunTitle.h"
 
 #include "core/CommandArguments.h"
 #include "inputs/WindowTitle.h"

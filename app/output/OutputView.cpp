@@ -1,6 +1,6 @@
-#include "app/OutputView.h"
+#include "app/output/OutputView.h"
 
-#include "app/OutputText.h"
+#include "app/output/OutputText.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "app/OutputText.h"
+#include "app/output/OutputText.h"
 
 #include <algorithm>
 

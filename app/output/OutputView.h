@@ -4,7 +4,7 @@
 // view follows the end unless the user has scrolled away from it; long lines wrap unless the
 // user turns that off.
 
-#include "app/OutputColours.h"
+#include "app/output/OutputColours.h"
 
 #include <QPlainTextEdit>
 

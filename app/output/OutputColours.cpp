@@ -1,4 +1,4 @@
-#include "app/OutputColours.h"
+#include "app/output/OutputColours.h"
 
 #include <QPalette>
 
