@@ -4,13 +4,12 @@
 
 #include "app/MessageBoxes.h"
 #include "app/ValueMemory.h"
-#include "platform/DesktopWindows.h"
 #include "core/Environment.h"
-#include "platform/FileChooser.h"
+#include "core/Launcher.h"
 #include "platform/DesktopWindows.h"
+#include "platform/FileChooser.h"
 #include "platform/FileReader.h"
 #include "platform/KeyState.h"
-#include "platform/Launcher.h"
 #include "platform/Locale.h"
 
 #include <memory>

@@ -1,16 +1,41 @@
 #include "core/CommandLauncher.h"
 
 #include "core/CommandArguments.h"
-#include "platform/Launcher.h"
+
+namespace {
+
+struct TSplitCommand {
+    std::string Program;
+    std::vector<std::string> Arguments;
+};
+
+// The program part is cut at the first separator the argument rule reads, so it gives one name
+// at most; none (an empty or blank start, or "") leaves nothing to start.
+std::optional<TSplitCommand> SplitCommand(const std::string& command)
+{
+    const TCommandParts parts = SplitCommandLine(command);
+    std::vector<std::string> names = SplitArguments(parts.Program);
+    if (names.empty() || names[0].empty())
+        return std::nullopt;
+    return TSplitCommand{std::move(names[0]), SplitArguments(parts.Parameters)};
+}
+
+const char* const kNoProgram = "the command line names no program";
+
+} // namespace
 
 std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher, const TEnvironment& environment)
 {
-    const TCommandParts parts = SplitCommandLine(command);
-    return launcher.Open(parts.Program, parts.Parameters, environment);
+    const std::optional<TSplitCommand> split = SplitCommand(command);
+    if (!split)
+        return CannotRun("", kNoProgram);
+    return launcher.Open(split->Program, split->Arguments, environment);
 }
 
 TWatchedStart RunCommandWatched(const std::string& command, TLauncher& launcher, const TEnvironment& environment)
 {
-    const TCommandParts parts = SplitCommandLine(command);
-    return launcher.OpenWatched(parts.Program, parts.Parameters, environment);
+    const std::optional<TSplitCommand> split = SplitCommand(command);
+    if (!split)
+        return TWatchedStart{CannotRun("", kNoProgram), std::nullopt};
+    return launcher.OpenWatched(split->Program, split->Arguments, environment);
 }

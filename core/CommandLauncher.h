@@ -1,15 +1,16 @@
 #pragma once
-// RunCommand: splits the command line into a program part and a parameter part and launches it.
+// RunCommand: splits the command line into the program and its arguments and launches them.
+
+#include "core/Launcher.h"
 
 #include <optional>
 #include <string>
 
-#include "platform/Launcher.h"
-
 class TEnvironment;
 
-/// Hands the two parts and the environment to the launcher; the reason for the user when nothing
-/// could be started.
+/// Splits command once (SplitCommandLine, then SplitArguments on each part) and hands the
+/// program and its arguments, with the environment, to the launcher; the reason for the user when
+/// nothing could be started. A command line whose program part gives no name is refused here.
 std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher, const TEnvironment& environment);
 
 /// As RunCommand, with what is started kept as a watched child (TLauncher::OpenWatched).

@@ -1,7 +1,7 @@
 #pragma once
 // StartChild: starts a program as cmdform's child with its output and errors on pipes, no shell.
 
-#include "platform/Launcher.h"
+#include "core/Launcher.h"
 
 #include <string>
 #include <variant>

@@ -1,6 +1,5 @@
 #include "platform/DesktopLauncher.h"
 
-#include "core/CommandArguments.h"
 #include "core/Environment.h"
 #include "core/UrlEscape.h"
 #include "platform/ChildProcess.h"
@@ -21,11 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string CannotRun(const std::string& program, const std::string& reason)
-{
-    return "Cannot run \"" + program + "\": " + reason;
-}
 
 constexpr const char* kNoArgumentsForDocuments =
     "it is no program, and a document or URL is opened without arguments; the command line gives it some";
@@ -179,10 +173,18 @@ bool OpenWithDesktop(const QUrl& url, const TEnvironment& environment)
                         kOpenerPatience);
 }
 
-bool HoldsNulByte(const std::vector<std::string>& arguments)
+bool HoldsNulByte(const std::string& program, const std::vector<std::string>& arguments)
 {
-    return std::any_of(arguments.begin(), arguments.end(),
-                       [](const std::string& argument) { return argument.find('\0') != std::string::npos; });
+    const auto holdsNul = [](const std::string& text) { return text.find('\0') != std::string::npos; };
+    return holdsNul(program) || std::any_of(arguments.begin(), arguments.end(), holdsNul);
+}
+
+// What exec hands the program: its name as the command line gives it, then the arguments.
+std::vector<std::string> ArgumentVector(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return argv;
 }
 
 } // namespace
@@ -193,34 +195,19 @@ TDesktopLauncher::TDesktopLauncher(TOpener opener) : FOpener(std::move(opener)),
         FOpener = OpenWithDesktop;
 }
 
-std::optional<std::string> TDesktopLauncher::Open(const std::string& programPart, const std::string& parameterPart,
+std::optional<std::string> TDesktopLauncher::Open(const std::string& program,
+                                                  const std::vector<std::string>& arguments,
                                                   const TEnvironment& environment)
 {
-    return Launch(programPart, parameterPart, environment, nullptr);
+    return Start(program, arguments, environment, nullptr);
 }
 
-TWatchedStart TDesktopLauncher::OpenWatched(const std::string& programPart, const std::string& parameterPart,
+TWatchedStart TDesktopLauncher::OpenWatched(const std::string& program, const std::vector<std::string>& arguments,
                                             const TEnvironment& environment)
 {
     TWatchedStart start;
-    start.Failure = Launch(programPart, parameterPart, environment, &start.Child);
+    start.Failure = Start(program, arguments, environment, &start.Child);
     return start;
-}
-
-std::optional<std::string> TDesktopLauncher::Launch(const std::string& programPart, const std::string& parameterPart,
-                                                    const TEnvironment& environment,
-                                                    std::optional<TChildProcess>* watched)
-{
-    const std::vector<std::string> names = SplitArguments(programPart);
-    if (names.empty() || names[0].empty())
-        return CannotRun("", "the command line names no program");
-    if (names.size() > 1)
-        return CannotRun(programPart, "its quotes leave more than one program name");
-
-    std::vector<std::string> arguments = names;
-    const std::vector<std::string> parameters = SplitArguments(parameterPart);
-    arguments.insert(arguments.end(), parameters.begin(), parameters.end());
-    return Start(names[0], arguments, environment, watched);
 }
 
 std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
@@ -229,9 +216,9 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
                                                    std::optional<TChildProcess>* watched)
 {
     // A NUL byte would silently cut an argument short: the program would get another command.
-    if (HoldsNulByte(arguments))
+    if (HoldsNulByte(program, arguments))
         return CannotRun(program, "the command line holds a NUL byte");
-    const bool withArguments = arguments.size() > 1;
+    const bool withArguments = !arguments.empty();
     const bool isPath = program.find('/') != std::string::npos;
     if (isPath && IsExecutableFile(program))
         return Run(program, program, arguments, environment, watched);
@@ -261,7 +248,8 @@ std::optional<std::string> TDesktopLauncher::Run(const std::string& program, con
                                                  const TEnvironment& environment,
                                                  std::optional<TChildProcess>* watched)
 {
-    if (const std::optional<std::string> reason = StartWithin(path, arguments, environment, watched))
+    if (const std::optional<std::string> reason =
+            StartWithin(path, ArgumentVector(program, arguments), environment, watched))
         return CannotRun(program, *reason);
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// TDesktopLauncher: the Linux launcher; runs programs without a shell, hands documents to the desktop.
+// TDesktopLauncher: the Linux launcher; finds and starts programs without a shell, hands documents
+// to the desktop.
 
-#include "platform/Launcher.h"
+#include "core/Launcher.h"
 
 #include <functional>
 #include <optional>
@@ -21,25 +22,23 @@ public:
     /// without xdg-open to QDesktopServices::openUrl, which does not see the parameters.
     explicit TDesktopLauncher(TOpener opener = {});
 
-    /// Both parts become arguments by SplitArguments; the program part must give exactly one, the
-    /// program. A name with "/" is a path, any other a program looked up in PATH; an executable
-    /// regular file is started detached with the parameters. Otherwise, and only without
-    /// parameters, an existing file or folder (for a bare name: of the current folder) or a URL
-    /// with a scheme (blanks and other bytes a URL cannot hold percent-encoded) goes to the
-    /// opener; with parameters it is refused, never opened without them. A script ("#!") without
-    /// the execute bit is refused, and so is a bare name that PATH does not have ("mytool: not
-    /// found in PATH"). The environment is cut to what fits beside the arguments
-    /// (TEnvironment::Block); arguments that alone do not fit are refused. xdg-open, when it is
-    /// the opener, is waited for a moment, so that its failure is reported.
-    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
+    /// A program with "/" is a path, any other a name looked up in PATH; an executable regular
+    /// file is started detached, with program as argv[0] and the arguments after it. Otherwise,
+    /// and only without arguments, an existing file or folder (for a bare name: of the current
+    /// folder) or a URL with a scheme (blanks and other bytes a URL cannot hold percent-encoded)
+    /// goes to the opener; with arguments it is refused, never opened without them. A script
+    /// ("#!") without the execute bit is refused, and so is a bare name that PATH does not have
+    /// ("mytool: not found in PATH"), and a NUL byte anywhere, which would cut an argument short.
+    /// The environment is cut to what fits beside the arguments (TEnvironment::Block); arguments
+    /// that alone do not fit are refused. xdg-open, when it is the opener, is waited for a
+    /// moment, so that its failure is reported.
+    std::optional<std::string> Open(const std::string& program, const std::vector<std::string>& arguments,
                                     const TEnvironment& environment) override;
     /// As Open, with the program (or xdg-open for a document) as a watched child.
-    TWatchedStart OpenWatched(const std::string& programPart, const std::string& parameterPart,
+    TWatchedStart OpenWatched(const std::string& program, const std::vector<std::string>& arguments,
                               const TEnvironment& environment) override;
 
 private:
-    std::optional<std::string> Launch(const std::string& programPart, const std::string& parameterPart,
-                                      const TEnvironment& environment, std::optional<TChildProcess>* watched);
     std::optional<std::string> Start(const std::string& program, const std::vector<std::string>& arguments,
                                      const TEnvironment& environment, std::optional<TChildProcess>* watched);
     std::optional<std::string> Run(const std::string& program, const std::string& path,

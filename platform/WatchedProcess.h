@@ -2,7 +2,7 @@
 // TWatchedProcess: a child started with its output on pipes, read through the event loop without
 // blocking, reaped when it ends, stopped or left to run on its own on request.
 
-#include "platform/Launcher.h"
+#include "core/Launcher.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -102,7 +102,7 @@ class TestMainForm : public QObject {
     {
         QStringList commands;
         for (int n : numbers)
-            commands << QString("tool|\"<b>%1</b>\"").arg(n);
+            commands << QString("tool|<b>%1</b>").arg(n);
         return commands;
     }
 
@@ -346,28 +346,28 @@ private slots:
     void emptyCommandLine_data()
     {
         QTest::addColumn<int>("held");
-        QTest::addColumn<QStringList>("launched");
-        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("box"); // the kind of the one box shown
+        QTest::addColumn<QString>("text");
 
-        QTest::newRow("with Alt an empty box") << int(Qt::AltModifier) << QStringList() << 1;
-        QTest::newRow("without Alt it goes to the launcher") << 0 << QStringList{"|"} << 0;
+        QTest::newRow("with Alt an empty box") << int(Qt::AltModifier) << int(TShownBox::CommandLine) << QString();
+        // The launcher is never asked: there is no program to hand it.
+        QTest::newRow("without Alt the error that no program is named")
+            << 0 << int(TShownBox::Error) << "Cannot run \"\": the command line names no program";
     }
 
     void emptyCommandLine()
     {
         QFETCH(int, held);
-        QFETCH(QStringList, launched);
-        QFETCH(int, shown);
+        QFETCH(int, box);
+        QFETCH(QString, text);
         FForm->SetFactory(std::make_unique<TStringFactory>(FForm.get(), FForm->RowArea(), FForm->TemplateSources()));
         ShowForm();
         FKeys->Held = Qt::KeyboardModifiers(held);
         QTest::mouseClick(FForm->OKButton, Qt::LeftButton);
-        QCOMPARE(FLauncher->Launches, launched);
-        QCOMPARE(FBoxes->Shown.size(), shown);
-        if (shown) {
-            QCOMPARE(FBoxes->Shown[0].Kind, TShownBox::CommandLine);
-            QCOMPARE(FBoxes->Shown[0].Text, QString());
-        }
+        QVERIFY(FLauncher->Launches.isEmpty());
+        QCOMPARE(FBoxes->Shown.size(), 1);
+        QCOMPARE(FBoxes->Shown[0].Kind, TShownBox::TKind(box));
+        QCOMPARE(FBoxes->Shown[0].Text, text);
     }
 
     void formShowCentresOverTheForegroundWindow_data()

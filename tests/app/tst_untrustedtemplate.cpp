@@ -61,7 +61,7 @@ private slots:
         }
         // The question shows the command exactly as it would run.
         QCOMPARE(asked, QStringList(questions, "record -e \"TODO\""));
-        QCOMPARE(t.Launcher->Launches, QStringList(launches, "record|-e \"TODO\""));
+        QCOMPARE(t.Launcher->Launches, QStringList(launches, "record|-e TODO"));
         QCOMPARE(t.Form->isVisible(), dialogOpen);
         QCOMPARE(t.Form->UntrustedNotice() != nullptr, guarded);
     }

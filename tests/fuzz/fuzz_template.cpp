@@ -14,11 +14,11 @@
 #include "core/Exceptions.h"
 #include "core/ExpandEnvironment.h"
 #include "core/KindField.h"
+#include "core/Launcher.h"
 #include "core/Scanner.h"
 #include "core/StringList.h"
 #include "core/TemplateError.h"
 #include "core/TokenLoop.h"
-#include "platform/Launcher.h"
 
 #include <charconv>
 #include <cstdint>
@@ -195,20 +195,26 @@ std::optional<std::string> Load(const std::string& bytes, TLeadByteRule rule)
     }
 }
 
-// Takes the parts the launcher is handed instead of starting anything.
+// Takes what the launcher is handed instead of starting anything.
 class TRecordingLauncher : public TLauncher {
 public:
-    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
+    std::optional<std::string> Open(const std::string& program, const std::vector<std::string>& arguments,
                                     const TEnvironment&) override
     {
-        Parts = {programPart, parameterPart};
+        Program = program;
+        Arguments = arguments;
+        ++Calls;
         return std::nullopt;
     }
-    TCommandParts Parts;
+    std::string Program;
+    std::vector<std::string> Arguments;
+    int Calls = 0;
 };
 
 // The split loses no byte but the one separator, a blank or tab, and each part becomes
-// arguments made of its own bytes less the quotes and separators.
+// arguments made of its own bytes less the quotes and separators. The program part gives one
+// name at most; the launcher gets that name and the parameter part's arguments, or is not
+// called when there is no name.
 void CheckLaunch(const std::string& command)
 {
     const TCommandParts parts = SplitCommandLine(command);
@@ -222,16 +228,22 @@ void CheckLaunch(const std::string& command)
         CHECK(command.compare(parts.Program.size() + 1, std::string::npos, parts.Parameters) == 0);
     }
 
-    TRecordingLauncher launcher;
-    CHECK(!RunCommand(command, launcher, TEnvironment({}, {})));
-    CHECK(launcher.Parts.Program == parts.Program && launcher.Parts.Parameters == parts.Parameters);
-
     for (const std::string* part : {&parts.Program, &parts.Parameters}) {
         size_t bytes = 0;
         for (const std::string& argument : SplitArguments(*part))
             bytes += argument.size();
         CHECK(bytes <= part->size());
     }
+
+    const std::vector<std::string> names = SplitArguments(parts.Program);
+    CHECK(names.size() <= 1);
+    const bool named = !names.empty() && !names[0].empty();
+    TRecordingLauncher launcher;
+    const std::optional<std::string> failure = RunCommand(command, launcher, TEnvironment({}, {}));
+    CHECK(failure.has_value() != named);
+    CHECK(launcher.Calls == (named ? 1 : 0));
+    if (named)
+        CHECK(launcher.Program == names[0] && launcher.Arguments == SplitArguments(parts.Parameters));
 }
 
 // The token structure of a scanned line: each token's code, the length of its value, which of its

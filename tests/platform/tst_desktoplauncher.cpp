@@ -62,6 +62,15 @@ void WriteFile(const QString& path, const QByteArray& content, QFile::Permission
 
 const QFile::Permissions kExecutable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
+// The whole way from a command line's program part and parameter part to what launcher starts:
+// the core splits the line, the launcher gets the program and its arguments.
+std::optional<std::string> Launch(TLauncher& launcher, const std::string& programPart,
+                                  const std::string& parameterPart, const TEnvironment& environment)
+{
+    const std::string command = parameterPart.empty() ? programPart : programPart + " " + parameterPart;
+    return RunCommand(command, launcher, environment);
+}
+
 } // namespace
 
 class TestDesktopLauncher : public QObject {
@@ -141,8 +150,8 @@ private slots:
             return false;
         });
 
-        const auto failure = launcher.Open("\"" + FHelper.toStdString() + "\"", parameters.toStdString(),
-                                           *RecordingInto(record));
+        const auto failure =
+            Launch(launcher, "\"" + FHelper.toStdString() + "\"", parameters.toStdString(), *RecordingInto(record));
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
         QCOMPARE(ReadRecord(record).Args, arguments);
@@ -171,8 +180,9 @@ private slots:
         sigaddset(&blocked, SIGUSR1);
         ::sigprocmask(SIG_BLOCK, &blocked, &mask);
 
-        const auto failure = TDesktopLauncher().Open("\"" + FHelper.toStdString() + "\"", "x",
-                                                     *RecordingInto(record, {"5\" disk", "$(id)"}));
+        TDesktopLauncher launcher;
+        const auto failure = Launch(launcher, "\"" + FHelper.toStdString() + "\"", "x",
+                                    *RecordingInto(record, {"5\" disk", "$(id)"}));
         ::sigprocmask(SIG_SETMASK, &mask, nullptr);
         ::sigaction(SIGPIPE, &pipeAction, nullptr);
         ::sigaction(SIGHUP, &hangUpAction, nullptr);
@@ -208,7 +218,8 @@ private slots:
         const int errors = ::dup(2);
         ::close(1);
         ::close(2);
-        const auto failure = TDesktopLauncher().Open("\"" + FHelper.toStdString() + "\"", "", *RecordingInto(record));
+        TDesktopLauncher launcher;
+        const auto failure = Launch(launcher, "\"" + FHelper.toStdString() + "\"", "", *RecordingInto(record));
         ::dup2(output, 1);
         ::dup2(errors, 2);
         ::close(output);
@@ -225,7 +236,7 @@ private slots:
     void documentGoesToXdgOpenWithTheParameters()
     {
         const QString record = NextRecord();
-        const auto failure = TDesktopLauncher().Open("notes.txt", "", *RecordingInto(record, {"v w"}));
+        const auto failure = TDesktopLauncher().Open("notes.txt", {}, *RecordingInto(record, {"v w"}));
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(RecordArrives(record));
         const TLaunchRecord opener = ReadRecord(record);
@@ -250,7 +261,7 @@ private slots:
     void failedXdgOpenIsReported()
     {
         const QString record = NextRecord();
-        const auto failure = TDesktopLauncher().Open("notes.txt", "", *RecordingInto(record, {}, "failing-bin"));
+        const auto failure = TDesktopLauncher().Open("notes.txt", {}, *RecordingInto(record, {}, "failing-bin"));
         QCOMPARE(QByteArray::fromStdString(failure.value_or("")),
                  QByteArray("Cannot run \"notes.txt\": it is not a program, and no application to open it could be "
                             "started"));
@@ -277,8 +288,8 @@ private slots:
         QFETCH(QString, refusal);
         const QString record = NextRecord();
 
-        const auto failure =
-            TDesktopLauncher().Open("record-launch", parameters.toStdString(), *RecordingInto(record));
+        TDesktopLauncher launcher;
+        const auto failure = Launch(launcher, "record-launch", parameters.toStdString(), *RecordingInto(record));
         if (refusal.isEmpty()) {
             QVERIFY2(!failure, failure ? failure->c_str() : "");
             QVERIFY(RecordArrives(record));
@@ -380,9 +391,11 @@ private slots:
                                             << QByteArray("Cannot run \"\": the command line names no program");
         QTest::newRow("quoted empty program") << QByteArray("\"\"") << QByteArray("p") << true << false << ""
                                               << QByteArray("Cannot run \"\": the command line names no program");
-        QTest::newRow("quotes that leave two names")
+        // Two quotes in a row inside a quoted name are one quote of the name, as in an argument;
+        // the name ends at the first blank outside the quotes, and what follows is an argument.
+        QTest::newRow("quotes that leave a name and an argument")
             << QByteArray("\"a\"\"\"b c\"") << QByteArray("p") << true << false << ""
-            << QByteArray("Cannot run \"\"a\"\"\"b c\"\": its quotes leave more than one program name");
+            << QByteArray("a\"b: not found in PATH");
         QTest::newRow("NUL byte would cut the program name short")
             << QByteArray("./tool\0x", 8) << QByteArray("p") << true << false << ""
             << QByteArray("Cannot run \"./tool\0x\": the command line holds a NUL byte", 56);
@@ -404,7 +417,7 @@ private slots:
         });
 
         const std::optional<std::string> failure =
-            launcher.Open(program.toStdString(), parameters.toStdString(), *RecordingInto(record));
+            Launch(launcher, program.toStdString(), parameters.toStdString(), *RecordingInto(record));
         QCOMPARE(QByteArray::fromStdString(failure.value_or("")), error);
         QCOMPARE(openedUrls, opened.isEmpty() ? QStringList() : QStringList{opened});
         if (started) {

@@ -32,14 +32,19 @@ public:
     QMargins Frame;
 };
 
-/// Records what would be started, as "program|parameters", instead of starting it, and fails
-/// with Failure when that is set.
+/// Records what would be started, as "program|arguments", instead of starting it, and fails
+/// with Failure when that is set. The arguments are written as a command line writes them,
+/// blanks between, each quoted that needs it ("a b", "", a"b as "a""b"), so that the record
+/// shows where each one ends.
 class TRecordingLauncher : public TLauncher {
 public:
-    std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
+    std::optional<std::string> Open(const std::string& program, const std::vector<std::string>& arguments,
                                     const TEnvironment&) override
     {
-        Launches << QString::fromLocal8Bit(programPart + "|" + parameterPart);
+        std::string written;
+        for (const std::string& argument : arguments)
+            written += (written.empty() ? "" : " ") + Written(argument);
+        Launches << QString::fromLocal8Bit(program + "|" + written);
         if (WhileOpening)
             WhileOpening();
         return Failure;
@@ -48,6 +53,17 @@ public:
     std::optional<std::string> Failure;
     /// Called during each launch, to look at the dialog while it runs.
     std::function<void()> WhileOpening;
+
+private:
+    static std::string Written(const std::string& argument)
+    {
+        if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos)
+            return argument;
+        std::string quoted = "\"";
+        for (char c : argument)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    }
 };
 
 /// A box the form asked for; it is answered at once, as if the user pressed OK (or, for the

@@ -1,9 +1,11 @@
 #pragma once
-// TLauncher: the desktop's default action on a program part and a parameter part of a command line.
+// TLauncher: starts a program with its arguments, or has the desktop open the document or URL a
+// command names; the core hands it what it split off the command line.
 
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 class TEnvironment;
 
@@ -26,16 +28,23 @@ struct TWatchedStart {
 class TLauncher {
 public:
     virtual ~TLauncher() = default;
-    /// Starts the program, or opens the document, folder or URL, that programPart names, with the
-    /// variables of environment, and returns without waiting for it. The text for the user when
-    /// that failed, naming the program.
-    virtual std::optional<std::string> Open(const std::string& programPart, const std::string& parameterPart,
+    /// Starts program (a name that is not empty) with arguments, which follow it as argv[1] on, or
+    /// opens the document, folder or URL that program names, with the variables of environment,
+    /// and returns without waiting for it. The text for the user when that failed, naming the
+    /// program.
+    virtual std::optional<std::string> Open(const std::string& program, const std::vector<std::string>& arguments,
                                             const TEnvironment& environment) = 0;
     /// As Open, but what is started stays cmdform's child, with its output and errors on pipes.
     /// A launcher that cannot do that opens as Open does and returns no child.
-    virtual TWatchedStart OpenWatched(const std::string& programPart, const std::string& parameterPart,
+    virtual TWatchedStart OpenWatched(const std::string& program, const std::vector<std::string>& arguments,
                                       const TEnvironment& environment)
     {
-        return TWatchedStart{Open(programPart, parameterPart, environment), std::nullopt};
+        return TWatchedStart{Open(program, arguments, environment), std::nullopt};
     }
 };
+
+/// "Cannot run "program": reason", the text a failed start begins with.
+inline std::string CannotRun(const std::string& program, const std::string& reason)
+{
+    return "Cannot run \"" + program + "\": " + reason;
+}
