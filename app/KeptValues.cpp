@@ -1,9 +1,10 @@
 #include "app/KeptValues.h"
 
-#include "app/Startup.h"
 #include "app/UserSettings.h"
 #include "app/ValueMemory.h"
 #include "core/Exceptions.h"
+#include "core/TemplatePath.h"
+#include "platform/CurrentFolder.h"
 #include "platform/StateFolderStore.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::unique_ptr<TValueMemory> UserValueMemory(const TCommandLine& line, const TV
         return nullptr;
     }
     return std::make_unique<TValueMemory>(std::make_unique<TStateFolderStore>(*folder),
-                                          AbsoluteTemplatePath(line.Args[0]), settings.HistoryLength, warn);
+                                          AbsoluteTemplatePath(line.Args[0], CurrentFolder()), settings.HistoryLength, warn);
 }
 
 int ForgetKeptValues(const TCommandLine& line, const TVariableLookup& variables,
@@ -47,7 +48,7 @@ int ForgetKeptValues(const TCommandLine& line, const TVariableLookup& variables,
         if (line.Action == TCommandLine::ForgetAll)
             store.ForgetAll();
         for (const std::string& path : line.Args)
-            store.Forget(AbsoluteTemplatePath(path));
+            store.Forget(AbsoluteTemplatePath(path, CurrentFolder()));
     } catch (const Exception& e) {
         report(e.Message());
         return 1;

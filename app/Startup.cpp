@@ -7,7 +7,9 @@
 #include "app/TemplateCheck.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"
+#include "core/TemplatePath.h"
 #include "inputs/StringFactory.h"
+#include "platform/CurrentFolder.h"
 #include "platform/ProcessEnvironment.h"
 #include "platform/TrustedTemplate.h"
 
@@ -15,9 +17,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace {
 
@@ -30,53 +30,16 @@ std::function<void(char)> RejectedBytes(const TCommandLine& line)
     return {};
 }
 
-// "." components and doubled slashes are dropped; ".." stays, since taking it off together with
-// the component before it is wrong when that component is a symbolic link.
-std::string WithoutDotComponents(const std::string& path)
-{
-    std::string clean;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        const std::string component = path.substr(start, end - start);
-        if (!component.empty() && component != ".")
-            clean += "/" + component;
-        start = end + 1;
-    }
-    return clean.empty() ? "/" : clean;
-}
-
-// Empty when the current folder is gone: there is no absolute path to give then.
-std::string CurrentFolder()
-{
-    std::error_code error;
-    const std::string current = std::filesystem::current_path(error).string();
-    return error ? std::string() : current;
-}
-
 } // namespace
-
-std::string AbsoluteTemplatePath(const std::string& path)
-{
-    if (path.empty())
-        return {};
-    if (path.front() == '/')
-        return WithoutDotComponents(path);
-    const std::string current = CurrentFolder();
-    if (current.empty())
-        return {};
-    return WithoutDotComponents(current + "/" + path);
-}
 
 std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args, const TProcessEnvironment& process)
 {
     std::vector<std::string> parameters;
     if (args.size() > 1)
         parameters.assign(args.begin() + 1, args.end());
-    return ProcessEnvironment(process, std::move(parameters), args.empty() ? std::string() : AbsoluteTemplatePath(args[0]),
-                              CurrentFolder());
+    const std::string folder = CurrentFolder();
+    return ProcessEnvironment(process, std::move(parameters),
+                              args.empty() ? std::string() : AbsoluteTemplatePath(args[0], folder), folder);
 }
 
 void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::function<void(char)> echo,

@@ -20,11 +20,6 @@ class TProcessEnvironment;
 /// template file. The process environment itself is not changed.
 std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args, const TProcessEnvironment& process);
 
-/// path made absolute against the current folder, without "." components and doubled slashes;
-/// symbolic links and ".." are left for the system to resolve. Empty when path is empty or the
-/// current folder cannot be named.
-std::string AbsoluteTemplatePath(const std::string& path);
-
 /// Creates the form's factory and loads the template named by args[0] (empty when missing),
 /// expanding it against the form's environment.
 /// echo receives the bytes the scanner rejects; by default they go to standard output.

@@ -9,10 +9,12 @@
 #include "core/StringList.h"
 #include "core/StringString.h"
 #include "core/TemplateError.h"
+#include "core/TemplatePath.h"
 #include "inputs/ByteText.h"
 #include "inputs/InputKinds.h"
 #include "inputs/StringizableInput.h"
 #include "inputs/WindowTitle.h"
+#include "platform/CurrentFolder.h"
 #include "platform/FileReader.h"
 #include "platform/Locale.h"
 
@@ -51,7 +53,8 @@ void TStringFactory::LoadTemplate(std::string path)
     }
 
     FitOwnerHeight();
-    FOwner->setWindowTitle(LiteralTitle(ShownText(FileNameCaption(path), FSources.Locale)));
+    const std::string caption = FileNameCaption(AbsoluteTemplatePath(path, CurrentFolder()));
+    FOwner->setWindowTitle(LiteralTitle(ShownText(caption, FSources.Locale)));
     if (FFocusControl)
         FFocusControl->setFocus();
 }

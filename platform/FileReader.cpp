@@ -2,12 +2,13 @@
 
 #include "core/Exceptions.h"
 #include "core/TemplateError.h"
+#include "core/TemplatePath.h"
+#include "platform/CurrentFolder.h"
 #include "platform/SystemExecLimits.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <poll.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -21,18 +22,17 @@ constexpr size_t kChunk = 65536;
 constexpr size_t kCountedAtMost = size_t(1) << 30;
 constexpr int kPollMs = 100;
 
-std::string AbsolutePath(const std::string& path)
+// The file as every other message and the caption name it; as given when there is no absolute
+// path to give.
+std::string NamedFile(const std::string& path)
 {
-    if (path.empty())
-        return path;
-    std::error_code ignored;
-    std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
-    return absolute.empty() ? path : absolute.lexically_normal().string();
+    const std::string absolute = AbsoluteTemplatePath(path, CurrentFolder());
+    return absolute.empty() ? path : absolute;
 }
 
 [[noreturn]] void ThrowOpenError(const std::string& path, int error)
 {
-    throw EFOpenError("Cannot open file \"" + AbsolutePath(path) + "\". " + std::strerror(error));
+    throw EFOpenError("Cannot open file \"" + NamedFile(path) + "\". " + std::strerror(error));
 }
 
 class TDescriptor {

@@ -69,28 +69,6 @@ private slots:
         QCOMPARE(environment->Variable("2:path"), std::optional(folder + "/-rf"));
     }
 
-    void absoluteTemplatePath_data()
-    {
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("absolute"); // "<cwd>" stands for the current folder
-
-        QTest::newRow("relative path goes under the current folder") << QByteArray("a/t") << QByteArray("<cwd>/a/t");
-        QTest::newRow("dot components and doubled slashes are dropped")
-            << QByteArray("./a//./t") << QByteArray("<cwd>/a/t");
-        QTest::newRow("absolute path stays") << QByteArray("/x/t.cmdform") << QByteArray("/x/t.cmdform");
-        QTest::newRow("dot-dot stays for the system to resolve") << QByteArray("/x/../t") << QByteArray("/x/../t");
-        QTest::newRow("bytes that are not UTF-8 are kept") << QByteArray("/\xff/t") << QByteArray("/\xff/t");
-        QTest::newRow("no template, no path") << QByteArray("") << QByteArray("");
-    }
-
-    void absoluteTemplatePath()
-    {
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, absolute);
-        absolute.replace("<cwd>", QDir::currentPath().toLocal8Bit());
-        QCOMPARE(QByteArray::fromStdString(AbsoluteTemplatePath(path.toStdString())), absolute);
-    }
-
     void errorsAreReportedAndNoDialogOpens_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all

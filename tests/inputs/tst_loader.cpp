@@ -139,6 +139,11 @@ private slots:
         QTest::newRow("missing file") << FDir.filePath("none.cmdform")
                                       << QString("Cannot open file \"%1\". No such file or directory")
                                              .arg(FDir.filePath("none.cmdform"));
+        // Named as the caption, %CMDFORM_TEMPLATE% and the remembered values name it: "." and
+        // doubled slashes dropped, ".." left, since the folder before it may be a link.
+        QTest::newRow("missing file named by the one path rule")
+            << FDir.path() + "/x/..//./none.cmdform"
+            << QString("Cannot open file \"%1/x/../none.cmdform\". No such file or directory").arg(FDir.path());
         QTest::newRow("empty name") << "" << "Cannot open file \"\". No such file or directory";
         QTest::newRow("directory") << FDir.path()
                                    << QString("Cannot open file \"%1\". Is a directory").arg(FDir.path());
