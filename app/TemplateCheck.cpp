@@ -1,10 +1,10 @@
 #include "app/TemplateCheck.h"
 
+#include "app/BuildDialog.h"
 #include "app/ExceptionText.h"
 #include "app/FormServices.h"
 #include "app/MainForm.h"
 #include "app/Mnemonics.h"
-#include "app/Startup.h"
 #include "app/WaitingNotice.h"
 #include "core/Environment.h"
 #include "core/TemplateError.h"

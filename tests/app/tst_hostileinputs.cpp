@@ -5,8 +5,8 @@
 #include "FakeServices.h"
 #include "TemplateFile.h"
 
+#include "app/BuildDialog.h"
 #include "app/MainForm.h"
-#include "app/Startup.h"
 #include "app/WaitingNotice.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"

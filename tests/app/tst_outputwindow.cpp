@@ -4,8 +4,8 @@
 #include "OutputTestKit.h"
 #include "TemplateFile.h"
 
+#include "app/BuildDialog.h"
 #include "app/MainForm.h"
-#include "app/Startup.h"
 #include "app/output/OutputColours.h"
 #include "app/output/OutputText.h"
 #include "app/output/OutputView.h"

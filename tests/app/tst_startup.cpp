@@ -3,6 +3,7 @@
 #include "FakeServices.h"
 #include "TemplateFile.h"
 
+#include "app/BuildDialog.h"
 #include "app/MainForm.h"
 #include "app/Startup.h"
 #include "core/Environment.h"

@@ -3,7 +3,7 @@
 
 #include "TemplateFixture.h"
 
-#include "app/Startup.h"
+#include "app/BuildDialog.h"
 #include "app/UntrustedNotice.h"
 #include "app/VisibleText.h"
 

@@ -4,8 +4,8 @@
 
 #include "FakeServices.h"
 
+#include "app/BuildDialog.h"
 #include "app/MainForm.h"
-#include "app/Startup.h"
 #include "platform/DesktopLauncher.h"
 
 #include <memory>

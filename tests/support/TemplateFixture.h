@@ -4,6 +4,7 @@
 #include "FakeServices.h"
 #include "TemplateFile.h"
 
+#include "app/BuildDialog.h"
 #include "app/MainForm.h"
 #include "core/Environment.h"
 #include "inputs/StringFactory.h"
@@ -40,14 +41,7 @@ public:
             FileChooser = nullptr;
         }
         Form = std::make_unique<TMainForm>(std::move(fakes.Services));
-        auto factory = std::make_unique<TStringFactory>(Form.get(), Form->RowArea(), Form->TemplateSources());
-        factory->SetFileChooser(Form->FileChooser());
-        TStringFactory* loading = factory.get();
-        Form->SetFactory(std::move(factory));
-        loading->LoadTemplate(path.toStdString());
-        Form->RecallValues();
-        Form->ChainTabOrder();
-        Form->GiveButtonLettersToRows();
+        BuildDialog(Form.get(), {path.toStdString()});
     }
     /// The same with the process's variables left out and the values memory kept.
     TTemplateFixture(const QByteArray& line, const QString& name, std::unique_ptr<TValueMemory> memory)
