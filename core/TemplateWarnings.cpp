@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/KindField.h"
+#include "core/KindTable.h"
 #include "core/TemplateError.h"
 
 namespace {
@@ -20,13 +21,15 @@ std::string TextAfterKindLetter(const std::string& kind)
     }
 }
 
-char KindLetter(const std::string& kind)
+// The kind a definition's kind field names; none for a back-reference or a field that fails to
+// load anyway.
+const TInputKind* KindOf(const std::string& kind)
 {
     try {
         const TKindField field = ReadKindField(kind);
-        return field.IsReference ? 0 : field.Letter;
+        return field.IsReference ? nullptr : FindInputKind(field.Letter);
     } catch (const Exception&) {
-        return 0;
+        return nullptr;
     }
 }
 
@@ -37,11 +40,11 @@ std::vector<std::string> DefinitionWarnings(const TDefinitionPlace& place)
     std::vector<std::string> warnings;
     if (const std::string rest = TextAfterKindLetter(place.Kind); !rest.empty())
         warnings.push_back("\"" + rest + "\" after the kind letter is ignored (a \"|\" missing?)");
-    const char letter = KindLetter(place.Kind);
+    const TInputKind* kind = KindOf(place.Kind);
     // Entries and values alternate after the caption; an entry that ends the list has no value.
     // Only later entries are warned about: the first one fails on OK at once, which is an error.
     const int entries = place.FieldCount - 2;
-    if ((letter == 'm' || letter == 'r') && entries > 1 && entries % 2 == 1)
+    if (kind && kind->Layout == TFieldLayout::Entries && entries > 1 && entries % 2 == 1)
         warnings.push_back("the last entry has no value: picking it fails on OK");
     return warnings;
 }

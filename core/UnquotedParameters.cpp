@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/KindField.h"
+#include "core/KindTable.h"
 #include "core/StringList.h"
 #include "core/TemplateWarnings.h"
 #include "core/TokenLoop.h"
@@ -52,25 +53,6 @@ void ForEachReference(const std::string& text, TVisit visit)
             pos = close; // an unknown name: its closing "%" may open the next reference
         }
     }
-}
-
-// The fields of a definition of that kind letter that become the command's value.
-bool IsValueField(char letter, int index)
-{
-    switch (letter) {
-    case 's':
-    case 'p':
-    case 'c': return index >= 2;
-    case 'x': return index == 2 || index == 3;
-    case 'm':
-    case 'r': return index >= 3 && index % 2 == 1;
-    default: return false;
-    }
-}
-
-bool IsTypedText(char letter)
-{
-    return letter == 's' || letter == 'p' || letter == 'c';
 }
 
 std::string Quoted(const std::string& name)
@@ -129,12 +111,15 @@ private:
     // keeps its quotes as typed text does, wherever the definition stands.
     std::optional<TReference> ValueReference(const TStringList& fields, char letter, const TDefinitionPlace& place)
     {
+        const TInputKind* kind = FindInputKind(letter);
+        if (!kind)
+            return std::nullopt;
         std::optional<TReference> found;
         for (int i = 2; i < fields.Count(); ++i) {
-            if (!IsValueField(letter, i))
+            if (!IsValueField(*kind, i))
                 continue;
             ForEachReference(fields[i], [&](const TReference& reference, size_t) {
-                if (reference.Starred && IsTypedText(letter))
+                if (reference.Starred && kind->Layout == TFieldLayout::TypedText)
                     WarnOnce(place, "%" + reference.Name + "% in a field's text arrives with its double quotes, "
                                     "as typed text does; write %" + reference.Name + "% outside the definition");
                 else if (!found && !reference.Starred)

@@ -22,7 +22,6 @@ public:
 protected:
     /// Needs field 2, the checked value: without it EStringListError (index 0) is thrown.
     void SetupControls() override;
-    int MinArgCount() override { return 1; }
 
 private:
     QCheckBox* FCheckBox;

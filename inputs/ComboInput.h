@@ -28,7 +28,6 @@ protected:
     TComboInput(QWidget* owner, const TStringList& fields, bool editable);
 
     void SetupControls() override;
-    int MinArgCount() override { return 1; }
 
     QComboBox* FComboBox;
     QLabel* FLabel;

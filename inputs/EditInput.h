@@ -29,7 +29,6 @@ protected:
     TEditInput(QWidget* owner, const TStringList& fields, QLineEdit* edit);
 
     void SetupControls() override;
-    int MinArgCount() override { return 1; }
 
     QLineEdit* FEdit;
     QLabel* FLabel;

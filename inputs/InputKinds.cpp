@@ -1,5 +1,6 @@
 #include "inputs/InputKinds.h"
 
+#include "core/KindTable.h"
 #include "inputs/CheckInput.h"
 #include "inputs/ComboInput.h"
 #include "inputs/EditInput.h"
@@ -8,25 +9,61 @@
 #include "inputs/PathInput.h"
 #include "inputs/RadioInput.h"
 
+#include <array>
+#include <cstddef>
+
+namespace {
+
+using TMaker = std::unique_ptr<TStringizableInput> (*)(QWidget* owner, const TStringList& fields,
+                                                       const TInputContext& context);
+
+template <typename TInput>
+std::unique_ptr<TStringizableInput> Make(QWidget* owner, const TStringList& fields, const TInputContext&)
+{
+    return std::make_unique<TInput>(owner, fields);
+}
+
+std::unique_ptr<TStringizableInput> MakePath(QWidget* owner, const TStringList& fields, const TInputContext& context)
+{
+    return std::make_unique<TPathInput>(owner, fields, context.Chooser, context.HomeFolder);
+}
+
+struct TKindClass {
+    char Letter;
+    TMaker Make;
+};
+
+// The class of each kind, in the order of kInputKinds.
+constexpr std::array<TKindClass, kInputKinds.size()> kKindClasses{{
+    {'s', Make<TEditInput>},
+    {'p', MakePath},
+    {'c', Make<TComboInput>},
+    {'m', Make<TMenuInput>},
+    {'x', Make<TCheckInput>},
+    {'r', Make<TRadioInput>},
+    {'t', Make<TLabelSeparator>},
+}};
+
+constexpr bool EveryKindHasItsClass()
+{
+    for (size_t i = 0; i < kInputKinds.size(); ++i) {
+        if (kKindClasses[i].Letter != kInputKinds[i].Letter || !kKindClasses[i].Make)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryKindHasItsClass(), "each kind of core/KindTable needs its class here, in the table's order");
+
+} // namespace
+
 std::unique_ptr<TStringizableInput> CreateInputOfKind(char letter, QWidget* owner, const TStringList& fields,
                                                       const TInputContext& context)
 {
-    switch (letter) {
-    case 'c': return std::make_unique<TComboInput>(owner, fields);
-    case 'm': return std::make_unique<TMenuInput>(owner, fields);
-    case 'p': return std::make_unique<TPathInput>(owner, fields, context.Chooser, context.HomeFolder);
-    case 'r': return std::make_unique<TRadioInput>(owner, fields);
-    case 's': return std::make_unique<TEditInput>(owner, fields);
-    case 't': return std::make_unique<TLabelSeparator>(owner, fields);
-    case 'x': return std::make_unique<TCheckInput>(owner, fields);
-    default: return nullptr;
-    }
-}
-
-bool IsCaptionField(char letter, int index)
-{
-    if (index == 1)
-        return letter == 'c' || letter == 'm' || letter == 'p' || letter == 'r' || letter == 's' || letter == 't'
-            || letter == 'x';
-    return letter == 'r' && index >= 2 && index % 2 == 0;
+    const TInputKind* kind = FindInputKind(letter);
+    if (!kind)
+        return nullptr;
+    std::unique_ptr<TStringizableInput> input =
+        kKindClasses[static_cast<size_t>(kind - kInputKinds.data())].Make(owner, fields, context);
+    input->SetKind(*kind);
+    return input;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The input kinds by their letter in a definition's kind field.
+// The class of each input kind of core/KindTable, and the input made from a definition's fields.
 
 #include <memory>
 #include <string>
@@ -16,10 +16,7 @@ struct TInputContext {
     std::string HomeFolder;
 };
 
-/// A new input of the kind that letter names, or null for a letter that names no kind.
+/// A new input of the kind that letter names, which knows its kind (SetKind), or null for a
+/// letter that names no kind.
 std::unique_ptr<TStringizableInput> CreateInputOfKind(char letter, QWidget* owner, const TStringList& fields,
                                                       const TInputContext& context = {});
-
-/// Whether field index of a definition of that kind is shown as a caption, where "&" marks the
-/// mnemonic and "&&" shows one "&": field 1 of every kind, and a radio group's button texts.
-bool IsCaptionField(char letter, int index);

@@ -15,7 +15,6 @@ public:
 
 protected:
     void SetupControls() override;
-    int MinArgCount() override { return 1; }
 
 private:
     QFrame* FBevel;

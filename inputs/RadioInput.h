@@ -23,7 +23,6 @@ public:
 
 protected:
     void SetupControls() override;
-    int MinArgCount() override { return 2; }
 
 private:
     int ItemIndex() const;

@@ -5,6 +5,7 @@
 #include "core/ExpandEnvironment.h"
 #include "core/FileCaption.h"
 #include "core/KindField.h"
+#include "core/KindTable.h"
 #include "core/Scanner.h"
 #include "core/StringList.h"
 #include "core/StringString.h"
@@ -89,29 +90,26 @@ TStringizableInput* TStringFactory::CreateInput(const TStringList& fields)
 
 TStringizableInput* TStringFactory::CreateInput(const TStringList& fields, const std::vector<TDataMask>& data)
 {
-    const TKindField kind = ReadKindField(fields[0]);
-    if (kind.IsReference)
-        return ReferencedInput(fields[0], kind.Reference);
+    const TKindField field = ReadKindField(fields[0]);
+    if (field.IsReference)
+        return ReferencedInput(fields[0], field.Reference);
+    const TInputKind* kind = FindInputKind(field.Letter);
+    if (!kind)
+        throw ETemplateError(fields[0] + "Unknown Command");
     TStringList shown;
     for (int i = 0; i < fields.Count(); ++i) {
-        const bool escape = IsCaptionField(kind.Letter, i) && static_cast<size_t>(i) < data.size();
+        const bool escape = IsCaptionField(*kind, i) && static_cast<size_t>(i) < data.size();
         shown.Add(escape ? DoubleDataBytes(fields[i], data[static_cast<size_t>(i)], '&') : fields[i]);
     }
-    TStringizableInput* input = CreateNewInput(kind.Letter, kind.Marked, shown);
+    TStringizableInput* input = CreateNewInput(*kind, field.Marked, shown);
     input->SetFieldData(data);
     return input;
 }
 
-TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, const TStringList& fields)
+TStringizableInput* TStringFactory::CreateNewInput(const TInputKind& kind, bool marked, const TStringList& fields)
 {
-    TInputContext context{FFileChooser, {}};
-    if (letter == 'p' && FSources.Variables) {
-        if (const std::optional<TVariableValue> home = FSources.Variables("HOME"))
-            context.HomeFolder = home->Text;
-    }
-    std::unique_ptr<TStringizableInput> created = CreateInputOfKind(letter, FOwner, fields, context);
-    if (!created)
-        throw ETemplateError(fields[0] + "Unknown Command");
+    const TInputContext context{FFileChooser, HomeFolder()};
+    std::unique_ptr<TStringizableInput> created = CreateInputOfKind(kind.Letter, FOwner, fields, context);
     TStringizableInput* input = created.get();
     input->SetLocale(FSources.Locale);
     FOwnedInputs.push_back(std::move(created));
@@ -119,6 +117,15 @@ TStringizableInput* TStringFactory::CreateNewInput(char letter, bool marked, con
         FFocusControl = input->GetFocusControl();
     FContainer = input->Attach(FContainer);
     return input;
+}
+
+// What "~" in a path field stands for: HOME as the template sees it.
+std::string TStringFactory::HomeFolder() const
+{
+    if (!FSources.Variables)
+        return {};
+    const std::optional<TVariableValue> home = FSources.Variables("HOME");
+    return home ? home->Text : std::string();
 }
 
 TStringizableInput* TStringFactory::ReferencedInput(const std::string& kind, int n) const

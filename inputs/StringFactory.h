@@ -18,6 +18,7 @@ class TStringList;
 class TStringString;
 class TRememberable;
 class TStringizableInput;
+struct TInputKind;
 
 /// What LoadTemplate reads through. The factory keeps them: they must outlive it.
 struct TTemplateSources {
@@ -62,7 +63,8 @@ private:
     void AddText(const std::string& text, const TDataMask& data) override;
     void AddDefinition(const TStringList& fields, const std::vector<TDataMask>& data,
                        const TDefinitionPlace& place) override;
-    TStringizableInput* CreateNewInput(char letter, bool marked, const TStringList& fields);
+    TStringizableInput* CreateNewInput(const TInputKind& kind, bool marked, const TStringList& fields);
+    std::string HomeFolder() const;
     TStringizableInput* ReferencedInput(const std::string& kind, int n) const;
     void FitOwnerHeight();
 

@@ -2,6 +2,7 @@
 // TStringizableInput: an input of the dialog; owns one row and yields the row's current value.
 
 #include "core/AbstractStringFactory.h"
+#include "core/KindTable.h"
 #include "core/MarkedText.h"
 #include "core/RememberedValues.h"
 #include "core/StringList.h"
@@ -28,6 +29,9 @@ public:
     /// the next input (the same box).
     QWidget* Attach(QWidget* container);
 
+    /// The kind the input was made as (CreateInputOfKind), whose entry in the kind table says
+    /// how many fields it needs. kind must outlive the input.
+    void SetKind(const TInputKind& kind) { FKind = &kind; }
     /// The character set of the definition's bytes and of the values given back; UTF-8 until
     /// set. locale must outlive the input. Set before Attach.
     void SetLocale(const TLocale& locale) { FLocale = &locale; }
@@ -45,8 +49,9 @@ public:
 protected:
     /// Creates the kind's layout inside FPanel; called once, by Attach.
     virtual void SetupControls() = 0;
-    /// The least number of fields the definition needs after the kind field.
-    virtual int MinArgCount() = 0;
+    /// The least number of fields the definition needs after the kind field: its kind's
+    /// MinFields; an input made without a kind needs its caption.
+    virtual int MinArgCount() { return FKind ? FKind->MinFields : 1; }
 
     /// A hidden control owned by owner, for a kind's constructor.
     template <typename TControl>
@@ -72,8 +77,8 @@ private:
     static void DropPolishAndLayoutRequests(QWidget* panel);
 
     const TLocale* FLocale;
+    const TInputKind* FKind = nullptr;
     const std::string FKindField; // field 0, which kinds delete from FArgs
     const std::string FCaption;   // field 1, likewise
     std::vector<TDataMask> FFieldData;
-
 };

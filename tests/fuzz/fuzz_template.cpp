@@ -14,6 +14,7 @@
 #include "core/Exceptions.h"
 #include "core/ExpandEnvironment.h"
 #include "core/KindField.h"
+#include "core/KindTable.h"
 #include "core/Launcher.h"
 #include "core/Scanner.h"
 #include "core/StringList.h"
@@ -127,7 +128,7 @@ std::optional<int> ReferenceNumber(const std::string& text)
 }
 
 // Stands in for the dialog: records the texts and reads each definition's kind field as the
-// loader does, counting inputs so that back-references are resolved, and builds the command
+// loader does (a letter the kind table lacks is an error), counting inputs so that back-references are resolved, and builds the command
 // the dialog would start with, each input yielding its definition's last field.
 class TRecordingSink : public TTemplateSink {
 public:
@@ -165,6 +166,8 @@ public:
             FCommand.AppendValue(FValues[static_cast<size_t>(kind.Reference) - 1]);
             return;
         }
+        if (!FindInputKind(kind.Letter))
+            throw ETemplateError(fields[0] + "Unknown Command");
         FValues.push_back(fields[fields.Count() - 1]);
         FCommand.AppendValue(FValues.back());
     }

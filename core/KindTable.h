@@ -1,0 +1,50 @@
+#pragma once
+// The table of input kinds: for each kind letter of a definition, the fields it needs and which
+// of them are captions and which become the command's value. Every place that asks about a kind
+// reads it; inputs/InputKinds gives each kind its class, in the same order.
+
+#include <array>
+#include <string>
+
+/// What follows the kind field of a definition.
+enum class TFieldLayout {
+    CaptionOnly, ///< a caption line or separator: the caption, nothing for the command
+    TypedText,   ///< a caption, then the text the field starts with (a combo box: its list)
+    CheckValues, ///< a caption, then the values when checked and when not
+    Entries,     ///< a caption, then pairs of an entry's text and its value
+};
+
+struct TInputKind {
+    char Letter;
+    /// The least number of fields after the kind field (TStringizableInput::MinArgCount).
+    int MinFields;
+    TFieldLayout Layout;
+    /// The entries' texts are captions, where "&" marks an Alt+letter (radio buttons), not
+    /// items of a list (a menu).
+    bool EntriesAreCaptions;
+};
+
+inline constexpr std::array<TInputKind, 7> kInputKinds{{
+    {'s', 1, TFieldLayout::TypedText, false},   // text field
+    {'p', 1, TFieldLayout::TypedText, false},   // path field
+    {'c', 1, TFieldLayout::TypedText, false},   // combo box
+    {'m', 1, TFieldLayout::Entries, false},     // pick-only list
+    {'x', 1, TFieldLayout::CheckValues, false}, // check box
+    {'r', 2, TFieldLayout::Entries, true},      // radio buttons
+    {'t', 1, TFieldLayout::CaptionOnly, false}, // caption line or separator
+}};
+
+/// The kind that letter names, or none.
+const TInputKind* FindInputKind(char letter);
+
+/// Every kind letter, in the table's order: "spcmxrt".
+std::string InputKindLetters();
+
+/// Whether field index of a definition of kind is shown as a caption, where "&" marks the
+/// mnemonic and "&&" shows one "&": field 1 of every kind, and the entries' texts of a kind
+/// whose entries are captions.
+bool IsCaptionField(const TInputKind& kind, int index);
+
+/// Whether field index of a definition of kind becomes the command's value, as typed or as
+/// picked: the text fields' texts, a check box's two values, the entries' values.
+bool IsValueField(const TInputKind& kind, int index);
