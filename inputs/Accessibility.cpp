@@ -11,6 +11,12 @@ namespace {
 constexpr char kRoleProperty[] = "cmdformAccessibleRole";
 constexpr char kCaptionedProperty[] = "cmdformNamedAfterCaption";
 
+// Qt's generic interface with a role of our choosing.
+class TWidgetWithRole : public QAccessibleWidget {
+public:
+    TWidgetWithRole(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+};
+
 // A combo box as Qt presents it, but for its name. Its children are the list that opens and, in
 // an editable box, the text field, which has the focus for it.
 class TCaptionedComboBox : public QAccessibleWidget {
@@ -75,31 +81,38 @@ QAccessibleInterface* MarkedWidgetInterface(const QString&, QObject* object)
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (const QVariant role = object->property(kRoleProperty); role.isValid())
-        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+        return new TWidgetWithRole(widget, QAccessible::Role(role.toInt()));
     if (auto* box = qobject_cast<QComboBox*>(object); box && box->property(kCaptionedProperty).toBool())
         return new TCaptionedComboBox(box);
     return nullptr;
 }
 
-void InstallFactory()
+// Marks widget for the factory. While a screen reader listens, Qt makes a widget's interface as
+// soon as something about it changes, and keeps it: one made before the mark is dropped, so that
+// the next look-up makes the marked one.
+void Mark(QWidget* widget, const char* property, const QVariant& value)
 {
     static const bool installed = [] {
         QAccessible::installFactory(MarkedWidgetInterface);
         return true;
     }();
     (void)installed;
+    widget->setProperty(property, value);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<TWidgetWithRole*>(made) && !dynamic_cast<TCaptionedComboBox*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace
 
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
-    InstallFactory();
-    widget->setProperty(kRoleProperty, int(role));
+    Mark(widget, kRoleProperty, int(role));
 }
 
 void NameAfterCaption(QComboBox* box)
 {
-    InstallFactory();
-    box->setProperty(kCaptionedProperty, true);
+    Mark(box, kCaptionedProperty, true);
 }

@@ -10,11 +10,11 @@ class QWidget;
 
 /// Gives widget the role in the accessibility tree, with Qt's generic widget interface (its name
 /// and description from accessibleName and accessibleDescription, or a window's title). Called
-/// before the widget is shown, once the application exists.
+/// once the application exists.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 /// Names box after its accessibleName, its caption, where Qt on Linux names a combo box after the
 /// entry it shows (and so a row after its value); the entry stays its value. The box keeps Qt's
 /// children (the list, the text field of an editable box) and actions (ShowMenu, Press). Called
-/// before the box is shown, once the application exists.
+/// once the application exists.
 void NameAfterCaption(QComboBox* box);
