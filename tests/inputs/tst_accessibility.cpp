@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(object->text(QAccessible::Name), name);
     }
 
-    // Named after its caption, a combo box still tells its entry as its value, and keeps its
-    // list and its actions.
+    // Named after its caption, a combo box still gives the entry it shows, as an editable box
+    // does, in a text child, where screen readers look for it; it keeps its list and its actions.
     void comboBoxKeepsItsEntryListAndActions_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -106,19 +106,29 @@ private slots:
         auto* box = t.Row(0)->findChild<QComboBox*>();
         QAccessibleInterface* object = QAccessible::queryAccessibleInterface(box);
         QCOMPARE(object->role(), QAccessible::ComboBox);
-        QCOMPARE(object->text(QAccessible::Value), shown[0]);
-        box->setCurrentIndex(1);
-        QCOMPARE(object->text(QAccessible::Value), shown[1]);
-        QCOMPARE(object->text(QAccessible::Name), caption);
-
+        QCOMPARE(object->childCount(), 2);
         QAccessibleInterface* list = object->child(0);
         QVERIFY(list);
         QCOMPARE(list->object(), box->view());
         QCOMPARE(object->indexOfChild(list), 0);
-        QCOMPARE(object->childCount(), box->isEditable() ? 2 : 1);
+
+        QAccessibleInterface* entry = object->child(1);
+        QVERIFY(entry && entry->textInterface());
+        QCOMPARE(object->indexOfChild(entry), 1);
+        QCOMPARE(entry->parent(), object);
+        QCOMPARE(entry->role(), QAccessible::EditableText);
+        QCOMPARE(entry->text(QAccessible::Name), caption);
+        QCOMPARE(entry->textInterface()->text(0, entry->textInterface()->characterCount()), shown[0]);
+        box->setCurrentIndex(1);
+        QCOMPARE(entry->textInterface()->text(0, entry->textInterface()->characterCount()), shown[1]);
+        QCOMPARE(object->text(QAccessible::Value), shown[1]);
+        QCOMPARE(object->text(QAccessible::Name), caption);
         if (box->isEditable()) {
-            QCOMPARE(object->child(1)->object(), box->lineEdit());
+            QCOMPARE(entry->object(), box->lineEdit());
             QCOMPARE(object->focusChild()->object(), box->lineEdit());
+        } else {
+            QVERIFY(entry->state().readOnly);
+            QVERIFY(box->rect().contains(box->mapFromGlobal(entry->rect().center())));
         }
 
         QAccessibleActionInterface* actions = object->actionInterface();
