@@ -21,8 +21,6 @@ import warnings
 
 import pyatspi
 
-# pyatspi calls parts of libatspi that libatspi has since renamed.
-warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 CMDFORM = None
 
@@ -133,6 +131,12 @@ class Cmdform:
             self.process.kill()
             self.process.wait()
         self.folder.cleanup()
+
+
+def setUpModule():
+    # pyatspi calls parts of libatspi that libatspi has since renamed. Set here, where the test
+    # runner's own warning filters are in place already.
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 
 class TestAccessibility(unittest.TestCase):
