@@ -9,13 +9,17 @@
 
 class TEnvironment;
 
-/// A program started as cmdform's own child, its standard output and error on pipes. The
-/// descriptors belong to whoever holds the structure (TWatchedProcess takes them over).
+/// A program started as cmdform's own child, its standard output on a pipe or a terminal, its
+/// standard error on a pipe. The descriptors belong to whoever holds the structure
+/// (TWatchedProcess takes them over).
 struct TChildProcess {
     pid_t Pid = -1;
     int PidFd = -1;  ///< readable once the child has ended; -1 on a kernel without pidfd_open
-    int Output = -1; ///< read end of the child's standard output, non-blocking
+    int Output = -1; ///< where the child's standard output is read, non-blocking
     int Errors = -1; ///< read end of the child's standard error, non-blocking
+    /// Output is the master of the pseudo-terminal that is the child's standard input and output
+    /// and its controlling terminal: what is written to it is what the child reads.
+    bool Terminal = false;
 };
 
 /// What a watched start gave: the text for the user when it failed; otherwise the child to watch,
@@ -34,8 +38,9 @@ public:
     /// program.
     virtual std::optional<std::string> Open(const std::string& program, const std::vector<std::string>& arguments,
                                             const TEnvironment& environment) = 0;
-    /// As Open, but what is started stays cmdform's child, with its output and errors on pipes.
-    /// A launcher that cannot do that opens as Open does and returns no child.
+    /// As Open, but what is started stays cmdform's child, with its standard input and output on
+    /// a pseudo-terminal (TERM and the pagers set as core/TerminalVariables says) and its errors
+    /// on a pipe. A launcher that cannot do that opens as Open does and returns no child.
     virtual TWatchedStart OpenWatched(const std::string& program, const std::vector<std::string>& arguments,
                                       const TEnvironment& environment)
     {

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,8 @@ namespace {
 // Every descriptor the start opens; all close-on-exec, so none reaches another program.
 struct TPipes {
     int Null = -1;
+    int Master = -1; ///< a pseudo-terminal's master, when the child gets one
+    int Slave = -1;
     std::array<int, 2> Output{-1, -1};
     std::array<int, 2> Errors{-1, -1};
     std::array<int, 2> ExecError{-1, -1};
@@ -38,6 +42,8 @@ void CloseIfOpen(int& fd)
 void CloseAll(TPipes& pipes)
 {
     CloseIfOpen(pipes.Null);
+    CloseIfOpen(pipes.Master);
+    CloseIfOpen(pipes.Slave);
     for (auto* pair : {&pipes.Output, &pipes.Errors, &pipes.ExecError}) {
         CloseIfOpen((*pair)[0]);
         CloseIfOpen((*pair)[1]);
@@ -53,18 +59,53 @@ bool OpenPipe(std::array<int, 2>& ends)
     return ends[0] >= 0 && ends[1] >= 0;
 }
 
-// None of them takes a standard stream's number, which the child sets last.
-bool OpenPipes(TPipes& pipes)
+// A new pseudo-terminal: its master for cmdform, its slave opened without becoming cmdform's
+// controlling terminal, line editing that knows UTF-8, and a terminal's usual size until the
+// window tells its own.
+bool OpenTerminal(TPipes& pipes)
 {
-    pipes.Null = AboveStandardStreams(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    return pipes.Null >= 0 && OpenPipe(pipes.Output) && OpenPipe(pipes.Errors) && OpenPipe(pipes.ExecError);
+    pipes.Master = AboveStandardStreams(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    char name[128];
+    if (pipes.Master < 0 || ::grantpt(pipes.Master) != 0 || ::unlockpt(pipes.Master) != 0
+        || ::ptsname_r(pipes.Master, name, sizeof name) != 0)
+        return false;
+    pipes.Slave = AboveStandardStreams(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (pipes.Slave < 0)
+        return false;
+    termios modes{};
+    if (::tcgetattr(pipes.Slave, &modes) == 0) {
+        modes.c_iflag |= IUTF8;
+        ::tcsetattr(pipes.Slave, TCSANOW, &modes);
+    }
+    const winsize size{24, 80, 0, 0};
+    return ::ioctl(pipes.Master, TIOCSWINSZ, &size) == 0;
+}
+
+// None of them takes a standard stream's number, which the child sets last.
+bool OpenPipes(TPipes& pipes, TChildStreams streams)
+{
+    if (streams == TChildStreams::Terminal) {
+        if (!OpenTerminal(pipes))
+            return false;
+    } else {
+        pipes.Null = AboveStandardStreams(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+        if (pipes.Null < 0 || !OpenPipe(pipes.Output))
+            return false;
+    }
+    return OpenPipe(pipes.Errors) && OpenPipe(pipes.ExecError);
 }
 
 [[noreturn]] void ExecuteInChild(const TExecution& execution, const TPipes& pipes)
 {
     const int errorPipe = pipes.ExecError[1];
     ::setsid(); // a session and process group of its own: Stop signals the group, not cmdform
-    if (!SetStandardStreams({pipes.Null, pipes.Output[1], pipes.Errors[1]}))
+    // On a terminal the child is its session's leader with the terminal as its controlling one,
+    // so that Ctrl+C, job control and programs that open /dev/tty work as in a terminal window.
+    if (pipes.Slave >= 0 && ::ioctl(pipes.Slave, TIOCSCTTY, 0) != 0)
+        ReportExecFailure(errorPipe);
+    const bool onTerminal = pipes.Slave >= 0;
+    if (!SetStandardStreams({onTerminal ? pipes.Slave : pipes.Null, onTerminal ? pipes.Slave : pipes.Output[1],
+                             pipes.Errors[1]}))
         ReportExecFailure(errorPipe);
     // The command should end on a broken pipe or Ctrl+C as it does in a terminal.
     ResetSignals();
@@ -95,10 +136,11 @@ void MakeNonBlocking(int fd)
 } // namespace
 
 std::variant<TChildProcess, std::string> StartChild(const std::string& path, const std::vector<std::string>& arguments,
-                                                    const std::vector<std::string>& environment)
+                                                    const std::vector<std::string>& environment,
+                                                    TChildStreams streams)
 {
     TPipes pipes;
-    if (!OpenPipes(pipes)) {
+    if (!OpenPipes(pipes, streams)) {
         const int error = errno;
         CloseAll(pipes);
         return std::string(std::strerror(error));
@@ -110,6 +152,9 @@ std::variant<TChildProcess, std::string> StartChild(const std::string& path, con
         ExecuteInChild(execution, pipes);
     const int forkError = errno;
     CloseIfOpen(pipes.Null);
+    // Only the child holds the terminal's slave: once it and all it started are gone, reading
+    // the master ends (EIO) after the last output.
+    CloseIfOpen(pipes.Slave);
     CloseIfOpen(pipes.Output[1]);
     CloseIfOpen(pipes.Errors[1]);
     CloseIfOpen(pipes.ExecError[1]);
@@ -128,7 +173,9 @@ std::variant<TChildProcess, std::string> StartChild(const std::string& path, con
     TChildProcess child;
     child.Pid = pid;
     child.PidFd = OpenPidFd(pid);
-    child.Output = pipes.Output[0];
+    child.Terminal = pipes.Master >= 0;
+    child.Output = child.Terminal ? pipes.Master : pipes.Output[0];
+    pipes.Master = -1;
     child.Errors = pipes.Errors[0];
     MakeNonBlocking(child.Output);
     MakeNonBlocking(child.Errors);

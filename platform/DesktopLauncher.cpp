@@ -1,6 +1,7 @@
 #include "platform/DesktopLauncher.h"
 
 #include "core/Environment.h"
+#include "core/TerminalVariables.h"
 #include "core/UrlEscape.h"
 #include "platform/ChildProcess.h"
 #include "platform/DetachedProcess.h"
@@ -147,10 +148,13 @@ std::optional<std::string> StartWithin(const std::string& path, const std::vecto
     if (std::optional<std::string> refusal = OversizedCommandLine(path, arguments, limits))
         return refusal;
     const size_t budget = limits.Total - CommandLineSize(path, arguments);
-    const std::vector<std::string> block = environment.Block(budget, limits.String);
     if (!watched)
-        return StartDetached(path, arguments, block, patience);
-    std::variant<TChildProcess, std::string> started = StartChild(path, arguments, block);
+        return StartDetached(path, arguments, environment.Block(budget, limits.String), patience);
+    // Watched, the program runs on the output window's terminal, which it is told about.
+    const size_t terminalBudget = budget > TerminalVariablesSize() ? budget - TerminalVariablesSize() : 0;
+    const std::vector<std::string> block =
+        WithTerminalVariables(environment.Block(terminalBudget, limits.String));
+    std::variant<TChildProcess, std::string> started = StartChild(path, arguments, block, TChildStreams::Terminal);
     if (auto* failure = std::get_if<std::string>(&started))
         return *failure;
     *watched = std::get<TChildProcess>(started);

@@ -10,7 +10,9 @@
 #include <csignal>
 #include <cstring>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -164,12 +166,93 @@ void TWatchedProcess::DrainAvailable()
     }
 }
 
+void TWatchedProcess::SetTerminalSize(int columns, int rows)
+{
+    if (!OnTerminal() || FChild.Output < 0)
+        return;
+    const winsize size{static_cast<unsigned short>(std::clamp(rows, 1, 0xffff)),
+                       static_cast<unsigned short>(std::clamp(columns, 1, 0xffff)), 0, 0};
+    ::ioctl(FChild.Output, TIOCSWINSZ, &size);
+}
+
+void TWatchedProcess::Type(QByteArrayView bytes)
+{
+    if (!OnTerminal() || FChild.Output < 0)
+        return;
+    FTyped.append(bytes);
+    WritePending();
+}
+
+// The terminal takes what fits in its input queue; the rest is written once it has room.
+void TWatchedProcess::WritePending()
+{
+    while (!FTyped.isEmpty() && FChild.Output >= 0) {
+        const ssize_t written = ::write(FChild.Output, FTyped.constData(), static_cast<size_t>(FTyped.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && errno == EAGAIN)
+            break;
+        if (written <= 0) {
+            FTyped.fill('\0');
+            FTyped.clear(); // the terminal is gone: nobody reads it any more
+            break;
+        }
+        // What was typed may be a password: no copy of it is left behind in memory.
+        std::fill(FTyped.begin(), FTyped.begin() + written, '\0');
+        FTyped.remove(0, written);
+    }
+    if (FTyped.isEmpty()) {
+        delete FTypeNotifier;
+        FTypeNotifier = nullptr;
+    } else if (!FTypeNotifier) {
+        FTypeNotifier = new QSocketNotifier(FChild.Output, QSocketNotifier::Write, this);
+        connect(FTypeNotifier, &QSocketNotifier::activated, this, &TWatchedProcess::WritePending);
+    }
+}
+
+void TWatchedProcess::EndInput()
+{
+    termios modes{};
+    if (!OnTerminal() || FChild.Output < 0 || ::tcgetattr(FChild.Output, &modes) != 0)
+        return;
+    const char endOfInput = static_cast<char>(modes.c_cc[VEOF]);
+    Type(QByteArrayView(&endOfInput, 1));
+}
+
+bool TWatchedProcess::Echoing() const
+{
+    termios modes{};
+    if (!OnTerminal() || FChild.Output < 0 || ::tcgetattr(FChild.Output, &modes) != 0)
+        return true;
+    return (modes.c_lflag & ECHO) != 0;
+}
+
+pid_t TWatchedProcess::ForegroundGroup() const
+{
+    const pid_t group = OnTerminal() && FChild.Output >= 0 ? ::tcgetpgrp(FChild.Output) : -1;
+    return group > 0 ? group : FChild.Pid;
+}
+
+void TWatchedProcess::Interrupt()
+{
+    if (!Running())
+        return;
+    if (::kill(-ForegroundGroup(), SIGINT) != 0)
+        ::kill(FChild.Pid, SIGINT);
+}
+
 void TWatchedProcess::CloseStream(TStream stream)
 {
     QSocketNotifier*& notifier = stream == Output ? FOutputNotifier : FErrorsNotifier;
     int& fd = stream == Output ? FChild.Output : FChild.Errors;
     delete notifier;
     notifier = nullptr;
+    if (stream == Output) {
+        delete FTypeNotifier;
+        FTypeNotifier = nullptr;
+        FTyped.fill('\0');
+        FTyped.clear();
+    }
     if (fd >= 0)
         ::close(fd);
     fd = -1;

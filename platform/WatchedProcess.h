@@ -1,6 +1,7 @@
 #pragma once
-// TWatchedProcess: a child started with its output on pipes, read through the event loop without
-// blocking, reaped when it ends, stopped or left to run on its own on request.
+// TWatchedProcess: a child started with its output on a terminal or a pipe and its errors on a
+// pipe, read through the event loop without blocking, reaped when it ends, answered through its
+// terminal, stopped or left to run on its own on request.
 
 #include "core/Launcher.h"
 
@@ -39,6 +40,24 @@ public:
     ~TWatchedProcess() override;
 
     pid_t Pid() const { return FChild.Pid; }
+    /// Whether the child's standard input and output are a terminal, which the methods below
+    /// act on; without one they do nothing.
+    bool OnTerminal() const { return FChild.Terminal; }
+
+    /// Sets the terminal's size in characters; the kernel tells the programs on it (SIGWINCH).
+    void SetTerminalSize(int columns, int rows);
+    /// Writes bytes to the terminal as if typed, in order, without blocking: what the child does
+    /// not take yet waits here. Nothing is kept once written.
+    void Type(QByteArrayView bytes);
+    /// The terminal's end-of-input character (Ctrl+D), which ends a read (at a line's start, with
+    /// nothing: the end of input).
+    void EndInput();
+    /// Whether the terminal echoes what is typed; off while a program asks for a password.
+    bool Echoing() const;
+    /// SIGINT to the terminal's foreground process group (the child's own without a terminal),
+    /// as Ctrl+C in a terminal, whatever the terminal's modes: Stop's first step without the
+    /// ones that follow.
+    void Interrupt();
     bool Running() const { return !FStatus; }
     const std::optional<TExitStatus>& Status() const { return FStatus; }
 
@@ -68,6 +87,8 @@ private:
     bool Exited() const;
     void Reap();
     void SignalGroup(int signal);
+    void WritePending();
+    pid_t ForegroundGroup() const;
 
     TChildProcess FChild;
     QSocketNotifier* FOutputNotifier = nullptr;
@@ -75,6 +96,8 @@ private:
     QSocketNotifier* FExitNotifier = nullptr;
     QTimer* FExitPoll = nullptr;
     QTimer* FStopTimer = nullptr;
+    QSocketNotifier* FTypeNotifier = nullptr; ///< the terminal takes more of FTyped
+    QByteArray FTyped;                        ///< typed, not yet taken by the terminal
     std::chrono::milliseconds FTerminateGrace{};
     int FStopSignal = 0; ///< the last signal Stop sent
     std::optional<TExitStatus> FStatus;
