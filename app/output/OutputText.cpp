@@ -6,6 +6,8 @@ namespace {
 
 constexpr char16_t kEscape = 0x1b;
 constexpr char16_t kBell = 0x07;
+constexpr char16_t kCancel = 0x18;
+constexpr char16_t kSubstitute = 0x1a;
 constexpr char16_t kReplacement = 0xfffd;
 // A control sequence's parameters are a few digits; a longer run is not kept.
 constexpr qsizetype kMaxParameters = 32;
@@ -32,17 +34,51 @@ QChar Visible(QChar c)
 
 } // namespace
 
-TOutputText::TOutputText(qsizetype budget) : FBudget(budget) {}
+TOutputText::TOutputText(qsizetype budget)
+    : FBudget(budget), FTerminal(std::make_unique<TTerminalScreen>(static_cast<TScreenLines&>(*this), kDefaultColumns, kDefaultRows))
+{
+}
+
+TOutputText::~TOutputText() = default;
 
 void TOutputText::Append(TStream stream, QByteArrayView bytes)
 {
-    Interpret(stream, FStreams[stream].Decoder.decode(bytes));
+    if (stream == Output)
+        FTerminal->Write(bytes);
+    else
+        Interpret(stream, FStreams[stream].Decoder.decode(bytes));
     KeepWithinBudget();
+}
+
+void TOutputText::SetTerminalSize(int columns, int rows)
+{
+    FTerminal->Resize(columns, rows);
+    KeepWithinBudget();
+}
+
+qint64 TOutputText::AddLine()
+{
+    FLines.push_back(TLine{QString(), Output, {}});
+    FSize += Cost(FLines.back());
+    KeepWithinBudget();
+    return EndLine() - 1;
+}
+
+void TOutputText::WriteLine(qint64 index, const QString& text, std::vector<TStyleSpan> spans)
+{
+    if (!Kept(index))
+        return;
+    TLine& line = FLines[static_cast<size_t>(index - FFirstLine)];
+    FSize -= Cost(line);
+    line.Text = text;
+    line.Spans = std::move(spans);
+    FSize += Cost(line);
 }
 
 void TOutputText::Finish()
 {
-    for (TStream stream : {Output, Errors}) {
+    FTerminal->Finish();
+    for (TStream stream : {Errors}) {
         TStreamState& state = FStreams[stream];
         if (state.Decoder.Pending())
             Interpret(stream, QString(QChar(kReplacement)));
@@ -56,11 +92,10 @@ void TOutputText::Finish()
 
 std::vector<qint64> TOutputText::OpenLines() const
 {
-    std::vector<qint64> open;
-    for (const TStreamState& state : FStreams) {
-        if (state.Line >= FFirstLine)
-            open.push_back(state.Line);
-    }
+    std::vector<qint64> open = FTerminal->OpenLines();
+    const TStreamState& errors = FStreams[Errors];
+    if (errors.Line >= FFirstLine)
+        open.push_back(errors.Line);
     return open;
 }
 
@@ -128,9 +163,10 @@ void TOutputText::Control(TStream stream, QChar c)
 }
 
 // ESC [ … final: a control sequence; ESC ] / P / X / ^ / _ … BEL or ESC \: a string (a window
-// title, a hyperlink); ESC, intermediates, final: anything else. All are taken out; of the
-// control sequences only "erase in line" acts, as progress lines use it after "\r". False when
-// c broke the sequence off and is to be read as text again.
+// title, a hyperlink), which CAN or SUB also end, and kMaxControlString characters at most; ESC,
+// intermediates, final: anything else. All are taken out; of the control sequences only "erase
+// in line" acts, as progress lines use it after "\r". False when c broke the sequence off and is
+// to be read as text again.
 bool TOutputText::InEscape(TStream stream, QChar c)
 {
     TStreamState& state = FStreams[stream];
@@ -142,6 +178,7 @@ bool TOutputText::InEscape(TStream stream, QChar c)
             state.Parameters.clear();
         } else if (u == u']' || u == u'P' || u == u'X' || u == u'^' || u == u'_') {
             state.Escape = TEscape::String;
+            state.StringLength = 0;
         } else {
             state.Escape = u >= 0x20 && u <= 0x2f ? TEscape::EscapeIntermediate : TEscape::None;
         }
@@ -162,10 +199,14 @@ bool TOutputText::InEscape(TStream stream, QChar c)
         }
         break;
     case TEscape::String:
-        if (u == kBell)
+        if (u == kBell || u == kCancel || u == kSubstitute) {
             state.Escape = TEscape::None;
-        else if (u == kEscape)
+        } else if (u == kEscape) {
             state.Escape = TEscape::StringEscape;
+        } else if (++state.StringLength > kMaxControlString) {
+            state.Escape = TEscape::None;
+            return false;
+        }
         break;
     case TEscape::StringEscape:
         state.Escape = u == u'\\' ? TEscape::None : TEscape::String;
@@ -243,7 +284,7 @@ TOutputText::TLine& TOutputText::LineToWrite(TStream stream)
     TStreamState& state = FStreams[stream];
     if (state.Line >= 0)
         state.Column = 0;
-    FLines.push_back(TLine{QString(), stream});
+    FLines.push_back(TLine{QString(), stream, {}});
     FSize += Cost(FLines.back());
     state.Line = EndLine() - 1;
     KeepWithinBudget();
@@ -286,5 +327,5 @@ void TOutputText::ReuseStorage(QString& dropped)
 
 qsizetype TOutputText::Cost(const TLine& line)
 {
-    return line.Text.size() * 2 + kLineOverhead;
+    return line.Text.size() * 2 + static_cast<qsizetype>(line.Spans.size() * sizeof(TStyleSpan)) + kLineOverhead;
 }

@@ -1,16 +1,23 @@
 #pragma once
-// TOutputText: a command's output and errors as a terminal would show them, kept to a bounded
-// size: UTF-8 decoded, escape sequences taken out, carriage returns overwriting the line. Each
-// stream writes lines of its own, so the two never garble each other.
+// TOutputText: a command's output and errors as a terminal window shows them, kept to a bounded
+// size. Standard output is a terminal's screen (TTerminalScreen), whose rows are the last lines
+// and whose lines scroll off into the history above; standard error, a pipe, writes lines of its
+// own (UTF-8 decoded, carriage returns overwriting the line, escape sequences taken out), so the
+// two never garble each other.
+
+#include "app/output/CellStyle.h"
+#include "app/output/TerminalScreen.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
 
 #include <deque>
+#include <memory>
+#include <optional>
 #include <vector>
 
-class TOutputText {
+class TOutputText : private TScreenLines {
 public:
     enum TStream : char { Output = 0, Errors = 1 };
 
@@ -18,6 +25,7 @@ public:
     struct TLine {
         QString Text;
         TStream Stream = Output;
+        std::vector<TStyleSpan> Spans; ///< stretches in colours or attributes; none: plain text
     };
 
     /// Longer lines go on in the next one, as a terminal wraps them.
@@ -26,13 +34,27 @@ public:
     /// characters, here and in the view.
     static constexpr qsizetype kDefaultBudget = 16 * 1024 * 1024;
 
+    /// The terminal's size until SetTerminalSize says otherwise.
+    static constexpr int kDefaultColumns = 80;
+    static constexpr int kDefaultRows = 24;
+    /// An escape string on standard error (a title, a hyperlink's address) ends after this many
+    /// characters at most, as on the terminal.
+    static constexpr qsizetype kMaxControlString = TTerminalScreen::kMaxControlString;
+
     explicit TOutputText(qsizetype budget = kDefaultBudget);
+    ~TOutputText() override;
+    TOutputText(const TOutputText&) = delete;
+    TOutputText& operator=(const TOutputText&) = delete;
 
     /// Bytes as read from one stream; a sequence cut between two reads is joined again.
     void Append(TStream stream, QByteArrayView bytes);
     /// Both streams have ended: a sequence left incomplete shows as a replacement character, and
     /// no line changes any more.
     void Finish();
+    /// The terminal's size in characters, which the window's size gives.
+    void SetTerminalSize(int columns, int rows);
+    /// The percentage that the line being rewritten in place on the terminal shows, if any.
+    std::optional<double> Progress() const { return FTerminal->Progress(); }
 
     /// Lines are numbered from the first ever written; those below FirstLine() were dropped to
     /// stay within the budget.
@@ -52,6 +74,11 @@ private:
     // Escape sequences are taken out as they are read; a sequence may be cut between reads.
     enum class TEscape { None, Escape, EscapeIntermediate, ControlSequence, String, StringEscape };
 
+    // The terminal's rows become lines through these.
+    qint64 AddLine() override;
+    void WriteLine(qint64 index, const QString& text, std::vector<TStyleSpan> spans) override;
+    bool Kept(qint64 index) const override { return index >= FFirstLine && index < EndLine(); }
+
     // Gives access to the decoder's count of bytes waiting for the rest of their sequence.
     class TDecoder : public QStringDecoder {
     public:
@@ -63,6 +90,7 @@ private:
         TDecoder Decoder;
         TEscape Escape = TEscape::None;
         QString Parameters;
+        qsizetype StringLength = 0;
         qint64 Line = -1; ///< the line the stream writes; none (below FirstLine) until it writes again
         qsizetype Column = 0;
     };
@@ -87,4 +115,5 @@ private:
     std::deque<TLine> FLines;
     qint64 FFirstLine = 0;
     qsizetype FSize = 0; // the cost of every kept line
+    std::unique_ptr<TTerminalScreen> FTerminal;
 };

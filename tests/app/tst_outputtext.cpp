@@ -1,11 +1,15 @@
-// The output model: bytes of two streams as a terminal shows them, each stream on lines of its
-// own, and the bound on what it keeps.
+// The output model: bytes of two streams as a terminal window shows them (standard output a
+// terminal, standard error lines of its own), and the bound on what it keeps.
 
 #include "OutputTestKit.h"
 
 #include "app/output/OutputText.h"
 
 #include <QTest>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(TStyleSpan)
 
 class TestOutputText : public QObject {
     Q_OBJECT
@@ -17,63 +21,97 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("marks");
 
-        QTest::newRow("two-byte sequence split between reads is joined")
+        // Standard output is a terminal (its line feeds come as "\r\n"), 80 columns by 24 rows.
+        QTest::newRow("terminal: two-byte sequence split between reads is joined")
             << QByteArrayList{"o:h\xc3", "o:\xa9!"} << QStringLiteral("hé!") << "ooo";
-        QTest::newRow("four-byte sequence split over three reads is joined")
-            << QByteArrayList{"o:\xf0\x9f", "o:\x98", "o:\x80"} << QStringLiteral("😀") << "oo";
-        QTest::newRow("invalid byte becomes a replacement character")
+        QTest::newRow("terminal: invalid byte becomes a replacement character")
             << QByteArrayList{"o:a\xff" "b"} << QStringLiteral("a\uFFFDb") << "ooo";
-        QTest::newRow("sequence cut off at the end becomes a replacement character")
-            << QByteArrayList{"o:ab\xe2\x82"} << QStringLiteral("ab\uFFFD") << "ooo";
-        QTest::newRow("half a sequence on one stream is not completed by the other")
-            << QByteArrayList{"o:\xc3", "e:x", "o:\xa9"} << QStringLiteral("x\né") << "e|o";
-        QTest::newRow("carriage return lets progress overwrite the line")
-            << QByteArrayList{"o:10%\r", "o:20%\r", "o:100%\ndone"} << "100%\ndone" << "oooo|oooo";
-        QTest::newRow("shorter text after a carriage return keeps the rest")
+        QTest::newRow("terminal: carriage return lets progress overwrite the line")
+            << QByteArrayList{"o:10%\r", "o:20%\r", "o:100%\r\ndone"} << "100%\ndone" << "oooo|oooo";
+        QTest::newRow("terminal: shorter text after a carriage return keeps the rest")
             << QByteArrayList{"o:abcdef\rXY"} << "XYcdef" << "oooooo";
-        QTest::newRow("carriage return and line feed end the line")
-            << QByteArrayList{"o:a\r\nb\r\n"} << "a\nb" << "o|o";
-        QTest::newRow("empty lines are kept") << QByteArrayList{"o:a\n\n\nb"} << "a\n\n\nb" << "o|||o";
-        QTest::newRow("erase to the end of the line after a carriage return")
+        QTest::newRow("terminal: empty lines are kept")
+            << QByteArrayList{"o:a\r\n\r\n\r\nb"} << "a\n\n\nb" << "o|||o";
+        QTest::newRow("terminal: line feed alone keeps the column")
+            << QByteArrayList{"o:ab\ncd"} << "ab\n  cd" << "oo|oooo";
+        QTest::newRow("terminal: erase to the end of the line after a carriage return")
             << QByteArrayList{"o:100%\r\x1b[K5%"} << "5%" << "oo";
-        QTest::newRow("erase the whole line keeps the column")
+        QTest::newRow("terminal: erase the whole line keeps the column")
             << QByteArrayList{"o:abc\x1b[2Kd"} << "   d" << "oooo";
-        QTest::newRow("colour sequences are taken out")
+        QTest::newRow("terminal: erase the screen and start at the top")
+            << QByteArrayList{"o:one\r\ntwo\x1b[H\x1b[2Jnew"} << "new\n" << "ooo|";
+        QTest::newRow("terminal: cursor up rewrites the lines of a multi-line progress")
+            << QByteArrayList{"o:a 10%\r\nb 10%\r\n", "o:\x1b[2A\ra 50%\r\nb 60%\r\n"} << "a 50%\nb 60%"
+            << "ooooo|ooooo";
+        QTest::newRow("terminal: cursor to a column")
+            << QByteArrayList{"o:abc\x1b[1Gx\x1b[5Gy"} << "xbc y" << "ooooo";
+        QTest::newRow("terminal: colour sequences are taken out of the text")
             << QByteArrayList{"o:\x1b[1;31mred\x1b[0m plain\x1b[m"} << "red plain" << "ooooooooo";
-        QTest::newRow("escape sequence split between reads is taken out")
+        QTest::newRow("terminal: escape sequence split between reads")
             << QByteArrayList{"o:a\x1b", "o:[3", "o:1mb"} << "ab" << "oo";
-        QTest::newRow("escape sequence of one stream is not ended by the other")
-            << QByteArrayList{"o:\x1b[3", "e:x", "o:1my"} << "x\ny" << "e|o";
-        QTest::newRow("window title ended by BEL is taken out")
+        QTest::newRow("terminal: escape sequence of one stream is not ended by the other")
+            << QByteArrayList{"o:\x1b[3", "e:x\n", "o:1my"} << "x\ny" << "e|o";
+        QTest::newRow("terminal: window title is ignored")
             << QByteArrayList{"o:\x1b]0;my title\x07text"} << "text" << "oooo";
-        QTest::newRow("hyperlink ended by ESC backslash is taken out")
+        QTest::newRow("terminal: hyperlink keeps its text")
             << QByteArrayList{"o:\x1b]8;;http://x/\x1b\\link\x1b]8;;\x1b\\"} << "link" << "oooo";
-        QTest::newRow("character set selection is taken out")
-            << QByteArrayList{"o:\x1b(Bab"} << "ab" << "oo";
-        QTest::newRow("control sequence broken by a line feed ends there")
-            << QByteArrayList{"o:\x1b[12\nab"} << "\nab" << "|oo";
-        QTest::newRow("other control characters are shown as their pictures")
-            << QByteArrayList{"o:a\x01" "b\x7f"} << QStringLiteral("a\u2401b\u2421") << "oooo";
-        QTest::newRow("bell is silent") << QByteArrayList{"o:a\x07" "b"} << "ab" << "oo";
-        QTest::newRow("backspace steps back over a character")
-            << QByteArrayList{"o:ab\bc"} << "ac" << "oo";
-        QTest::newRow("tab is kept") << QByteArrayList{"o:a\tb"} << "a\tb" << "ooo";
+        QTest::newRow("terminal: unterminated title ends at CAN")
+            << QByteArrayList{"o:\x1b]0;title", "o:\x18" "after"} << "after" << "ooooo";
+        QTest::newRow("terminal: unterminated title ends at SUB")
+            << QByteArrayList{"o:\x1b]0;title\x1a" "after"} << "after" << "ooooo";
+        QTest::newRow("terminal: unterminated title ends after its longest length")
+            << QByteArrayList{"o:\x1b]0;", "o:" + QByteArray(TOutputText::kMaxControlString + 20, 't'), "o:\r\x1b[Kafter"}
+            << "after" << "ooooo";
+        QTest::newRow("terminal: wide characters take two columns")
+            << QByteArrayList{"o:\xe4\xb8\xad\xe6\x96\x87x\rab"} << QStringLiteral("ab文x") << "oooo";
+        QTest::newRow("terminal: half a wide character overwritten leaves a blank")
+            << QByteArrayList{"o:\xe4\xb8\xadz\r\x1b[1Cx"} << QStringLiteral(" xz") << "ooo";
+        QTest::newRow("terminal: combining characters join the one before")
+            << QByteArrayList{"o:e\xcc", "o:\x81!"} << QStringLiteral("e\u0301!") << "ooo";
+        QTest::newRow("terminal: a long line wraps at the terminal's width")
+            << QByteArrayList{"o:" + QByteArray(85, 'x')} << QString(80, u'x') + u'\n' + QString(5, u'x')
+            << QString(80, u'o') + u'|' + QString(5, u'o');
 
-        // Each stream writes lines of its own, at a column of its own.
+        // Standard error is a pipe: lines of its own, carriage returns and escapes as before.
+        QTest::newRow("errors: sequence split between reads is joined")
+            << QByteArrayList{"e:\xf0\x9f", "e:\x98", "e:\x80"} << QStringLiteral("😀") << "ee";
+        QTest::newRow("errors: sequence cut off at the end becomes a replacement character")
+            << QByteArrayList{"e:ab\xe2\x82"} << QStringLiteral("ab\uFFFD") << "eee";
+        QTest::newRow("errors: half a sequence is not completed by the other stream")
+            << QByteArrayList{"e:\xc3", "o:x", "e:\xa9"} << QStringLiteral("x\né") << "o|e";
+        QTest::newRow("errors: carriage return lets progress overwrite the line")
+            << QByteArrayList{"e:10%\r", "e:100%\ndone"} << "100%\ndone" << "eeee|eeee";
+        QTest::newRow("errors: erase to the end of the line")
+            << QByteArrayList{"e:100%\r\x1b[K5%"} << "5%" << "ee";
+        QTest::newRow("errors: colours and titles are taken out")
+            << QByteArrayList{"e:\x1b[31mred\x1b[m\x1b]0;t\x07!"} << "red!" << "eeee";
+        QTest::newRow("errors: unterminated title ends at CAN")
+            << QByteArrayList{"e:\x1b]0;title\x18" "after"} << "after" << "eeeee";
+        QTest::newRow("errors: unterminated title ends after its longest length")
+            << QByteArrayList{"e:\x1b]" + QByteArray(TOutputText::kMaxControlString, 't') + "after"} << "after"
+            << "eeeee";
+        QTest::newRow("errors: control sequence broken by a line feed ends there")
+            << QByteArrayList{"e:\x1b[12\nab"} << "\nab" << "|ee";
+        QTest::newRow("errors: other control characters are shown as their pictures")
+            << QByteArrayList{"e:a\x01" "b\x7f"} << QStringLiteral("a\u2401b\u2421") << "eeee";
+        QTest::newRow("errors: backspace steps back, tab is kept")
+            << QByteArrayList{"e:ab\bc\td"} << "ac\td" << "eeee";
+
+        // Each stream writes lines of its own.
         QTest::newRow("lines of both streams in arrival order")
-            << QByteArrayList{"o:out\n", "e:err\n", "o:out2\n"} << "out\nerr\nout2" << "ooo|eee|oooo";
+            << QByteArrayList{"o:out\r\n", "e:err\n", "o:out2\r\n"} << "out\nerr\nout2" << "ooo|eee|oooo";
         QTest::newRow("an error after a progress line does not overwrite it")
             << QByteArrayList{"o:progress 10%\r", "e:an error line\n", "o:progress 50%\r"}
             << "progress 50%\nan error line" << "oooooooooooo|eeeeeeeeeeeee";
         QTest::newRow("progress goes on in its line above the errors that came since")
-            << QByteArrayList{"o:10%\r", "e:one\n", "o:20%\r", "e:two\n", "o:100%\n", "o:done\n"}
+            << QByteArrayList{"o:10%\r", "e:one\n", "o:20%\r", "e:two\n", "o:100%\r\n", "o:done\r\n"}
             << "100%\none\ntwo\ndone" << "oooo|eee|eee|oooo";
         QTest::newRow("a line of either stream goes on where that stream left it")
-            << QByteArrayList{"o:abc", "e:12", "o:def\n", "e:3\n"} << "abcdef\n123" << "oooooo|eee";
+            << QByteArrayList{"o:abc", "e:12", "o:def\r\n", "e:3\n"} << "abcdef\n123" << "oooooo|eee";
         QTest::newRow("a line feed on one stream does not end the other's line")
-            << QByteArrayList{"o:a", "e:\n", "o:b\n"} << "ab\n" << "oo|";
+            << QByteArrayList{"o:a", "e:\n", "o:b\r\n"} << "ab\n" << "oo|";
         QTest::newRow("erasing a line erases the stream's own")
-            << QByteArrayList{"o:keep", "e:50%", "e:\r\x1b[K", "o:!\n", "e:done\n"} << "keep!\ndone" << "ooooo|eeee";
+            << QByteArrayList{"o:keep", "e:50%", "e:\r\x1b[K", "o:!\r\n", "e:done\n"} << "keep!\ndone" << "ooooo|eeee";
     }
 
     void shownAsATerminalShowsIt()
@@ -88,22 +126,110 @@ private slots:
         QCOMPARE(Marks(text), marks);
     }
 
-    // The view rewrites only the lines the model says may still change.
+    // The view rewrites only the lines the model says may still change: the terminal's rows and
+    // the line standard error is writing.
     void openLinesAreTheOnesStillBeingWritten()
     {
         TOutputText text;
-        Feed(text, {"o:first\n", "o:progress", "e:one\n", "e:two"});
-        QCOMPARE(text.OpenLines(), (std::vector<qint64>{1, 3}));
-        Feed(text, {"o:\n"});
-        QCOMPARE(text.OpenLines(), std::vector<qint64>{3});
+        Feed(text, {"o:first\r\n", "o:progress", "e:one\n", "e:two"});
+        QCOMPARE(text.OpenLines(), (std::vector<qint64>{0, 1, 3}));
+        for (int row = 0; row < TOutputText::kDefaultRows; ++row)
+            Feed(text, {"o:\r\nmore"});
+        std::vector<qint64> open = text.OpenLines();
+        QCOMPARE(open.size(), size_t(TOutputText::kDefaultRows) + 1);
+        QVERIFY(std::find(open.begin(), open.end(), 1) == open.end()); // scrolled off: history
         text.Finish();
         QVERIFY(text.OpenLines().empty());
+        QCOMPARE(text.Line(1).Text, QStringLiteral("progress"));
     }
 
-    void overlongLineGoesOnInTheNext()
+    // Colours (16, 256 and true colour), bold, underline and reverse as stretches of the line.
+    void stylesAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<TStyleSpan>("span");
+        const auto style = [](std::uint32_t foreground, std::uint32_t background, std::uint8_t flags) {
+            return TCellStyle{foreground, background, flags};
+        };
+        QTest::newRow("bold red, then plain") << QByteArray("\x1b[1;31mred\x1b[0m plain") << "red plain"
+                                              << TStyleSpan{0, 3, style(TCellStyle::kIndexed | 1, 0, TCellStyle::Bold)};
+        QTest::newRow("bright colour") << QByteArray("ab\x1b[92mcd") << "abcd"
+                                       << TStyleSpan{2, 2, style(TCellStyle::kIndexed | 10, 0, 0)};
+        QTest::newRow("256 colours") << QByteArray("\x1b[38;5;202mX\x1b[39mY") << "XY"
+                                     << TStyleSpan{0, 1, style(TCellStyle::kIndexed | 202, 0, 0)};
+        QTest::newRow("true colour") << QByteArray("\x1b[38;2;1;2;3mX") << "X"
+                                     << TStyleSpan{0, 1, style(TCellStyle::kRgb | 0x010203, 0, 0)};
+        QTest::newRow("background shows on blanks") << QByteArray("\x1b[44m  \x1b[m") << "  "
+                                                    << TStyleSpan{0, 2, style(0, TCellStyle::kIndexed | 4, 0)};
+        QTest::newRow("underline") << QByteArray("a\x1b[4mb\x1b[24mc") << "abc"
+                                   << TStyleSpan{1, 1, style(0, 0, TCellStyle::Underline)};
+        QTest::newRow("reverse") << QByteArray("\x1b[7mR") << "R" << TStyleSpan{0, 1, style(0, 0, TCellStyle::Reverse)};
+        QTest::newRow("wide character's span counts its one character")
+            << QByteArray("\x1b[31m\xe4\xb8\xad\x1b[mx") << QStringLiteral("中x")
+            << TStyleSpan{0, 1, style(TCellStyle::kIndexed | 1, 0, 0)};
+    }
+
+    void stylesAsWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QFETCH(TStyleSpan, span);
+        TOutputText text;
+        text.Append(TOutputText::Output, bytes);
+        text.Finish();
+        QCOMPARE(text.Line(0).Text, shown);
+        QCOMPARE(text.Line(0).Spans.size(), size_t(1));
+        QVERIFY(text.Line(0).Spans[0] == span);
+    }
+
+    // A smaller terminal keeps the cursor's row: the rows above it that no longer fit scroll off
+    // into the history, nothing is lost.
+    void shrinkingTheTerminalKeepsEveryLine()
     {
         TOutputText text;
-        text.Append(TOutputText::Output, QByteArray(TOutputText::kMaxLineLength + 5, 'x'));
+        for (int row = 0; row < 10; ++row)
+            text.Append(TOutputText::Output, QByteArray::number(row) + "\r\n");
+        text.SetTerminalSize(40, 4);
+        text.Append(TOutputText::Output, "\x1b[Alast");
+        text.Finish();
+        QCOMPARE(text.PlainText(), QStringLiteral("0\n1\n2\n3\n4\n5\n6\n7\n8\nlast"));
+    }
+
+    // The percentage on a line rewritten in place drives the progress bar; one on a line written
+    // once never does.
+    void progressOfALineRewrittenInPlace_data()
+    {
+        QTest::addColumn<QByteArrayList>("reads");
+        QTest::addColumn<double>("progress"); // -1: none
+        QTest::newRow("carriage return") << QByteArrayList{"o:  5%\r", "o: 45%"} << 45.0;
+        QTest::newRow("decimal percentage") << QByteArrayList{"o:[##  ] 45.3% eta 3s\r[### ] 60.5% eta 2s"} << 60.5;
+        QTest::newRow("space before the sign") << QByteArrayList{"o:a 1 %\ra 12 %"} << 12.0;
+        QTest::newRow("erase and rewrite") << QByteArrayList{"o:10%", "o:\r\x1b[K20%"} << 20.0;
+        QTest::newRow("cursor moved back up") << QByteArrayList{"o:a 10%\r\nb\r\n", "o:\x1b[2A\ra 70%"} << 70.0;
+        QTest::newRow("plain line holding a percentage") << QByteArrayList{"o:100% done\r\nnext 50%\r\n"} << -1.0;
+        QTest::newRow("rewritten line without one") << QByteArrayList{"o:40%\r", "o:done \r"} << -1.0;
+        QTest::newRow("over a hundred is no percentage") << QByteArrayList{"o:x\r", "o:150%"} << -1.0;
+        QTest::newRow("on standard error no terminal rewrites")
+            << QByteArrayList{"e:10%\r", "e:20%\r"} << -1.0;
+    }
+
+    void progressOfALineRewrittenInPlace()
+    {
+        QFETCH(QByteArrayList, reads);
+        QFETCH(double, progress);
+        TOutputText text;
+        Feed(text, reads);
+        if (progress < 0)
+            QVERIFY(!text.Progress());
+        else
+            QCOMPARE(text.Progress().value_or(-1), progress);
+    }
+
+    void overlongErrorLineGoesOnInTheNext()
+    {
+        TOutputText text;
+        text.Append(TOutputText::Errors, QByteArray(TOutputText::kMaxLineLength + 5, 'x'));
         QCOMPARE(text.EndLine() - text.FirstLine(), 2);
         QCOMPARE(text.Line(0).Text.size(), TOutputText::kMaxLineLength);
         QCOMPARE(text.Line(1).Text, QString(5, u'x'));
@@ -115,11 +241,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("pattern");
         QTest::addColumn<bool>("bothStreams");
-        QTest::newRow("short lines, as yes writes them") << QByteArray("y\n") << false;
+        QTest::newRow("short lines, as yes writes them") << QByteArray("y\r\n") << false;
         QTest::newRow("no line feed at all, as from /dev/zero") << QByteArray("z") << false;
-        QTest::newRow("base64 lines") << QByteArray("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo=\n") << false;
+        QTest::newRow("base64 lines") << QByteArray("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo=\r\n") << false;
         QTest::newRow("both streams without a line feed") << QByteArray("z") << true;
-        QTest::newRow("short lines on both streams") << QByteArray("y\n") << true;
+        QTest::newRow("short lines on both streams") << QByteArray("y\r\n") << true;
     }
 
     void keepsTheLastPartWithinItsBudget()
@@ -137,9 +263,10 @@ private slots:
             if (bothStreams)
                 stream = stream == TOutputText::Output ? TOutputText::Errors : TOutputText::Output;
         }
-        text.Append(TOutputText::Output, "\n");
+        text.Append(TOutputText::Output, "\r\n");
         text.Append(TOutputText::Errors, "\n");
-        text.Append(stream, "last\n");
+        text.Append(stream, "last\r\n");
+        text.Finish();
         QVERIFY(text.Dropped());
         QVERIFY(text.Size() > TOutputText::kDefaultBudget / 2);
         QCOMPARE(text.Line(text.EndLine() - 1).Text, QStringLiteral("last"));

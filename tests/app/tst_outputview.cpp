@@ -95,25 +95,25 @@ private slots:
         QTest::addColumn<qsizetype>("budget");
         QTest::addColumn<qint64>("linesPerSync");
         QTest::addColumn<QByteArrayList>("reads");
-        QTest::newRow("lines in pieces") << qsizetype(1 << 20) << kAll << QByteArrayList{"o:ab", "o:c\nde", "e:f\n", "o:g"};
+        QTest::newRow("lines in pieces") << qsizetype(1 << 20) << kAll << QByteArrayList{"o:ab", "o:c\r\nde", "e:f\n", "o:g"};
         QTest::newRow("progress overwriting the line being shown")
-            << qsizetype(1 << 20) << kAll << QByteArrayList{"o:1%", "o:\r2%", "o:\r\x1b[K3", "o:\n"};
+            << qsizetype(1 << 20) << kAll << QByteArrayList{"o:1%", "o:\r2%", "o:\r\x1b[K3", "o:\r\n"};
         QTest::newRow("progress above errors that arrive meanwhile")
             << qsizetype(1 << 20) << kAll
-            << QByteArrayList{"o:10%\r", "e:one\n", "o:50%\r", "e:two\n", "e:thr", "o:100%\n", "e:ee\n", "o:done"};
+            << QByteArrayList{"o:10%\r", "e:one\n", "o:50%\r", "e:two\n", "e:thr", "o:100%\r\n", "e:ee\n", "o:done"};
         QTest::newRow("lines dropped at the top while the view is behind")
-            << qsizetype(700) << kAll << QByteArrayList{"o:one\ntwo\n", "o:three\nfour\nfive\nsix\n", "e:seven", "o:\n8\n9"};
+            << qsizetype(700) << kAll << QByteArrayList{"o:one\r\ntwo\r\n", "o:three\r\nfour\r\nfive\r\nsix\r\n", "e:seven", "o:\r\n8\r\n9"};
         QTest::newRow("everything shown dropped at once")
-            << qsizetype(500) << kAll << QByteArrayList{"o:a\nb", "o:\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"};
+            << qsizetype(500) << kAll << QByteArrayList{"o:a\r\nb", "o:\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"};
         QTest::newRow("a line being written dropped at the top")
-            << qsizetype(700) << kAll << QByteArrayList{"o:open", "e:1\n2\n3\n", "e:4\n5\n6\n", "o:more\n"};
+            << qsizetype(700) << kAll << QByteArrayList{"o:open", "e:1\n2\n3\n", "e:4\n5\n6\n", "o:more\r\n"};
         QTest::newRow("more than one call adds: the newest first, older ones above later")
-            << qsizetype(1 << 20) << qint64(2) << QByteArrayList{"o:1\n2\n3\n4\n5\n6\n7", "e:\n8\n9", "o:\n10"};
+            << qsizetype(1 << 20) << qint64(2) << QByteArrayList{"o:1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", "e:\n8\n9", "o:\r\n10"};
         QTest::newRow("older lines dropped while they are still being added above")
-            << qsizetype(1100) << qint64(2) << QByteArrayList{"o:a\nb\nc\nd\ne", "e:\nf\rg\n", "o:h\ni", "o:\nj\nk\nl"};
+            << qsizetype(1100) << qint64(2) << QByteArrayList{"o:a\r\nb\r\nc\r\nd\r\ne", "e:\nf\rg\n", "o:h\r\ni", "o:\r\nj\r\nk\r\nl"};
         QTest::newRow("both streams on progress lines while the view skips ahead")
             << qsizetype(1 << 20) << qint64(1)
-            << QByteArrayList{"o:1\n2\n3\n4\n", "e:50%", "o:\r6", "e:\n7\n", "o:8\r", "e:9\n"};
+            << QByteArrayList{"o:1\r\n2\r\n3\r\n4\r\n", "e:50%", "o:\r6", "e:\n7\n", "o:8\r", "e:9\n"};
     }
 
     void showsWhatTheTextHolds()
@@ -169,7 +169,7 @@ private slots:
         shown.View.WrapAction()->setChecked(wrap);
         TOutputText text;
         for (const QByteArray& line : lines) {
-            text.Append(TOutputText::Output, line + '\n');
+            text.Append(TOutputText::Output, line + "\r\n");
             shown.Sync(text);
             QVERIFY2(EndInSight(shown.View), qPrintable("after " + QString::fromLatin1(line)));
         }
@@ -196,7 +196,7 @@ private slots:
         TShownView shown;
         TOutputText text(512 * 1024);
         for (int i = 0; i < 3000; ++i)
-            text.Append(TOutputText::Output, "line " + QByteArray::number(i) + '\n');
+            text.Append(TOutputText::Output, "line " + QByteArray::number(i) + "\r\n");
         QCOMPARE(shown.Sync(text, 1000), TOutputView::TProgress::SkippedAhead);
         shown.View.verticalScrollBar()->setValue(100);
         QVERIFY(!shown.View.FollowsEnd());
@@ -216,7 +216,7 @@ private slots:
 
         shown.View.verticalScrollBar()->setValue(shown.View.verticalScrollBar()->maximum());
         QVERIFY(shown.View.FollowsEnd());
-        text.Append(TOutputText::Output, "newest\n");
+        text.Append(TOutputText::Output, "newest\r\n");
         shown.Sync(text);
         QVERIFY(EndInSight(shown.View));
     }
@@ -269,7 +269,7 @@ private slots:
         TShownView shown;
         shown.View.setPalette(palette);
         TOutputText text;
-        Feed(text, {"o:out\n", "e:err\n", "o:out2\n", "e:err2"});
+        Feed(text, {"o:out\r\n", "e:err\n", "o:out2\r\n", "e:err2"});
         shown.Sync(text);
         for (const QPalette& now : {palette, switchedTo}) {
             shown.View.setPalette(now);

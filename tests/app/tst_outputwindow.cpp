@@ -36,7 +36,7 @@ constexpr int kWaitMs = 10000;
 std::unique_ptr<TOutputWindow> WindowFor(const QByteArray& script, TOutputWindow::TCloseQuestion question = {})
 {
     std::variant<TChildProcess, std::string> started =
-        StartChild("/bin/sh", {"sh", "-c", script.toStdString()}, {"PATH=/usr/bin:/bin"});
+        StartChild("/bin/sh", {"sh", "-c", script.toStdString()}, {"PATH=/usr/bin:/bin"}, TChildStreams::Terminal);
     if (!std::holds_alternative<TChildProcess>(started))
         return nullptr;
     return std::make_unique<TOutputWindow>("sh -c \"" + script.toStdString() + "\"", std::get<TChildProcess>(started),
@@ -202,7 +202,9 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(ended.wait(kWaitMs));
-        QCOMPARE(window->View()->document()->blockCount(), 51);
+        // The wide line is as many lines as the terminal's width makes of it.
+        QCOMPARE(window->View()->document()->blockCount(), int(window->Text().EndLine()));
+        QVERIFY(window->View()->document()->blockCount() > 51);
         QTRY_VERIFY(EndInSight(*window->View()));
         QCOMPARE(window->View()->document()->lastBlock().text(), QStringLiteral("line 51"));
     }
