@@ -1,6 +1,7 @@
 #include "app/output/OutputView.h"
 
 #include "app/output/OutputText.h"
+#include "app/output/TerminalColours.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -13,11 +14,28 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
-// The character format property that holds the stream a character came from.
+// The character format property that holds the stream a character came from, and those that
+// hold the terminal style it was drawn in (TCellStyle's fields), for recolouring.
 constexpr int kStreamProperty = QTextFormat::UserProperty;
+constexpr int kForegroundProperty = QTextFormat::UserProperty + 1;
+constexpr int kBackgroundProperty = QTextFormat::UserProperty + 2;
+constexpr int kFlagsProperty = QTextFormat::UserProperty + 3;
+
+bool Styled(const QTextCharFormat& format)
+{
+    return format.hasProperty(kFlagsProperty);
+}
+
+TCellStyle StyleOf(const QTextCharFormat& format)
+{
+    return TCellStyle{static_cast<std::uint32_t>(format.property(kForegroundProperty).toUInt()),
+                      static_cast<std::uint32_t>(format.property(kBackgroundProperty).toUInt()),
+                      static_cast<std::uint8_t>(format.intProperty(kFlagsProperty))};
+}
 // The margin left of the text, and the bar in it beside lines from standard error.
 constexpr int kMarginWidth = 6;
 constexpr int kBarLeft = 1;
@@ -142,8 +160,7 @@ void TOutputView::RewriteOpenLines(const TOutputText& text)
             continue;
         QTextCursor cursor(document()->findBlockByNumber(static_cast<int>(index - FShownFirst)));
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        const TOutputText::TLine& line = text.Line(index);
-        cursor.insertText(line.Text, StreamFormat(line.Stream));
+        InsertLine(cursor, text.Line(index));
     }
 }
 
@@ -179,18 +196,47 @@ void TOutputView::InsertLines(QTextCursor& cursor, const TOutputText& text, qint
     TOutputText::TStream runStream = TOutputText::Output;
     for (qint64 index = from; index < to; ++index) {
         const TOutputText::TLine& line = text.Line(index);
-        if (line.Stream != runStream && !run.isEmpty()) {
+        if ((line.Stream != runStream || !line.Spans.empty()) && !run.isEmpty()) {
             cursor.insertText(run, StreamFormat(runStream));
             run.clear();
         }
         runStream = line.Stream;
         if (index > from || feedFirst)
             run += u'\n';
-        run += line.Text;
+        if (line.Spans.empty()) {
+            run += line.Text;
+            continue;
+        }
+        cursor.insertText(run, StreamFormat(runStream));
+        run.clear();
+        InsertLine(cursor, line);
     }
     if (!run.isEmpty())
         cursor.insertText(run, StreamFormat(runStream));
     cursor.endEditBlock();
+}
+
+// A line in its colours: the stretches between its spans in its stream's format.
+void TOutputView::InsertLine(QTextCursor& cursor, const TOutputText::TLine& line)
+{
+    qsizetype at = 0;
+    for (const TStyleSpan& span : line.Spans) {
+        if (span.From > at)
+            cursor.insertText(line.Text.mid(at, span.From - at), StreamFormat(line.Stream));
+        cursor.insertText(line.Text.mid(span.From, span.Length), SpanFormat(span.Style));
+        at = span.From + span.Length;
+    }
+    if (at < line.Text.size() || line.Spans.empty())
+        cursor.insertText(line.Text.mid(at), StreamFormat(line.Stream));
+}
+
+QTextCharFormat TOutputView::SpanFormat(const TCellStyle& style) const
+{
+    QTextCharFormat format = StyleFormat(style, palette());
+    format.setProperty(kForegroundProperty, uint(style.Foreground));
+    format.setProperty(kBackgroundProperty, uint(style.Background));
+    format.setProperty(kFlagsProperty, int(style.Flags));
+    return format;
 }
 
 QTextCharFormat TOutputView::StreamFormat(char stream) const
@@ -208,18 +254,22 @@ QTextCharFormat TOutputView::StreamFormat(char stream) const
 void TOutputView::Recolour()
 {
     FColours = OutputColours(palette());
-    std::vector<std::pair<int, int>> errors;
+    std::vector<std::tuple<int, int, QTextCharFormat>> recoloured;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().intProperty(kStreamProperty) == TOutputText::Errors)
-                errors.emplace_back(it.fragment().position(), it.fragment().length());
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (Styled(format))
+                recoloured.emplace_back(it.fragment().position(), it.fragment().length(), SpanFormat(StyleOf(format)));
+            else if (format.intProperty(kStreamProperty) == TOutputText::Errors)
+                recoloured.emplace_back(it.fragment().position(), it.fragment().length(),
+                                        StreamFormat(TOutputText::Errors));
         }
     }
     QTextCursor cursor(document());
-    for (const auto& [position, length] : errors) {
+    for (const auto& [position, length, format] : recoloured) {
         cursor.setPosition(position);
         cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(StreamFormat(TOutputText::Errors));
+        cursor.setCharFormat(format);
     }
     FMargin->update();
 }

@@ -1,10 +1,12 @@
 #pragma once
-// TOutputView: the read-only, fixed-width view of a TOutputText, brought up to date in batches.
-// Lines from standard error are marked by a bar in the margin and a colour of their own; the
+// TOutputView: the read-only, fixed-width view of a TOutputText, brought up to date in batches,
+// in the colours and attributes the terminal's lines were written in. Lines from standard error
+// are marked by a bar in the margin and a colour of their own; the
 // view follows the end unless the user has scrolled away from it; long lines wrap unless the
 // user turns that off.
 
 #include "app/output/OutputColours.h"
+#include "app/output/OutputText.h"
 
 #include <QPlainTextEdit>
 
@@ -12,7 +14,6 @@
 #include <vector>
 
 class QAction;
-class TOutputText;
 
 class TOutputView : public QPlainTextEdit {
     Q_OBJECT
@@ -57,7 +58,9 @@ private:
     void AppendLines(const TOutputText& text, qint64 end);
     void PrependLines(const TOutputText& text, qint64 first);
     void InsertLines(QTextCursor& cursor, const TOutputText& text, qint64 from, qint64 to, bool feedFirst);
+    void InsertLine(QTextCursor& cursor, const TOutputText::TLine& line);
     QTextCharFormat StreamFormat(char stream) const;
+    QTextCharFormat SpanFormat(const TCellStyle& style) const;
     void Recolour();
 
     // Following the end and keeping the reader's place.

@@ -242,6 +242,7 @@ private slots:
 
     // Standard error is set apart quietly, by a bar beside its lines and a colour of its own,
     // both taken from the palette: readable on a light and a dark one, and changed with it.
+    // Also the colours a program on the terminal asks for.
     void marksErrorsQuietlyAndReadably_data()
     {
         QTest::addColumn<QPalette>("palette");
@@ -269,7 +270,8 @@ private slots:
         TShownView shown;
         shown.View.setPalette(palette);
         TOutputText text;
-        Feed(text, {"o:out\r\n", "e:err\n", "o:out2\r\n", "e:err2"});
+        Feed(text, {"o:out\r\n", "e:err\n", "o:out2\r\n", "e:err2",
+                    "o:\x1b[1;93mwarn\x1b[m \x1b[30;43mblack on yellow\x1b[m\r\n"});
         shown.Sync(text);
         for (const QPalette& now : {palette, switchedTo}) {
             shown.View.setPalette(now);
@@ -284,6 +286,20 @@ private slots:
                 QCOMPARE(MarginColour(shown.View, image, line), mark);
                 QCOMPARE(ErrorTextColour(shown.View, line), OutputColours(now).ErrorText);
             }
+            // A terminal's colour on the window's base is made readable there; one on a
+            // background of the program's own is drawn as asked.
+            QTextBlock coloured = shown.View.document()->findBlockByNumber(4);
+            QCOMPARE(coloured.text(), QStringLiteral("warn black on yellow"));
+            auto fragment = coloured.begin();
+            QCOMPARE(fragment.fragment().text(), QStringLiteral("warn"));
+            QVERIFY(ContrastRatio(fragment.fragment().charFormat().foreground().color(), now.color(QPalette::Base))
+                    >= 4.5);
+            QCOMPARE(fragment.fragment().charFormat().fontWeight(), int(QFont::Bold));
+            ++fragment;
+            ++fragment;
+            QCOMPARE(fragment.fragment().text(), QStringLiteral("black on yellow"));
+            QCOMPARE(fragment.fragment().charFormat().foreground().color(), QColor(Qt::black));
+            QCOMPARE(fragment.fragment().charFormat().background().color(), QColor(0xcd, 0xcd, 0x00));
         }
     }
 };
