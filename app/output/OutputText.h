@@ -53,6 +53,8 @@ public:
     void Finish();
     /// The terminal's size in characters, which the window's size gives.
     void SetTerminalSize(int columns, int rows);
+    int TerminalColumns() const { return FTerminal->Columns(); }
+    int TerminalRows() const { return FTerminal->Rows(); }
     /// The percentage that the line being rewritten in place on the terminal shows, if any.
     std::optional<double> Progress() const { return FTerminal->Progress(); }
 

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QFontMetricsF>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -28,6 +30,10 @@ constexpr int kSyncIntervalMs = 100;
 // Lines added to the view at one time: more are added at the next turn of the event loop, so a
 // flood of short lines never holds the window still for long.
 constexpr qint64 kLinesPerSync = 2000;
+// How often the terminal's echo is looked at while the command runs: a program that turns it off
+// for a password says so to no one.
+constexpr int kEchoWatchMs = 150;
+constexpr int kResizeWaitMs = 50;
 
 QString Duration(qint64 ms)
 {
@@ -69,9 +75,11 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
     : QWidget(parent, Qt::Window), FText(std::make_unique<TOutputText>()),
       FProcess(new TWatchedProcess(child, this)), FQuestion(question ? std::move(question) : AskInBox),
       FCommand(new QLineEdit(QString::fromLocal8Bit(command), this)), FDroppedNote(new QLabel(this)),
-      FView(new TOutputView(this)), FStatus(new QLabel(this)), FWrap(new QCheckBox(tr("&Wrap lines"), this)),
+      FView(new TOutputView(this)), FInput(new QLineEdit(this)), FStatus(new QLabel(this)),
+      FProgress(new QProgressBar(this)), FWrap(new QCheckBox(tr("&Wrap lines"), this)),
       FStop(new QPushButton(tr("&Stop"), this)), FClose(new QPushButton(tr("&Close"), this)),
-      FSyncTimer(new QTimer(this)), FClock(new QTimer(this))
+      FSyncTimer(new QTimer(this)), FClock(new QTimer(this)), FEchoWatch(new QTimer(this)),
+      FResizeWait(new QTimer(this))
 {
     setWindowTitle(RunTitle(command));
     // A window of its own, not a part of one, for screen readers too.
@@ -88,9 +96,19 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
     FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FStatus->setTextFormat(Qt::RichText);
     FWrap->setChecked(FView->WrapAction()->isChecked());
+    FInput->setAccessibleName(tr("Answer to the command"));
+    FInput->setAccessibleDescription(tr("Enter sends the line to the command's input; Ctrl+D ends its input; "
+                                        "Ctrl+C interrupts it."));
+    FInput->setPlaceholderText(tr("Answer to the command, then Enter"));
+    FInput->setEnabled(FProcess->OnTerminal());
+    FProgress->setAccessibleName(tr("Progress"));
+    FProgress->setRange(0, 100);
+    FProgress->setMaximumWidth(160);
+    FProgress->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FStatus, 1);
+    buttons->addWidget(FProgress);
     buttons->addWidget(FWrap);
     buttons->addWidget(FStop);
     buttons->addWidget(FClose);
@@ -98,8 +116,15 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
     layout->addWidget(FCommand);
     layout->addWidget(FDroppedNote);
     layout->addWidget(FView, 1);
+    layout->addWidget(FInput);
     layout->addLayout(buttons);
-    FView->setFocus();
+    if (FInput->isEnabled())
+        FInput->setFocus();
+    else
+        FView->setFocus();
+    FInput->installEventFilter(this);
+    FView->installEventFilter(this);
+    FView->viewport()->installEventFilter(this);
 
     connect(FProcess, &TWatchedProcess::Received, this, &TOutputWindow::Receive);
     connect(FProcess, &TWatchedProcess::Ended, this, &TOutputWindow::CommandEnded);
@@ -110,8 +135,14 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
     FSyncTimer->setSingleShot(true);
     connect(FSyncTimer, &QTimer::timeout, this, &TOutputWindow::ShowOutput);
     connect(FClock, &QTimer::timeout, this, &TOutputWindow::ShowStatus);
+    connect(FInput, &QLineEdit::returnPressed, this, &TOutputWindow::SendLine);
+    connect(FEchoWatch, &QTimer::timeout, this, &TOutputWindow::FollowEchoing);
+    FResizeWait->setSingleShot(true);
+    connect(FResizeWait, &QTimer::timeout, this, &TOutputWindow::FitTerminal);
     FRunTime.start();
     FClock->start(1000);
+    if (FProcess->OnTerminal())
+        FEchoWatch->start(kEchoWatchMs);
     ShowStatus();
 }
 
@@ -138,6 +169,7 @@ void TOutputWindow::ShowOutput()
 {
     const TOutputView::TProgress progress = FView->Sync(*FText, kLinesPerSync);
     ShowDropped();
+    ShowProgress(Running() ? FText->Progress() : std::nullopt);
     // While lines arrive faster than the view takes them, it shows the newest at the usual pace
     // and the reading gets the time; what is left is added turn by turn once the flood eases.
     if (progress == TOutputView::TProgress::Partial)
@@ -226,9 +258,16 @@ void TOutputWindow::CommandEnded()
 {
     FEndedAfterMs = FRunTime.elapsed();
     FClock->stop();
+    FEchoWatch->stop();
+    const bool answering = FInput->hasFocus();
+    FInput->clear();
+    FInput->setEnabled(false);
+    if (answering)
+        FView->setFocus();
     FText->Finish();
     FSyncTimer->stop();
     ShowOutput();
+    ShowProgress(std::nullopt);
     DescribeErrorLines();
     ShowStatus();
     FStop->setEnabled(false);
@@ -245,6 +284,105 @@ void TOutputWindow::StopCommand()
     FStopping = true;
     ShowStatus();
     FProcess->Stop();
+}
+
+// The line goes to the terminal as typed there: its echo, line editing and Ctrl+D rules hold.
+// Nothing of it stays in the window.
+void TOutputWindow::SendLine()
+{
+    if (!Running())
+        return;
+    QByteArray bytes = FInput->text().toLocal8Bit();
+    bytes.append('\n');
+    FInput->clear();
+    FProcess->Type(bytes);
+    bytes.fill('\0');
+}
+
+// Ctrl+D: what is on the line goes without a line feed, then the end-of-input character, so the
+// command's read returns it; on an empty line that is the end of input.
+void TOutputWindow::EndInput()
+{
+    if (!Running())
+        return;
+    QByteArray bytes = FInput->text().toLocal8Bit();
+    FInput->clear();
+    FProcess->Type(bytes);
+    bytes.fill('\0');
+    FProcess->EndInput();
+}
+
+// Ctrl+C interrupts the command unless there is a selection to copy; Ctrl+D on the input line
+// ends the command's input. True when the key was the terminal's.
+bool TOutputWindow::TerminalKey(QWidget* widget, const QKeyEvent& key, bool press)
+{
+    if (!Running() || key.modifiers() != Qt::ControlModifier)
+        return false;
+    const bool selection =
+        widget == FInput ? FInput->hasSelectedText() : FView->textCursor().hasSelection();
+    if (key.key() == Qt::Key_C && !selection) {
+        if (press)
+            FProcess->Interrupt();
+        return true;
+    }
+    if (key.key() == Qt::Key_D && widget == FInput) {
+        if (press)
+            EndInput();
+        return true;
+    }
+    return false;
+}
+
+// While the terminal does not echo, a program is asking for a secret: the line masks what is
+// typed. Whatever was on the line when the echo changed is dropped rather than shown or sent.
+void TOutputWindow::FollowEchoing()
+{
+    if (!Running())
+        return;
+    const QLineEdit::EchoMode mode = FProcess->Echoing() ? QLineEdit::Normal : QLineEdit::Password;
+    if (FInput->echoMode() == mode)
+        return;
+    FInput->clear();
+    FInput->setEchoMode(mode);
+    FInput->setPlaceholderText(mode == QLineEdit::Password ? tr("Password (not shown), then Enter")
+                                                           : tr("Answer to the command, then Enter"));
+}
+
+// The terminal is as many characters wide and high as the view shows.
+void TOutputWindow::FitTerminal()
+{
+    const QFontMetricsF metrics(FView->font());
+    const qreal margin = 2 * FView->document()->documentMargin();
+    const int columns = static_cast<int>((FView->viewport()->width() - margin) / metrics.horizontalAdvance(u'M'));
+    const int rows = static_cast<int>((FView->viewport()->height() - margin) / metrics.lineSpacing());
+    FText->SetTerminalSize(std::max(columns, 10), std::max(rows, 2));
+    if (FProcess)
+        FProcess->SetTerminalSize(std::max(columns, 10), std::max(rows, 2));
+    if (!FSyncTimer->isActive())
+        FSyncTimer->start(kSyncIntervalMs);
+}
+
+void TOutputWindow::ShowProgress(std::optional<double> percent)
+{
+    FProgress->setVisible(percent.has_value());
+    if (percent)
+        FProgress->setValue(static_cast<int>(*percent));
+    FLauncherEntry.Show(percent);
+}
+
+bool TOutputWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FView->viewport() && event->type() == QEvent::Resize) {
+        FResizeWait->start(kResizeWaitMs);
+    } else if ((watched == FInput || watched == FView)
+               && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        if (TerminalKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event),
+                        event->type() == QEvent::KeyPress)) {
+            event->accept();
+            return event->type() == QEvent::KeyPress;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 const std::optional<TExitStatus>& TOutputWindow::Status() const

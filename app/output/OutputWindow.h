@@ -1,7 +1,9 @@
 #pragma once
 // TOutputWindow: the window of one run: the command line, what the command writes as it
-// arrives, how long it has run and how it ended, whether long lines wrap, Stop and Close.
+// arrives (on a terminal of the window's size), a line to answer its prompts, how long it has
+// run, its progress and how it ended, whether long lines wrap, Stop and Close.
 
+#include "app/output/LauncherEntry.h"
 #include "platform/WatchedProcess.h"
 
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 class TOutputText;
@@ -45,6 +48,11 @@ public:
     QPushButton* StopButton() const { return FStop; }
     QPushButton* CloseButton() const { return FClose; }
     QCheckBox* WrapBox() const { return FWrap; }
+    /// The line under the output whose Enter sends it to the command's input, masked while the
+    /// terminal does not echo (a password); Ctrl+D ends the input, Ctrl+C interrupts.
+    QLineEdit* InputLine() const { return FInput; }
+    /// The progress a line rewritten in place shows, beside the status; hidden without one.
+    QProgressBar* ProgressBar() const { return FProgress; }
     TOutputView* View() const { return FView; }
     const TOutputText& Text() const { return *FText; }
 
@@ -63,6 +71,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -74,6 +83,12 @@ private:
     void DescribeErrorLines();
     void CommandEnded();
     void StopCommand();
+    void SendLine();
+    void EndInput();
+    bool TerminalKey(QWidget* widget, const QKeyEvent& key, bool press);
+    void FollowEchoing();
+    void FitTerminal();
+    void ShowProgress(std::optional<double> percent);
 
     std::unique_ptr<TOutputText> FText;
     TWatchedProcess* FProcess; ///< none once the command was left running on its own
@@ -81,12 +96,17 @@ private:
     QLineEdit* FCommand;
     QLabel* FDroppedNote;
     TOutputView* FView;
+    QLineEdit* FInput;
     QLabel* FStatus;
+    QProgressBar* FProgress;
     QCheckBox* FWrap;
     QPushButton* FStop;
     QPushButton* FClose;
     QTimer* FSyncTimer;
     QTimer* FClock;
+    QTimer* FEchoWatch;   ///< while the command runs: whether the terminal echoes
+    QTimer* FResizeWait;  ///< the terminal takes the view's size once resizing pauses
+    TLauncherEntry FLauncherEntry;
     QElapsedTimer FRunTime;
     QString FStatusText;
     qint64 FEndedAfterMs = -1;

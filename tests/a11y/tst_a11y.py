@@ -205,6 +205,9 @@ class TestAccessibility(unittest.TestCase):
         self.assertEqual(text_of(output), "to-output\nto-errors")
         self.assertIn("1 of 2 lines went to standard error", output.description)
         self.assertTrue(output.description.endswith("The last of them: to-errors"), output.description)
+        answer = first(window, "text", "Answer to the command")
+        self.assertIsNotNone(answer, outline(window))
+        self.assertIn("Ctrl+D ends its input", answer.description)
 
         do_action(first(window, "push button", "Close"), "Press")
         self.assertEqual(cmdform.exit_status(), 3)

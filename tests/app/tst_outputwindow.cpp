@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -282,6 +283,133 @@ private slots:
         window.setWindowTitle(RunTitle(command.toStdString(), fileName, number));
         window.winId();
         QCOMPARE(window.windowHandle()->title(), title);
+    }
+
+    // The command runs on a terminal as in a terminal window: its input and output are the
+    // terminal, its errors a pipe; prompts are answered on the input line, through the terminal's
+    // own echo and line rules; a password prompt (echo off) masks the line; Ctrl+D ends the input
+    // and Ctrl+C interrupts.
+    void answersThroughTheTerminal_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QStringList>("typed"); // "^D": Ctrl+D, "^C": Ctrl+C, else text and Enter
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("absent");
+        QTest::addColumn<int>("status");
+        QTest::newRow("input and output are the terminal, errors are not")
+            << QByteArray("[ -t 0 ] && echo in-tty; [ -t 1 ] && echo out-tty; [ -t 2 ] || echo err-pipe >&2")
+            << QStringList() << QStringList{"in-tty", "out-tty", "err-pipe"} << QString() << 0;
+        QTest::newRow("a prompt answered, echoed by the terminal")
+            << QByteArray("printf 'Name? '; read x; echo got $x") << QStringList{"hello world"}
+            << QStringList{"Name? hello world", "got hello world"} << QString() << 0;
+        QTest::newRow("a password prompt, not echoed")
+            << QByteArray("stty -echo; printf 'Password: '; read p; stty echo; echo; echo length ${#p}")
+            << QStringList{"s3cret!"} << QStringList{"Password: ", "length 7"} << "s3cret" << 0;
+        QTest::newRow("end of input")
+            << QByteArray("echo ready; cat; echo cat-ended") << QStringList{"one line", "^D"}
+            << QStringList{"one line", "one line", "cat-ended"} << QString() << 0;
+        QTest::newRow("end of input with a line begun")
+            << QByteArray("echo ready; read x; echo \"got [$x] $?\"") << QStringList{"^Dpart", "^D"} << QStringList{"partgot [part] 1"}
+            << QString() << 0;
+        QTest::newRow("Ctrl+C interrupts")
+            << QByteArray("trap 'echo interrupted; exit 5' INT; echo ready; while :; do sleep 0.1; done")
+            << QStringList{"^C"} << QStringList{"ready", "interrupted"} << QString() << 5;
+    }
+
+    void answersThroughTheTerminal()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, absent);
+        QFETCH(int, status);
+        std::unique_ptr<TOutputWindow> window = WindowFor(script);
+        QVERIFY(window);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QLineEdit* input = window->InputLine();
+        for (const QString& each : typed) {
+            // Typed once the command waits for it, as a person would.
+            QTRY_VERIFY_WITH_TIMEOUT(!window->OutputText().isEmpty(), kWaitMs);
+            if (!absent.isEmpty())
+                QTRY_COMPARE_WITH_TIMEOUT(input->echoMode(), QLineEdit::Password, kWaitMs);
+            if (each == "^C") {
+                QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+            } else if (each.startsWith("^D")) {
+                QTest::keyClicks(input, each.mid(2));
+                QTest::keyClick(input, Qt::Key_D, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(input, each);
+                QTest::keyClick(input, Qt::Key_Return);
+            }
+            QVERIFY(input->text().isEmpty());
+        }
+        QVERIFY(ended.wait(kWaitMs));
+        const QStringList lines = window->OutputText().split(u'\n');
+        for (const QString& line : shown)
+            QVERIFY2(lines.contains(line), qPrintable(window->OutputText()));
+        if (!absent.isEmpty())
+            QVERIFY2(!window->OutputText().contains(absent), qPrintable(window->OutputText()));
+        QCOMPARE(window->Status()->ExitCode(), status);
+        QVERIFY(!input->isEnabled());
+    }
+
+    // The terminal is as large as the view, also after the window is resized (SIGWINCH); the
+    // answers go where the window puts the focus.
+    void terminalHasTheViewsSize()
+    {
+        std::unique_ptr<TOutputWindow> window = WindowFor("echo waiting; read x; stty size");
+        QVERIFY(window);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->InputLine()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(window->OutputText().contains("waiting"), kWaitMs);
+        const int columns = window->Text().TerminalColumns();
+        window->resize(window->width() + 200, window->height() + 150);
+        QTRY_VERIFY_WITH_TIMEOUT(window->Text().TerminalColumns() > columns, kWaitMs);
+        QTest::keyClick(window->InputLine(), Qt::Key_Return);
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(window->OutputText().split(u'\n').last(),
+                 QStringLiteral("%1 %2").arg(window->Text().TerminalRows()).arg(window->Text().TerminalColumns()));
+    }
+
+    // A line rewritten in place with a percentage drives the bar beside the status, which a
+    // screen reader finds by name; once the command has ended the bar goes.
+    void progressShowsInTheStatusLine()
+    {
+        std::unique_ptr<TOutputWindow> window =
+            WindowFor("echo 'plain 99%'; for p in 10 20 45; do printf '\\rcopying %3d%%' $p; sleep 0.1; done; read x");
+        QVERIFY(window);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QProgressBar* bar = window->ProgressBar();
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 45, kWaitMs);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(Told(bar, QAccessible::Name), QStringLiteral("Progress"));
+        QTest::keyClick(window->InputLine(), Qt::Key_Return);
+        QVERIFY(ended.wait(kWaitMs));
+        QVERIFY(!bar->isVisible());
+    }
+
+    // Ctrl+C copies what is selected, as everywhere; only without a selection is it the
+    // terminal's interrupt.
+    void ctrlCCopiesASelection()
+    {
+        std::unique_ptr<TOutputWindow> window = WindowFor("echo ready; read x");
+        QVERIFY(window);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(window->OutputText().contains("ready"), kWaitMs);
+        window->View()->selectAll();
+        window->View()->setFocus();
+        QTest::keyClick(window->View(), Qt::Key_C, Qt::ControlModifier);
+        QTest::qWait(300);
+        QVERIFY(window->Running());
+        QTest::keyClick(window->InputLine(), Qt::Key_Return);
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(window->Status()->ExitCode(), 0);
     }
 
     void escapeClosesOnlyOnceTheCommandHasEnded()
