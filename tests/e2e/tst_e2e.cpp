@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1059,6 +1060,73 @@ private slots:
         STEP(WaitForWindows(FDialogTitle, 1));
         STEP(EscapeUntilExit());
         STEP(Finish(4));
+    }
+
+    // The command runs on a terminal: a prompt is answered on the window's input line, which
+    // has the keys once the window opens, and Ctrl+C there interrupts, as in a terminal.
+    void promptAnsweredAndInterruptedWithTheKeys()
+    {
+        STEP(Launch("sh -c \"read x; test $x = <@Is|Answer|yes> || exit 9; exec sleep 30\"", {}, {"--show-output"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Return"));
+        STEP(WaitForActive("sh \u2014 cmdform"));
+        STEP(Do("type yes"));
+        STEP(Do("key Return"));
+        QTest::qWait(300);
+        STEP(Do("key ctrl+c"));
+        STEP(EscapeUntilExit());
+        STEP(Finish(128 + 2));
+    }
+
+    // pv draws its bar only on a terminal: its percentage reaches the launcher entry's progress
+    // (the D-Bus signal docks read), shown while it runs and hidden once it has ended.
+    void progressOfAProgramOnTheTerminal()
+    {
+        QTemporaryDir busDir;
+        QProcess bus;
+        bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile",
+                                                  "--address=unix:path=" + busDir.filePath("bus"), "--print-address"});
+        QVERIFY(bus.waitForReadyRead(kWaitMs));
+        const QString address = QString::fromUtf8(bus.readLine().trimmed());
+        QProcess monitor;
+        monitor.start(QStringLiteral("dbus-monitor"),
+                      {"--address", address, "type='signal',interface='com.canonical.Unity.LauncherEntry'"});
+        QVERIFY(monitor.waitForStarted(kWaitMs));
+        QTest::qWait(300);
+        const auto stop = qScopeGuard([&] {
+            monitor.kill();
+            monitor.waitForFinished();
+            bus.kill();
+            bus.waitForFinished();
+        });
+        FEnvironment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        STEP(Launch("sh -c \"head -c 6000000 /dev/zero | pv -s 6000000 -L 2000000 2<>>&1 <>>/dev/null\"", {},
+                    {"--show-output"}));
+        FEnvironment.remove("DBUS_SESSION_BUS_ADDRESS");
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Return"));
+        STEP(WaitForActive("sh \u2014 cmdform"));
+        QByteArray received;
+        const QRegularExpression shown(QStringLiteral("\"progress\"\\s*variant\\s*double ([0-9.]+)\\s*\\)\\s*"
+                                                      "dict entry\\(\\s*string \"progress-visible\"\\s*variant\\s*boolean true"));
+        STEP(WaitUntil(QStringLiteral("progress between 0 and 1 on the launcher entry"), [&] {
+            received += monitor.readAllStandardOutput();
+            QRegularExpressionMatchIterator it = shown.globalMatch(QString::fromUtf8(received));
+            while (it.hasNext()) {
+                const double progress = it.next().captured(1).toDouble();
+                if (progress > 0 && progress < 1)
+                    return true;
+            }
+            return false;
+        }));
+        STEP(WaitUntil(QStringLiteral("the progress hidden once pv has ended"), [&] {
+            received += monitor.readAllStandardOutput();
+            return received.contains("\"application://cmdform.desktop\"")
+                && QString::fromUtf8(received).contains(QRegularExpression(
+                    QStringLiteral("\"progress-visible\"\\s*variant\\s*boolean false")));
+        }));
+        STEP(EscapeUntilExit());
+        STEP(Finish(0));
     }
 
     // Closing the window of a command that runs asks; the default answer stops it, with SIGINT
