@@ -1,16 +1,24 @@
 // The output window under a flood: how fast a command's output is taken in and shown, how long
-// the event loop is kept from other work (the window's responsiveness), and the memory it takes
-// once its budget is reached. Prints one line of figures.
+// the event loop is kept from other work (the window's responsiveness), the memory it takes once
+// its budget is reached, and when the first line is shown. Prints one line of figures.
 //
-//   outputbench MIB yes|base64|errors   (errors: yes on standard error)
+//   outputbench MIB yes|base64|errors|seq|progress|find
+//     errors: yes on standard error; seq: seq 1 3000000; progress: a million updates of one line
+//     rewritten after "\r"; find: find /usr/share -name '*.png' (MIB is ignored by the last three)
+//
+// Built with OUTPUTBENCH_PIPES against an older source tree, it starts the command as those
+// sources did, standard output on a pipe, so that the two can be compared in one run.
 
 #include "app/output/OutputText.h"
+#include "app/output/OutputView.h"
 #include "app/output/OutputWindow.h"
 #include "platform/ChildProcess.h"
+#include "platform/WatchedProcess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -34,10 +42,19 @@ int main(int argc, char* argv[])
     const long mib = argc > 1 ? std::atol(argv[1]) : 100;
     const std::string kind = argc > 2 ? argv[2] : "yes";
     const std::string bytes = std::to_string(mib * 1024 * 1024);
-    const std::string script = kind == "base64"   ? "head -c " + bytes + " /dev/urandom | base64"
-                               : kind == "errors" ? "yes | head -c " + bytes + " >&2"
-                                                  : "yes | head -c " + bytes;
-    auto started = StartChild("/bin/sh", {"sh", "-c", script}, {"PATH=/usr/bin:/bin"});
+    const std::string script =
+        kind == "base64"     ? "head -c " + bytes + " /dev/urandom | base64"
+        : kind == "errors"   ? "yes | head -c " + bytes + " >&2"
+        : kind == "seq"      ? "seq 1 3000000"
+        : kind == "progress" ? "seq 1 1000000 | awk '{ printf \"\\rcopying %7d of 1000000 %3d%%\", $1, $1 / 10000 }'"
+        : kind == "find"     ? "find /usr/share -name '*.png'"
+                             : "yes | head -c " + bytes;
+#ifdef OUTPUTBENCH_PIPES
+    auto started = StartChild("/bin/sh", {"sh", "-c", script}, {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"});
+#else
+    auto started = StartChild("/bin/sh", {"sh", "-c", script}, {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"},
+                              TChildStreams::Terminal);
+#endif
     if (!std::holds_alternative<TChildProcess>(started)) {
         std::fprintf(stderr, "outputbench: %s\n", std::get<std::string>(started).c_str());
         return 1;
@@ -47,6 +64,22 @@ int main(int argc, char* argv[])
 
     QElapsedTimer clock;
     clock.start();
+    // What was read, and when the first bytes came and the first line was shown.
+    qint64 received = 0, firstReceived = -1, firstShown = -1;
+    QObject::connect(window.findChild<TWatchedProcess*>(), &TWatchedProcess::Received,
+                     [&](TWatchedProcess::TStream, const QByteArray& bytes) {
+                         if (firstReceived < 0)
+                             firstReceived = clock.elapsed();
+                         received += bytes.size();
+                     });
+    QTimer firstLine;
+    QObject::connect(&firstLine, &QTimer::timeout, [&] {
+        if (!window.View()->document()->isEmpty()) {
+            firstShown = clock.elapsed();
+            firstLine.stop();
+        }
+    });
+    firstLine.start(1);
     // A timer due every 10 ms: the longest wait between two of its ticks is the longest the
     // window would keep a key press or a scroll waiting.
     qint64 lastTick = 0, longestGap = 0;
@@ -68,10 +101,13 @@ int main(int argc, char* argv[])
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     const double seconds = double(endedAfter) / 1000.0;
-    std::printf("%s %ld MiB: %.1f s, %.0f MiB/s, longest event-loop wait %lld ms, peak RSS %.0f MiB, "
-                "RSS at the end %.0f MiB, kept %.1f MB (dropped: %s)\n",
-                kind.c_str(), mib, seconds, double(mib) / seconds, static_cast<long long>(longestGap),
+    const double readMiB = double(received) / (1024.0 * 1024.0);
+    std::printf("%s %.0f MiB: %.1f s, %.0f MiB/s, longest event-loop wait %lld ms, peak RSS %.0f MiB, "
+                "RSS at the end %.0f MiB, kept %.1f MB (dropped: %s), first bytes %lld ms, first line shown "
+                "%lld ms\n",
+                kind.c_str(), readMiB, seconds, readMiB / seconds, static_cast<long long>(longestGap),
                 double(usage.ru_maxrss) / 1024.0, ResidentMiB(), double(window.Text().Size()) / 1e6,
-                window.Text().Dropped() ? "yes" : "no");
+                window.Text().Dropped() ? "yes" : "no", static_cast<long long>(firstReceived),
+                static_cast<long long>(firstShown));
     return 0;
 }

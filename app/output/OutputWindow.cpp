@@ -12,15 +12,17 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QFontMetricsF>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +142,7 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
     FResizeWait->setSingleShot(true);
     connect(FResizeWait, &QTimer::timeout, this, &TOutputWindow::FitTerminal);
     FRunTime.start();
+    FSinceSync.start();
     FClock->start(1000);
     if (FProcess->OnTerminal())
         FEchoWatch->start(kEchoWatchMs);
@@ -161,12 +164,15 @@ QString TOutputWindow::OutputText() const
 void TOutputWindow::Receive(TWatchedProcess::TStream stream, const QByteArray& bytes)
 {
     FText->Append(stream == TWatchedProcess::Errors ? TOutputText::Errors : TOutputText::Output, bytes);
+    // Output after a quiet spell shows at once (the first line of a search, a prompt); while it
+    // keeps coming, the view is brought up to date kSyncIntervalMs apart.
     if (!FSyncTimer->isActive())
-        FSyncTimer->start(kSyncIntervalMs);
+        FSyncTimer->start(std::max<qint64>(0, kSyncIntervalMs - FSinceSync.elapsed()));
 }
 
 void TOutputWindow::ShowOutput()
 {
+    FSinceSync.start();
     const TOutputView::TProgress progress = FView->Sync(*FText, kLinesPerSync);
     ShowDropped();
     ShowProgress(Running() ? FText->Progress() : std::nullopt);

@@ -108,6 +108,7 @@ private:
     QTimer* FResizeWait;  ///< the terminal takes the view's size once resizing pauses
     TLauncherEntry FLauncherEntry;
     QElapsedTimer FRunTime;
+    QElapsedTimer FSinceSync; ///< since the view was last brought up to date
     QString FStatusText;
     qint64 FEndedAfterMs = -1;
     bool FCloseWhenEnded = false;
