@@ -345,7 +345,8 @@ private slots:
             }
             QVERIFY(input->text().isEmpty());
         }
-        QVERIFY(ended.wait(kWaitMs));
+        // A command that needs no answer may have ended while the window was being shown.
+        QVERIFY(!ended.isEmpty() || ended.wait(kWaitMs));
         const QStringList lines = window->OutputText().split(u'\n');
         for (const QString& line : shown)
             QVERIFY2(lines.contains(line), qPrintable(window->OutputText()));
