@@ -6,6 +6,11 @@
 //     errors: yes on standard error; seq: seq 1 3000000; progress: a million updates of one line
 //     rewritten after "\r"; find: find /usr/share -name '*.png' (MIB is ignored by the last three)
 //
+//   outputbench MIB model-yes|model-base64|model-seq
+//     the output model alone, no window and no process: the flood (line feeds as CR LF, as a
+//     terminal sends them) fed to TOutputText's standard output in 64 KiB reads, to compare how
+//     fast each build's parser takes it in
+//
 // Built with OUTPUTBENCH_PIPES against an older source tree, it starts the command as those
 // sources did, standard output on a pipe, so that the two can be compared in one run.
 
@@ -36,11 +41,52 @@ static double ResidentMiB()
     return fields.value(1).toDouble() * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// MIB of the flood of kind, in memory.
+static QByteArray Flood(long mib, const std::string& kind)
+{
+    QByteArray flood;
+    flood.reserve(mib * 1024 * 1024 + 128);
+    unsigned seed = 1;
+    for (long line = 1; flood.size() < mib * 1024 * 1024; ++line) {
+        if (kind == "yes") {
+            flood += "y\r\n";
+        } else if (kind == "seq") {
+            flood += QByteArray::number(line) + "\r\n";
+        } else {
+            static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+            for (int i = 0; i < 76; ++i) {
+                seed = seed * 1103515245 + 12345;
+                flood += kDigits[(seed >> 16) & 63];
+            }
+            flood += "\r\n";
+        }
+    }
+    return flood;
+}
+
+static int ModelOnly(long mib, const std::string& kind)
+{
+    const QByteArray flood = Flood(mib, kind);
+    TOutputText text;
+    QElapsedTimer clock;
+    clock.start();
+    constexpr qsizetype kRead = 64 * 1024;
+    for (qsizetype at = 0; at < flood.size(); at += kRead)
+        text.Append(TOutputText::Output, QByteArrayView(flood).sliced(at, std::min(kRead, flood.size() - at)));
+    text.Finish();
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    std::printf("model %s %ld MiB: %.2f s, %.0f MiB/s, %lld lines kept\n", kind.c_str(), mib, seconds,
+                double(mib) / seconds, static_cast<long long>(text.EndLine() - text.FirstLine()));
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const long mib = argc > 1 ? std::atol(argv[1]) : 100;
     const std::string kind = argc > 2 ? argv[2] : "yes";
+    if (kind.rfind("model-", 0) == 0)
+        return ModelOnly(mib, kind.substr(6));
     const std::string bytes = std::to_string(mib * 1024 * 1024);
     const std::string script =
         kind == "base64"     ? "head -c " + bytes + " /dev/urandom | base64"
