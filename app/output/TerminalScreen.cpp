@@ -296,12 +296,19 @@ void TTerminalScreen::PutGlyph(const std::uint32_t* chars, int width, int row, i
 {
     if (row < 0 || row >= FRows || column < 0)
         return;
-    MapRow(row);
-    TRow& target = RowAt(row);
-    std::vector<TCell>& cells = target.Cells;
+    TRow* target = &FScreen[static_cast<size_t>(row)];
+    if (target->Line < 0 || !FLines.Kept(target->Line)) {
+        MapRow(row);
+        target = &FScreen[static_cast<size_t>(row)];
+    }
+    std::vector<TCell>& cells = target->Cells;
     const size_t end = static_cast<size_t>(column + std::max(width, 1));
-    if (cells.size() < end)
+    if (cells.size() < end) {
+        // A row is written left to right: its cells are allocated once, for the whole width.
+        if (cells.capacity() < static_cast<size_t>(FColumns))
+            cells.reserve(static_cast<size_t>(std::max(FColumns, column + 2)));
         cells.resize(end);
+    }
     // A character written over half of a wide one leaves a blank in the other half.
     if (cells[column].Width == 0 && column > 0)
         cells[column - 1] = TCell();
@@ -317,7 +324,7 @@ void TTerminalScreen::PutGlyph(const std::uint32_t* chars, int width, int row, i
         cell.Width = 2;
         cells[static_cast<size_t>(column + 1)] = TCell{{}, 0, FPen};
     }
-    target.Dirty = true;
+    target->Dirty = true;
     if (row == FRewriteRow)
         FLastRewritten = row;
 }
