@@ -64,13 +64,16 @@ qint64 TOutputText::AddLine()
     return EndLine() - 1;
 }
 
-void TOutputText::WriteLine(qint64 index, const QString& text, std::vector<TStyleSpan> spans)
+// The text is copied into the line's own storage, which a dropped line may have lent it: a flood
+// of lines costs no allocation per line.
+void TOutputText::WriteLine(qint64 index, QStringView text, std::vector<TStyleSpan> spans)
 {
     if (!Kept(index))
         return;
     TLine& line = FLines[static_cast<size_t>(index - FFirstLine)];
     FSize -= Cost(line);
-    line.Text = text;
+    line.Text.resize(text.size());
+    std::copy(text.begin(), text.end(), line.Text.data());
     line.Spans = std::move(spans);
     FSize += Cost(line);
 }

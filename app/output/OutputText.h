@@ -78,7 +78,7 @@ private:
 
     // The terminal's rows become lines through these.
     qint64 AddLine() override;
-    void WriteLine(qint64 index, const QString& text, std::vector<TStyleSpan> spans) override;
+    void WriteLine(qint64 index, QStringView text, std::vector<TStyleSpan> spans) override;
     bool Kept(qint64 index) const override { return index >= FFirstLine && index < EndLine(); }
 
     // Gives access to the decoder's count of bytes waiting for the rest of their sequence.

@@ -249,7 +249,7 @@ void TTerminalScreen::Flush()
             Render(row);
     }
     if (FLastRewritten >= 0 && FLastRewritten < FRows)
-        FindProgress(FScreen[static_cast<size_t>(FLastRewritten)]);
+        FindProgress(RowAt(FLastRewritten));
     FLastRewritten = -1;
 }
 
@@ -269,7 +269,8 @@ void TTerminalScreen::Finish()
     // A character left incomplete at the end shows as a replacement character.
     FilterControlStrings(std::exchange(FIncomplete, QByteArray()));
     Flush();
-    for (std::deque<TRow>* screen : {&FPrimary, &FScreen}) {
+    // The primary screen's rows hold the lines above the alternate screen's.
+    for (std::vector<TRow>* screen : {&FPrimary, &StraightScreen()}) {
         for (TRow& row : *screen)
             CloseRow(row);
     }
@@ -278,30 +279,62 @@ void TTerminalScreen::Finish()
 std::vector<qint64> TTerminalScreen::OpenLines() const
 {
     std::vector<qint64> open;
-    for (const std::deque<TRow>* screen : {&FPrimary, &FScreen}) {
-        for (const TRow& row : *screen) {
-            if (row.Line >= 0 && FLines.Kept(row.Line))
-                open.push_back(row.Line);
-        }
+    for (const TRow& row : FPrimary) {
+        if (Mapped(row))
+            open.push_back(row.Line);
+    }
+    for (int row = 0; row < FRows; ++row) {
+        if (Mapped(RowAt(row)))
+            open.push_back(RowAt(row).Line);
     }
     return open;
 }
 
 TTerminalScreen::TRow& TTerminalScreen::RowAt(int row)
 {
-    return FScreen[static_cast<size_t>(std::clamp(row, 0, FRows - 1))];
+    const size_t index = FTop + static_cast<size_t>(std::clamp(row, 0, FRows - 1));
+    return FScreen[index < FScreen.size() ? index : index - FScreen.size()];
+}
+
+const TTerminalScreen::TRow& TTerminalScreen::RowAt(int row) const
+{
+    return const_cast<TTerminalScreen*>(this)->RowAt(row);
+}
+
+// The rows top first, for what changes the screen's shape.
+std::vector<TTerminalScreen::TRow>& TTerminalScreen::StraightScreen()
+{
+    std::rotate(FScreen.begin(), FScreen.begin() + static_cast<qsizetype>(FTop), FScreen.end());
+    FTop = 0;
+    return FScreen;
+}
+
+bool TTerminalScreen::Mapped(const TRow& row) const
+{
+    return row.Line >= 0 && FLines.Kept(row.Line);
 }
 
 void TTerminalScreen::PutGlyph(const std::uint32_t* chars, int width, int row, int column)
 {
     if (row < 0 || row >= FRows || column < 0)
         return;
-    TRow* target = &FScreen[static_cast<size_t>(row)];
-    if (target->Line < 0 || !FLines.Kept(target->Line)) {
+    TRow* target = &RowAt(row);
+    if (!Mapped(*target))
         MapRow(row);
-        target = &FScreen[static_cast<size_t>(row)];
-    }
     std::vector<TCell>& cells = target->Cells;
+    if (width <= 1 && static_cast<size_t>(column) == cells.size()) {
+        // Text going on at the row's end, as most is written: a cell added, nothing overwritten.
+        if (cells.capacity() < static_cast<size_t>(FColumns))
+            cells.reserve(static_cast<size_t>(std::max(FColumns, column + 2)));
+        TCell& cell = cells.emplace_back();
+        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && chars[i] != 0; ++i)
+            cell.Chars[i] = chars[i];
+        cell.Style = FPen;
+        target->Dirty = true;
+        if (row == FRewriteRow)
+            FLastRewritten = row;
+        return;
+    }
     const size_t end = static_cast<size_t>(column + std::max(width, 1));
     if (cells.size() < end) {
         // A row is written left to right: its cells are allocated once, for the whole width.
@@ -315,9 +348,11 @@ void TTerminalScreen::PutGlyph(const std::uint32_t* chars, int width, int row, i
     if (end < cells.size() && cells[end].Width == 0)
         cells[end] = TCell();
     TCell& cell = cells[static_cast<size_t>(column)];
-    cell = TCell();
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && chars[i] != 0; ++i)
+    int i = 0;
+    for (; i < VTERM_MAX_CHARS_PER_CELL && chars[i] != 0; ++i)
         cell.Chars[i] = chars[i];
+    for (; i < VTERM_MAX_CHARS_PER_CELL && cell.Chars[i] != 0; ++i)
+        cell.Chars[i] = 0;
     cell.Style = FPen;
     cell.Width = 1;
     if (width > 1) {
@@ -354,40 +389,48 @@ bool TTerminalScreen::ScrollRect(int top, int bottom, int left, int right, int d
         vterm_state_get_cursorpos(FState, &cursor);
         if (cursor.row == bottom - 1)
             MapRow(cursor.row);
-        for (int i = 0; i < count; ++i) {
-            TRow row = std::move(FScreen.front());
-            FScreen.pop_front();
-            CloseRow(row);
-            row.Cells.clear();
-            FScreen.insert(FScreen.begin() + (bottom - 1), std::move(row));
-        }
+        for (int i = 0; i < count; ++i)
+            ScrollOffTop(bottom);
         FRewriteRow = FRewriteRow >= count ? FRewriteRow - count : -1;
         return true;
     }
     // Within a region the rows keep their lines and the text moves through them, as on a screen.
     if (downward > 0) {
         for (int row = top; row < bottom; ++row) {
-            std::vector<TCell>& cells = FScreen[static_cast<size_t>(row)].Cells;
+            std::vector<TCell>& cells = RowAt(row).Cells;
             if (row + count < bottom)
-                cells.swap(FScreen[static_cast<size_t>(row + count)].Cells);
+                cells.swap(RowAt(row + count).Cells);
             else
                 cells.clear();
         }
     } else if (downward < 0) {
         for (int row = bottom - 1; row >= top; --row) {
-            std::vector<TCell>& cells = FScreen[static_cast<size_t>(row)].Cells;
+            std::vector<TCell>& cells = RowAt(row).Cells;
             if (row - count >= top)
-                cells.swap(FScreen[static_cast<size_t>(row - count)].Cells);
+                cells.swap(RowAt(row - count).Cells);
             else
                 cells.clear();
         }
     }
     for (int row = top; row < bottom; ++row) {
-        FScreen[static_cast<size_t>(row)].Dirty = true;
-        if (!FScreen[static_cast<size_t>(row)].Cells.empty())
+        RowAt(row).Dirty = true;
+        if (!RowAt(row).Cells.empty())
             MapRow(row);
     }
     return true;
+}
+
+// The top row's line keeps what it shows; the row, emptied, becomes the last of the scrolled rows.
+void TTerminalScreen::ScrollOffTop(int bottom)
+{
+    CloseRow(RowAt(0));
+    RowAt(0).Cells.clear();
+    if (bottom >= FRows) {
+        FTop = FTop + 1 < FScreen.size() ? FTop + 1 : 0;
+        return;
+    }
+    for (int row = 0; row + 1 < bottom; ++row)
+        std::swap(RowAt(row), RowAt(row + 1));
 }
 
 void TTerminalScreen::MoveRect(int destTop, int destLeft, int srcTop, int srcLeft, int height, int width)
@@ -440,8 +483,8 @@ void TTerminalScreen::SwitchScreen(bool alternate)
         return;
     Flush();
     if (alternate) {
-        FPrimary = std::move(FScreen);
-        FScreen = std::deque<TRow>(static_cast<size_t>(FRows));
+        FPrimary = std::move(StraightScreen());
+        FScreen = std::vector<TRow>(static_cast<size_t>(FRows));
     } else {
         for (TRow& row : FScreen)
             CloseRow(row);
@@ -449,6 +492,7 @@ void TTerminalScreen::SwitchScreen(bool alternate)
         FPrimary.clear();
         FScreen.resize(static_cast<size_t>(FRows));
     }
+    FTop = 0;
     FAlternate = alternate;
     FRewriteRow = -1;
 }
@@ -460,11 +504,11 @@ int TTerminalScreen::Resized(int rows, int columns)
     VTermPos cursor;
     vterm_state_get_cursorpos(FState, &cursor);
     const int scrolled = std::max(0, cursor.row - (rows - 1));
-    for (int i = 0; i < scrolled; ++i) {
-        CloseRow(FScreen.front());
-        FScreen.pop_front();
-    }
-    for (std::deque<TRow>* screen : {&FScreen, &FPrimary}) {
+    std::vector<TRow>& shown = StraightScreen();
+    for (int i = 0; i < scrolled; ++i)
+        CloseRow(shown[static_cast<size_t>(i)]);
+    shown.erase(shown.begin(), shown.begin() + scrolled);
+    for (std::vector<TRow>* screen : {&FScreen, &FPrimary}) {
         if (screen->empty())
             continue;
         while (screen->size() > static_cast<size_t>(rows)) {
@@ -479,24 +523,33 @@ int TTerminalScreen::Resized(int rows, int columns)
     return scrolled;
 }
 
-// Gives the row a line, and the rows without one right above it: lines follow the rows' order, so
-// when a row below already has one, the rows from the first without one down take the lines
-// those rows hold, in order, and the new lines at the end.
+// Gives the row a line, and the rows without one right above it: lines follow the rows' order.
+// Usually the row is the lowest to get one (text goes on below the last line): its line and those
+// of the rows above without one are new lines at the end.
 void TTerminalScreen::MapRow(int row)
 {
-    if (row < 0 || row >= FRows)
-        return;
-    TRow& target = RowAt(row);
-    if (target.Line >= 0 && FLines.Kept(target.Line))
+    if (row < 0 || row >= FRows || Mapped(RowAt(row)))
         return;
     int first = row;
-    for (int above = row - 1; above >= 0; --above) {
-        const TRow& candidate = RowAt(above);
-        if (candidate.Line < 0 || !FLines.Kept(candidate.Line))
-            first = above;
-        else
-            break;
+    while (first > 0 && !Mapped(RowAt(first - 1)))
+        --first;
+    for (int below = row + 1; below < FRows; ++below) {
+        if (Mapped(RowAt(below))) {
+            MapRows(first, row);
+            return;
+        }
     }
+    for (int index = first; index <= row; ++index) {
+        TRow& target = RowAt(index);
+        target.Line = FLines.AddLine();
+        target.Dirty = true;
+    }
+}
+
+// When a row below already has a line, the rows from first down take the lines those rows hold,
+// in order, and the new lines at the end.
+void TTerminalScreen::MapRows(int first, int row)
+{
     std::vector<qint64> taken;
     int last = row;
     for (int below = first; below < FRows; ++below) {
@@ -540,41 +593,45 @@ void TTerminalScreen::CloseRow(TRow& row)
     row.Dirty = false;
 }
 
+// The row's text is built in storage kept from row to row and copied into its line.
 void TTerminalScreen::Render(TRow& row)
 {
     row.Dirty = false;
-    if (row.Line < 0 || !FLines.Kept(row.Line))
+    if (!Mapped(row))
         return;
-    QString text;
     std::vector<TStyleSpan> spans;
     size_t end = row.Cells.size();
     while (end > 0 && row.Cells[end - 1].Chars[0] == 0 && row.Cells[end - 1].Style.Plain())
         --end;
-    text.reserve(static_cast<qsizetype>(end));
+    // At most two UTF-16 units for each character of a cell.
+    FRendered.resize(static_cast<qsizetype>(end) * 2 * VTERM_MAX_CHARS_PER_CELL);
+    char16_t* const begin = reinterpret_cast<char16_t*>(FRendered.data());
+    char16_t* out = begin;
     for (size_t i = 0; i < end; ++i) {
         const TCell& cell = row.Cells[i];
         if (cell.Width == 0)
             continue;
-        const qsizetype from = text.size();
+        const qsizetype from = out - begin;
         if (cell.Chars[0] == 0)
-            text += u' ';
+            *out++ = u' ';
         for (int c = 0; c < VTERM_MAX_CHARS_PER_CELL && cell.Chars[c] != 0; ++c) {
             const char32_t code = cell.Chars[c];
             if (QChar::requiresSurrogates(code)) {
-                text += QChar(QChar::highSurrogate(code));
-                text += QChar(QChar::lowSurrogate(code));
+                *out++ = QChar::highSurrogate(code);
+                *out++ = QChar::lowSurrogate(code);
             } else {
-                text += QChar(char16_t(code));
+                *out++ = char16_t(code);
             }
         }
         if (cell.Style.Plain())
             continue;
+        const qsizetype to = out - begin;
         if (!spans.empty() && spans.back().Style == cell.Style && spans.back().From + spans.back().Length == from)
-            spans.back().Length = text.size() - spans.back().From;
+            spans.back().Length = to - spans.back().From;
         else
-            spans.push_back(TStyleSpan{from, text.size() - from, cell.Style});
+            spans.push_back(TStyleSpan{from, to - from, cell.Style});
     }
-    FLines.WriteLine(row.Line, text, std::move(spans));
+    FLines.WriteLine(row.Line, QStringView(begin, out), std::move(spans));
 }
 
 // "45%", "45.3%" or "100 %" as a number of its own, the last one on the row.

@@ -9,8 +9,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -23,8 +23,8 @@ public:
     virtual ~TScreenLines() = default;
     /// A new empty line below every line so far; its number.
     virtual qint64 AddLine() = 0;
-    /// Sets a line's text and styles; a line no longer kept is left alone.
-    virtual void WriteLine(qint64 index, const QString& text, std::vector<TStyleSpan> spans) = 0;
+    /// Sets a line's text (copied) and styles; a line no longer kept is left alone.
+    virtual void WriteLine(qint64 index, QStringView text, std::vector<TStyleSpan> spans) = 0;
     /// Whether the line is still kept (not dropped to stay within the budget).
     virtual bool Kept(qint64 index) const = 0;
 };
@@ -75,18 +75,27 @@ private:
     int Resized(int rows, int columns);
 
     void MapRow(int row);
+    void MapRows(int first, int row);
+    bool Mapped(const TRow& row) const;
     void CloseRow(TRow& row);
     void Render(TRow& row);
     void FindProgress(const TRow& row);
     TRow& RowAt(int row);
+    const TRow& RowAt(int row) const;
+    void ScrollOffTop(int bottom);
+    std::vector<TRow>& StraightScreen();
 
     TScreenLines& FLines;
     VTerm* FTerm;
     VTermState* FState;
     int FColumns;
     int FRows;
-    std::deque<TRow> FScreen;        ///< the rows shown, top first
-    std::deque<TRow> FPrimary;       ///< the main screen's rows while the alternate one is shown
+    // The rows shown, as a ring: row r is FScreen[(FTop + r) % FRows], so that a row scrolling off
+    // the top comes back at the bottom without moving the others.
+    std::vector<TRow> FScreen;
+    size_t FTop = 0;
+    std::vector<TRow> FPrimary;      ///< the main screen's rows while the alternate one is shown
+    QString FRendered;               ///< a row's text as last rendered; its storage is reused
     bool FAlternate = false;
     TCellStyle FPen;
     int FRewriteRow = -1;            ///< the row the cursor moved back to, until it moves down
