@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 
 static double ResidentMiB()
@@ -39,6 +40,14 @@ static double ResidentMiB()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toDouble() * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The processor time the main thread has taken so far.
+static qint64 ThreadCpuMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
 // MIB of the flood of kind, in memory.
@@ -127,13 +136,18 @@ int main(int argc, char* argv[])
     });
     firstLine.start(1);
     // A timer due every 10 ms: the longest wait between two of its ticks is the longest the
-    // window would keep a key press or a scroll waiting.
-    qint64 lastTick = 0, longestGap = 0;
+    // window would keep a key press or a scroll waiting. On a busy machine part of a wait is other
+    // processes having the core: the processor time the window itself took between two ticks is
+    // its own share.
+    qint64 lastTick = 0, longestGap = 0, lastCpu = ThreadCpuMs(), longestCpu = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
+        const qint64 cpu = ThreadCpuMs();
         longestGap = std::max(longestGap, now - lastTick);
+        longestCpu = std::max(longestCpu, cpu - lastCpu);
         lastTick = now;
+        lastCpu = cpu;
     });
     tick.start(10);
     qint64 endedAfter = 0;
@@ -148,10 +162,12 @@ int main(int argc, char* argv[])
     ::getrusage(RUSAGE_SELF, &usage);
     const double seconds = double(endedAfter) / 1000.0;
     const double readMiB = double(received) / (1024.0 * 1024.0);
-    std::printf("%s %.0f MiB: %.1f s, %.0f MiB/s, longest event-loop wait %lld ms, peak RSS %.0f MiB, "
+    std::printf("%s %.0f MiB: %.1f s, %.0f MiB/s, longest event-loop wait %lld ms (its own processor time "
+                "%lld ms at most), peak RSS %.0f MiB, "
                 "RSS at the end %.0f MiB, kept %.1f MB (dropped: %s), first bytes %lld ms, first line shown "
                 "%lld ms\n",
                 kind.c_str(), readMiB, seconds, readMiB / seconds, static_cast<long long>(longestGap),
+                static_cast<long long>(longestCpu),
                 double(usage.ru_maxrss) / 1024.0, ResidentMiB(), double(window.Text().Size()) / 1e6,
                 window.Text().Dropped() ? "yes" : "no", static_cast<long long>(firstReceived),
                 static_cast<long long>(firstShown));
