@@ -183,6 +183,48 @@ private slots:
         QVERIFY(text.Line(0).Spans[0] == span);
     }
 
+    // The terminal takes two ways to the same screen: text going on at a row's end (the common
+    // case, a cell added) and text written over what a row holds; a scroll of the whole screen
+    // (the rows turn like a ring) and of a region at its top (the rows move). Both give the same
+    // lines, characters and styles.
+    void sameLinesEitherWay_data()
+    {
+        QTest::addColumn<QByteArray>("oneWay");
+        QTest::addColumn<QByteArray>("otherWay");
+        const auto overwritten = [](const QByteArray& bytes) { return bytes + "\x1b[H\x1b[m" + bytes; };
+        const QList<std::pair<const char*, QByteArray>> rows{
+            {"plain text", "plain text, then more"},
+            {"colours and attributes", "\x1b[1;31mred\x1b[0m \x1b[4;44mblue\x1b[m \x1b[38;2;1;2;3mrgb"},
+            {"wide characters", "a\xe4\xb8\xad\xe6\x96\x87" "b"},
+            {"combining character", "e\xcc\x81!"},
+            {"tab", "a\tb"},
+            {"line wrapped at the terminal's width", QByteArray(85, 'x') + "\x1b[32m" + QByteArray(90, 'y')},
+        };
+        for (const auto& [name, bytes] : rows)
+            QTest::newRow(name) << bytes << overwritten(bytes);
+        QByteArray lines;
+        for (int line = 1; line <= 40; ++line)
+            lines += "\x1b[3" + QByteArray::number(line % 8) + "mline " + QByteArray::number(line) + "\r\n";
+        QTest::newRow("scrolled off the whole screen and off a region at the top")
+            << lines << "\x1b[1;10r" + lines;
+    }
+
+    void sameLinesEitherWay()
+    {
+        QFETCH(QByteArray, oneWay);
+        QFETCH(QByteArray, otherWay);
+        TOutputText one;
+        TOutputText other;
+        one.Append(TOutputText::Output, oneWay);
+        other.Append(TOutputText::Output, otherWay);
+        one.Finish();
+        other.Finish();
+        QCOMPARE(other.PlainText(), one.PlainText());
+        QCOMPARE(other.EndLine(), one.EndLine());
+        for (qint64 index = one.FirstLine(); index < one.EndLine(); ++index)
+            QVERIFY2(other.Line(index).Spans == one.Line(index).Spans, qPrintable(one.Line(index).Text));
+    }
+
     // A smaller terminal keeps the cursor's row: the rows above it that no longer fit scroll off
     // into the history, nothing is lost.
     void shrinkingTheTerminalKeepsEveryLine()
