@@ -30,8 +30,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 static double ResidentMiB()
 {
@@ -107,8 +107,8 @@ int main(int argc, char* argv[])
 #ifdef OUTPUTBENCH_PIPES
     auto started = StartChild("/bin/sh", {"sh", "-c", script}, {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"});
 #else
-    auto started = StartChild("/bin/sh", {"sh", "-c", script}, {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"},
-                              TChildStreams::Terminal);
+    auto started =
+        StartChild("/bin/sh", {"sh", "-c", script}, {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"}, TChildStreams::Terminal);
 #endif
     if (!std::holds_alternative<TChildProcess>(started)) {
         std::fprintf(stderr, "outputbench: %s\n", std::get<std::string>(started).c_str());
@@ -167,9 +167,8 @@ int main(int argc, char* argv[])
                 "RSS at the end %.0f MiB, kept %.1f MB (dropped: %s), first bytes %lld ms, first line shown "
                 "%lld ms\n",
                 kind.c_str(), readMiB, seconds, readMiB / seconds, static_cast<long long>(longestGap),
-                static_cast<long long>(longestCpu),
-                double(usage.ru_maxrss) / 1024.0, ResidentMiB(), double(window.Text().Size()) / 1e6,
-                window.Text().Dropped() ? "yes" : "no", static_cast<long long>(firstReceived),
-                static_cast<long long>(firstShown));
+                static_cast<long long>(longestCpu), double(usage.ru_maxrss) / 1024.0, ResidentMiB(),
+                double(window.Text().Size()) / 1e6, window.Text().Dropped() ? "yes" : "no",
+                static_cast<long long>(firstReceived), static_cast<long long>(firstShown));
     return 0;
 }

@@ -22,7 +22,8 @@ std::vector<std::string> WithTerminalVariables(std::vector<std::string> block)
     std::erase_if(block, [](const std::string& entry) { return HasName(entry, kTerminal); });
     block.emplace_back(kTerminal);
     for (std::string_view pager : kPagers) {
-        if (std::none_of(block.begin(), block.end(), [pager](const std::string& entry) { return HasName(entry, pager); }))
+        if (std::none_of(block.begin(), block.end(),
+                         [pager](const std::string& entry) { return HasName(entry, pager); }))
             block.emplace_back(pager);
     }
     return block;

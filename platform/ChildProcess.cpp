@@ -8,8 +8,8 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
-#include <termios.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -104,8 +104,8 @@ bool OpenPipes(TPipes& pipes, TChildStreams streams)
     if (pipes.Slave >= 0 && ::ioctl(pipes.Slave, TIOCSCTTY, 0) != 0)
         ReportExecFailure(errorPipe);
     const bool onTerminal = pipes.Slave >= 0;
-    if (!SetStandardStreams({onTerminal ? pipes.Slave : pipes.Null, onTerminal ? pipes.Slave : pipes.Output[1],
-                             pipes.Errors[1]}))
+    if (!SetStandardStreams(
+            {onTerminal ? pipes.Slave : pipes.Null, onTerminal ? pipes.Slave : pipes.Output[1], pipes.Errors[1]}))
         ReportExecFailure(errorPipe);
     // The command should end on a broken pipe or Ctrl+C as it does in a terminal.
     ResetSignals();
@@ -136,8 +136,7 @@ void MakeNonBlocking(int fd)
 } // namespace
 
 std::variant<TChildProcess, std::string> StartChild(const std::string& path, const std::vector<std::string>& arguments,
-                                                    const std::vector<std::string>& environment,
-                                                    TChildStreams streams)
+                                                    const std::vector<std::string>& environment, TChildStreams streams)
 {
     TPipes pipes;
     if (!OpenPipes(pipes, streams)) {
@@ -163,8 +162,7 @@ std::variant<TChildProcess, std::string> StartChild(const std::string& path, con
         return std::string(std::strerror(forkError));
     }
     if (const int error = ReadExecError(pipes.ExecError[0]); error != 0) {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
         CloseAll(pipes);
         return std::string(std::strerror(error));
     }

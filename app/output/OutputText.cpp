@@ -35,7 +35,8 @@ QChar Visible(QChar c)
 } // namespace
 
 TOutputText::TOutputText(qsizetype budget)
-    : FBudget(budget), FTerminal(std::make_unique<TTerminalScreen>(static_cast<TScreenLines&>(*this), kDefaultColumns, kDefaultRows))
+    : FBudget(budget),
+      FTerminal(std::make_unique<TTerminalScreen>(static_cast<TScreenLines&>(*this), kDefaultColumns, kDefaultRows))
 {
 }
 

@@ -72,10 +72,9 @@ TOutputWindow::TCloseChoice AskInBox(QWidget* window)
 
 } // namespace
 
-TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question,
-                             QWidget* parent)
-    : QWidget(parent, Qt::Window), FText(std::make_unique<TOutputText>()),
-      FProcess(new TWatchedProcess(child, this)), FQuestion(question ? std::move(question) : AskInBox),
+TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question, QWidget* parent)
+    : QWidget(parent, Qt::Window), FText(std::make_unique<TOutputText>()), FProcess(new TWatchedProcess(child, this)),
+      FQuestion(question ? std::move(question) : AskInBox),
       FCommand(new QLineEdit(QString::fromLocal8Bit(command), this)), FDroppedNote(new QLabel(this)),
       FView(new TOutputView(this)), FInput(new QLineEdit(this)), FStatus(new QLabel(this)),
       FProgress(new QProgressBar(this)), FWrap(new QCheckBox(tr("&Wrap lines"), this)),
@@ -324,8 +323,7 @@ bool TOutputWindow::TerminalKey(QWidget* widget, const QKeyEvent& key, bool pres
 {
     if (!Running() || key.modifiers() != Qt::ControlModifier)
         return false;
-    const bool selection =
-        widget == FInput ? FInput->hasSelectedText() : FView->textCursor().hasSelection();
+    const bool selection = widget == FInput ? FInput->hasSelectedText() : FView->textCursor().hasSelection();
     if (key.key() == Qt::Key_C && !selection) {
         if (press)
             FProcess->Interrupt();

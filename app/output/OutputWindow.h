@@ -104,8 +104,8 @@ private:
     QPushButton* FClose;
     QTimer* FSyncTimer;
     QTimer* FClock;
-    QTimer* FEchoWatch;   ///< while the command runs: whether the terminal echoes
-    QTimer* FResizeWait;  ///< the terminal takes the view's size once resizing pauses
+    QTimer* FEchoWatch;  ///< while the command runs: whether the terminal echoes
+    QTimer* FResizeWait; ///< the terminal takes the view's size once resizing pauses
     TLauncherEntry FLauncherEntry;
     QElapsedTimer FRunTime;
     QElapsedTimer FSinceSync; ///< since the view was last brought up to date

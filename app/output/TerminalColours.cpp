@@ -35,9 +35,12 @@ QColor Indexed(unsigned index)
 QColor TerminalColour(std::uint32_t colour)
 {
     switch (colour & TCellStyle::kKindMask) {
-    case TCellStyle::kIndexed: return Indexed(colour & 0xff);
-    case TCellStyle::kRgb: return QColor(QRgb(colour & 0xffffff));
-    default: return QColor();
+    case TCellStyle::kIndexed:
+        return Indexed(colour & 0xff);
+    case TCellStyle::kRgb:
+        return QColor(QRgb(colour & 0xffffff));
+    default:
+        return QColor();
     }
 }
 
@@ -54,8 +57,8 @@ QTextCharFormat StyleFormat(const TCellStyle& style, const QPalette& palette)
     if (background.isValid())
         format.setBackground(background);
     if (foreground.isValid())
-        format.setForeground(background.isValid() ? foreground
-                                                  : ReadableOn(foreground, palette.color(QPalette::Base), kTextContrast));
+        format.setForeground(
+            background.isValid() ? foreground : ReadableOn(foreground, palette.color(QPalette::Base), kTextContrast));
     if (style.Flags & TCellStyle::Bold)
         format.setFontWeight(QFont::Bold);
     format.setFontItalic(style.Flags & TCellStyle::Italic);

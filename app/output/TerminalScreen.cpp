@@ -40,7 +40,7 @@ void SetFlag(std::uint8_t& flags, std::uint8_t flag, bool on)
 
 struct TTerminalScreen::TCell {
     std::uint32_t Chars[VTERM_MAX_CHARS_PER_CELL] = {}; ///< none: a blank
-    std::uint8_t Width = 1;                              ///< 0: the right half of a wide character
+    std::uint8_t Width = 1;                             ///< 0: the right half of a wide character
     TCellStyle Style;
 };
 
@@ -66,9 +66,8 @@ struct TTerminalScreen::TCallbacks {
     }
     static int ScrollRect(VTermRect rect, int downward, int rightward, void* user)
     {
-        return Of(user).ScrollRect(rect.start_row, rect.end_row, rect.start_col, rect.end_col, downward, rightward)
-                   ? 1
-                   : 0;
+        return Of(user).ScrollRect(rect.start_row, rect.end_row, rect.start_col, rect.end_col, downward, rightward) ? 1
+                                                                                                                    : 0;
     }
     static int MoveRect(VTermRect dest, VTermRect src, void* user)
     {
@@ -90,14 +89,29 @@ struct TTerminalScreen::TCallbacks {
     {
         TCellStyle& pen = Of(user).FPen;
         switch (attr) {
-        case VTERM_ATTR_BOLD: SetFlag(pen.Flags, TCellStyle::Bold, value->boolean); break;
-        case VTERM_ATTR_UNDERLINE: SetFlag(pen.Flags, TCellStyle::Underline, value->number != 0); break;
-        case VTERM_ATTR_ITALIC: SetFlag(pen.Flags, TCellStyle::Italic, value->boolean); break;
-        case VTERM_ATTR_REVERSE: SetFlag(pen.Flags, TCellStyle::Reverse, value->boolean); break;
-        case VTERM_ATTR_STRIKE: SetFlag(pen.Flags, TCellStyle::Strike, value->boolean); break;
-        case VTERM_ATTR_FOREGROUND: pen.Foreground = PackColour(value->color, true); break;
-        case VTERM_ATTR_BACKGROUND: pen.Background = PackColour(value->color, false); break;
-        default: break;
+        case VTERM_ATTR_BOLD:
+            SetFlag(pen.Flags, TCellStyle::Bold, value->boolean);
+            break;
+        case VTERM_ATTR_UNDERLINE:
+            SetFlag(pen.Flags, TCellStyle::Underline, value->number != 0);
+            break;
+        case VTERM_ATTR_ITALIC:
+            SetFlag(pen.Flags, TCellStyle::Italic, value->boolean);
+            break;
+        case VTERM_ATTR_REVERSE:
+            SetFlag(pen.Flags, TCellStyle::Reverse, value->boolean);
+            break;
+        case VTERM_ATTR_STRIKE:
+            SetFlag(pen.Flags, TCellStyle::Strike, value->boolean);
+            break;
+        case VTERM_ATTR_FOREGROUND:
+            pen.Foreground = PackColour(value->color, true);
+            break;
+        case VTERM_ATTR_BACKGROUND:
+            pen.Background = PackColour(value->color, false);
+            break;
+        default:
+            break;
         }
         return 1;
     }

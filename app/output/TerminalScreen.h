@@ -94,12 +94,12 @@ private:
     // the top comes back at the bottom without moving the others.
     std::vector<TRow> FScreen;
     size_t FTop = 0;
-    std::vector<TRow> FPrimary;      ///< the main screen's rows while the alternate one is shown
-    QString FRendered;               ///< a row's text as last rendered; its storage is reused
+    std::vector<TRow> FPrimary; ///< the main screen's rows while the alternate one is shown
+    QString FRendered;          ///< a row's text as last rendered; its storage is reused
     bool FAlternate = false;
     TCellStyle FPen;
-    int FRewriteRow = -1;            ///< the row the cursor moved back to, until it moves down
-    int FLastRewritten = -1;         ///< the row last rewritten in place during this write
+    int FRewriteRow = -1;    ///< the row the cursor moved back to, until it moves down
+    int FLastRewritten = -1; ///< the row last rewritten in place during this write
     std::optional<double> FProgress;
     // The filter that cuts off overlong control strings.
     enum class TScan { Text, Escape, String, StringEscape } FScan = TScan::Text;

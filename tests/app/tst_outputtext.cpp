@@ -24,14 +24,14 @@ private slots:
         // Standard output is a terminal (its line feeds come as "\r\n"), 80 columns by 24 rows.
         QTest::newRow("terminal: two-byte sequence split between reads is joined")
             << QByteArrayList{"o:h\xc3", "o:\xa9!"} << QStringLiteral("hé!") << "ooo";
-        QTest::newRow("terminal: invalid byte becomes a replacement character")
-            << QByteArrayList{"o:a\xff" "b"} << QStringLiteral("a\uFFFDb") << "ooo";
+        QTest::newRow("terminal: invalid byte becomes a replacement character") << QByteArrayList{"o:a\xff"
+                                                                                                  "b"}
+                                                                                << QStringLiteral("a\uFFFDb") << "ooo";
         QTest::newRow("terminal: carriage return lets progress overwrite the line")
             << QByteArrayList{"o:10%\r", "o:20%\r", "o:100%\r\ndone"} << "100%\ndone" << "oooo|oooo";
         QTest::newRow("terminal: shorter text after a carriage return keeps the rest")
             << QByteArrayList{"o:abcdef\rXY"} << "XYcdef" << "oooooo";
-        QTest::newRow("terminal: empty lines are kept")
-            << QByteArrayList{"o:a\r\n\r\n\r\nb"} << "a\n\n\nb" << "o|||o";
+        QTest::newRow("terminal: empty lines are kept") << QByteArrayList{"o:a\r\n\r\n\r\nb"} << "a\n\n\nb" << "o|||o";
         QTest::newRow("terminal: line feed alone keeps the column")
             << QByteArrayList{"o:ab\ncd"} << "ab\n  cd" << "oo|oooo";
         QTest::newRow("terminal: erase to the end of the line after a carriage return")
@@ -39,12 +39,12 @@ private slots:
         QTest::newRow("terminal: erase the whole line keeps the column")
             << QByteArrayList{"o:abc\x1b[2Kd"} << "   d" << "oooo";
         QTest::newRow("terminal: erase the screen and start at the top")
-            << QByteArrayList{"o:one\r\ntwo\x1b[H\x1b[2Jnew"} << "new\n" << "ooo|";
+            << QByteArrayList{"o:one\r\ntwo\x1b[H\x1b[2Jnew"} << "new\n"
+            << "ooo|";
         QTest::newRow("terminal: cursor up rewrites the lines of a multi-line progress")
             << QByteArrayList{"o:a 10%\r\nb 10%\r\n", "o:\x1b[2A\ra 50%\r\nb 60%\r\n"} << "a 50%\nb 60%"
             << "ooooo|ooooo";
-        QTest::newRow("terminal: cursor to a column")
-            << QByteArrayList{"o:abc\x1b[1Gx\x1b[5Gy"} << "xbc y" << "ooooo";
+        QTest::newRow("terminal: cursor to a column") << QByteArrayList{"o:abc\x1b[1Gx\x1b[5Gy"} << "xbc y" << "ooooo";
         QTest::newRow("terminal: colour sequences are taken out of the text")
             << QByteArrayList{"o:\x1b[1;31mred\x1b[0m plain\x1b[m"} << "red plain" << "ooooooooo";
         QTest::newRow("terminal: escape sequence split between reads")
@@ -55,12 +55,15 @@ private slots:
             << QByteArrayList{"o:\x1b]0;my title\x07text"} << "text" << "oooo";
         QTest::newRow("terminal: hyperlink keeps its text")
             << QByteArrayList{"o:\x1b]8;;http://x/\x1b\\link\x1b]8;;\x1b\\"} << "link" << "oooo";
-        QTest::newRow("terminal: unterminated title ends at CAN")
-            << QByteArrayList{"o:\x1b]0;title", "o:\x18" "after"} << "after" << "ooooo";
-        QTest::newRow("terminal: unterminated title ends at SUB")
-            << QByteArrayList{"o:\x1b]0;title\x1a" "after"} << "after" << "ooooo";
+        QTest::newRow("terminal: unterminated title ends at CAN") << QByteArrayList{"o:\x1b]0;title", "o:\x18"
+                                                                                                      "after"}
+                                                                  << "after" << "ooooo";
+        QTest::newRow("terminal: unterminated title ends at SUB") << QByteArrayList{"o:\x1b]0;title\x1a"
+                                                                                    "after"}
+                                                                  << "after" << "ooooo";
         QTest::newRow("terminal: unterminated title ends after its longest length")
-            << QByteArrayList{"o:\x1b]0;", "o:" + QByteArray(TOutputText::kMaxControlString + 20, 't'), "o:\r\x1b[Kafter"}
+            << QByteArrayList{"o:\x1b]0;", "o:" + QByteArray(TOutputText::kMaxControlString + 20, 't'),
+                              "o:\r\x1b[Kafter"}
             << "after" << "ooooo";
         QTest::newRow("terminal: wide characters take two columns")
             << QByteArrayList{"o:\xe4\xb8\xad\xe6\x96\x87x\rab"} << QStringLiteral("ab文x") << "oooo";
@@ -81,21 +84,22 @@ private slots:
             << QByteArrayList{"e:\xc3", "o:x", "e:\xa9"} << QStringLiteral("x\né") << "o|e";
         QTest::newRow("errors: carriage return lets progress overwrite the line")
             << QByteArrayList{"e:10%\r", "e:100%\ndone"} << "100%\ndone" << "eeee|eeee";
-        QTest::newRow("errors: erase to the end of the line")
-            << QByteArrayList{"e:100%\r\x1b[K5%"} << "5%" << "ee";
+        QTest::newRow("errors: erase to the end of the line") << QByteArrayList{"e:100%\r\x1b[K5%"} << "5%" << "ee";
         QTest::newRow("errors: colours and titles are taken out")
             << QByteArrayList{"e:\x1b[31mred\x1b[m\x1b]0;t\x07!"} << "red!" << "eeee";
-        QTest::newRow("errors: unterminated title ends at CAN")
-            << QByteArrayList{"e:\x1b]0;title\x18" "after"} << "after" << "eeeee";
+        QTest::newRow("errors: unterminated title ends at CAN") << QByteArrayList{"e:\x1b]0;title\x18"
+                                                                                  "after"}
+                                                                << "after" << "eeeee";
         QTest::newRow("errors: unterminated title ends after its longest length")
             << QByteArrayList{"e:\x1b]" + QByteArray(TOutputText::kMaxControlString, 't') + "after"} << "after"
             << "eeeee";
         QTest::newRow("errors: control sequence broken by a line feed ends there")
             << QByteArrayList{"e:\x1b[12\nab"} << "\nab" << "|ee";
         QTest::newRow("errors: other control characters are shown as their pictures")
-            << QByteArrayList{"e:a\x01" "b\x7f"} << QStringLiteral("a\u2401b\u2421") << "eeee";
-        QTest::newRow("errors: backspace steps back, tab is kept")
-            << QByteArrayList{"e:ab\bc\td"} << "ac\td" << "eeee";
+            << QByteArrayList{"e:a\x01"
+                              "b\x7f"}
+            << QStringLiteral("a\u2401b\u2421") << "eeee";
+        QTest::newRow("errors: backspace steps back, tab is kept") << QByteArrayList{"e:ab\bc\td"} << "ac\td" << "eeee";
 
         // Each stream writes lines of its own.
         QTest::newRow("lines of both streams in arrival order")
@@ -109,7 +113,8 @@ private slots:
         QTest::newRow("a line of either stream goes on where that stream left it")
             << QByteArrayList{"o:abc", "e:12", "o:def\r\n", "e:3\n"} << "abcdef\n123" << "oooooo|eee";
         QTest::newRow("a line feed on one stream does not end the other's line")
-            << QByteArrayList{"o:a", "e:\n", "o:b\r\n"} << "ab\n" << "oo|";
+            << QByteArrayList{"o:a", "e:\n", "o:b\r\n"} << "ab\n"
+            << "oo|";
         QTest::newRow("erasing a line erases the stream's own")
             << QByteArrayList{"o:keep", "e:50%", "e:\r\x1b[K", "o:!\r\n", "e:done\n"} << "keep!\ndone" << "ooooo|eeee";
     }
@@ -160,8 +165,8 @@ private slots:
                                      << TStyleSpan{0, 1, style(TCellStyle::kIndexed | 202, 0, 0)};
         QTest::newRow("true colour") << QByteArray("\x1b[38;2;1;2;3mX") << "X"
                                      << TStyleSpan{0, 1, style(TCellStyle::kRgb | 0x010203, 0, 0)};
-        QTest::newRow("background shows on blanks") << QByteArray("\x1b[44m  \x1b[m") << "  "
-                                                    << TStyleSpan{0, 2, style(0, TCellStyle::kIndexed | 4, 0)};
+        QTest::newRow("background shows on blanks")
+            << QByteArray("\x1b[44m  \x1b[m") << "  " << TStyleSpan{0, 2, style(0, TCellStyle::kIndexed | 4, 0)};
         QTest::newRow("underline") << QByteArray("a\x1b[4mb\x1b[24mc") << "abc"
                                    << TStyleSpan{1, 1, style(0, 0, TCellStyle::Underline)};
         QTest::newRow("reverse") << QByteArray("\x1b[7mR") << "R" << TStyleSpan{0, 1, style(0, 0, TCellStyle::Reverse)};
@@ -195,7 +200,8 @@ private slots:
         const QList<std::pair<const char*, QByteArray>> rows{
             {"plain text", "plain text, then more"},
             {"colours and attributes", "\x1b[1;31mred\x1b[0m \x1b[4;44mblue\x1b[m \x1b[38;2;1;2;3mrgb"},
-            {"wide characters", "a\xe4\xb8\xad\xe6\x96\x87" "b"},
+            {"wide characters", "a\xe4\xb8\xad\xe6\x96\x87"
+                                "b"},
             {"combining character", "e\xcc\x81!"},
             {"tab", "a\tb"},
             {"line wrapped at the terminal's width", QByteArray(85, 'x') + "\x1b[32m" + QByteArray(90, 'y')},
@@ -205,8 +211,7 @@ private slots:
         QByteArray lines;
         for (int line = 1; line <= 40; ++line)
             lines += "\x1b[3" + QByteArray::number(line % 8) + "mline " + QByteArray::number(line) + "\r\n";
-        QTest::newRow("scrolled off the whole screen and off a region at the top")
-            << lines << "\x1b[1;10r" + lines;
+        QTest::newRow("scrolled off the whole screen and off a region at the top") << lines << "\x1b[1;10r" + lines;
     }
 
     void sameLinesEitherWay()
@@ -252,8 +257,7 @@ private slots:
         QTest::newRow("plain line holding a percentage") << QByteArrayList{"o:100% done\r\nnext 50%\r\n"} << -1.0;
         QTest::newRow("rewritten line without one") << QByteArrayList{"o:40%\r", "o:done \r"} << -1.0;
         QTest::newRow("over a hundred is no percentage") << QByteArrayList{"o:x\r", "o:150%"} << -1.0;
-        QTest::newRow("on standard error no terminal rewrites")
-            << QByteArrayList{"e:10%\r", "e:20%\r"} << -1.0;
+        QTest::newRow("on standard error no terminal rewrites") << QByteArrayList{"e:10%\r", "e:20%\r"} << -1.0;
     }
 
     void progressOfALineRewrittenInPlace()

@@ -95,22 +95,27 @@ private slots:
         QTest::addColumn<qsizetype>("budget");
         QTest::addColumn<qint64>("linesPerSync");
         QTest::addColumn<QByteArrayList>("reads");
-        QTest::newRow("lines in pieces") << qsizetype(1 << 20) << kAll << QByteArrayList{"o:ab", "o:c\r\nde", "e:f\n", "o:g"};
+        QTest::newRow("lines in pieces") << qsizetype(1 << 20) << kAll
+                                         << QByteArrayList{"o:ab", "o:c\r\nde", "e:f\n", "o:g"};
         QTest::newRow("progress overwriting the line being shown")
             << qsizetype(1 << 20) << kAll << QByteArrayList{"o:1%", "o:\r2%", "o:\r\x1b[K3", "o:\r\n"};
         QTest::newRow("progress above errors that arrive meanwhile")
             << qsizetype(1 << 20) << kAll
             << QByteArrayList{"o:10%\r", "e:one\n", "o:50%\r", "e:two\n", "e:thr", "o:100%\r\n", "e:ee\n", "o:done"};
         QTest::newRow("lines dropped at the top while the view is behind")
-            << qsizetype(700) << kAll << QByteArrayList{"o:one\r\ntwo\r\n", "o:three\r\nfour\r\nfive\r\nsix\r\n", "e:seven", "o:\r\n8\r\n9"};
+            << qsizetype(700) << kAll
+            << QByteArrayList{"o:one\r\ntwo\r\n", "o:three\r\nfour\r\nfive\r\nsix\r\n", "e:seven", "o:\r\n8\r\n9"};
         QTest::newRow("everything shown dropped at once")
-            << qsizetype(500) << kAll << QByteArrayList{"o:a\r\nb", "o:\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"};
+            << qsizetype(500) << kAll
+            << QByteArrayList{"o:a\r\nb", "o:\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"};
         QTest::newRow("a line being written dropped at the top")
             << qsizetype(700) << kAll << QByteArrayList{"o:open", "e:1\n2\n3\n", "e:4\n5\n6\n", "o:more\r\n"};
         QTest::newRow("more than one call adds: the newest first, older ones above later")
-            << qsizetype(1 << 20) << qint64(2) << QByteArrayList{"o:1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", "e:\n8\n9", "o:\r\n10"};
+            << qsizetype(1 << 20) << qint64(2)
+            << QByteArrayList{"o:1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", "e:\n8\n9", "o:\r\n10"};
         QTest::newRow("older lines dropped while they are still being added above")
-            << qsizetype(1100) << qint64(2) << QByteArrayList{"o:a\r\nb\r\nc\r\nd\r\ne", "e:\nf\rg\n", "o:h\r\ni", "o:\r\nj\r\nk\r\nl"};
+            << qsizetype(1100) << qint64(2)
+            << QByteArrayList{"o:a\r\nb\r\nc\r\nd\r\ne", "e:\nf\rg\n", "o:h\r\ni", "o:\r\nj\r\nk\r\nl"};
         QTest::newRow("both streams on progress lines while the view skips ahead")
             << qsizetype(1 << 20) << qint64(1)
             << QByteArrayList{"o:1\r\n2\r\n3\r\n4\r\n", "e:50%", "o:\r6", "e:\n7\n", "o:8\r", "e:9\n"};
@@ -132,7 +137,8 @@ private slots:
         }
         text.Finish();
         // Each call adds a line at least: the view has caught up within as many calls as there are lines.
-        for (qint64 left = text.EndLine() - text.FirstLine(); view.Sync(text, linesPerSync) != TOutputView::TProgress::Complete; --left)
+        for (qint64 left = text.EndLine() - text.FirstLine();
+             view.Sync(text, linesPerSync) != TOutputView::TProgress::Complete; --left)
             QVERIFY(left > 0);
         QCOMPARE(view.toPlainText(), text.PlainText());
         QCOMPARE(Marks(view), Marks(text));

@@ -54,7 +54,7 @@ bool ShownAsFailed(const TOutputWindow& window)
 {
     const QLabel& status = *window.StatusLabel();
     return status.palette().color(QPalette::WindowText) == OutputColours(window.palette()).FailedStatus
-        && status.font().bold();
+           && status.font().bold();
 }
 
 // What a screen reader is told of a part of the window.
@@ -85,8 +85,8 @@ private slots:
         QTest::newRow("exit 0") << QByteArray("echo to-output; echo to-errors >&2") << "exited with status 0" << false;
         QTest::newRow("exit 3") << QByteArray("echo to-output; echo to-errors >&2; exit 3") << "exited with status 3"
                                 << true;
-        QTest::newRow("killed by SIGKILL") << QByteArray("echo to-output; echo to-errors >&2; kill -KILL $$")
-                                           << "killed by signal KILL" << true;
+        QTest::newRow("killed by SIGKILL")
+            << QByteArray("echo to-output; echo to-errors >&2; kill -KILL $$") << "killed by signal KILL" << true;
     }
 
     void showsBothStreamsAndTheStatus()
@@ -119,8 +119,8 @@ private slots:
         QTest::addColumn<QString>("lastWords");
         QTest::addColumn<QString>("status");
         QTest::newRow("a command that finishes on SIGINT")
-            << QByteArray("trap 'echo statistics; exit 0' INT; echo ready; while :; do sleep 0.1; done")
-            << "statistics" << QStringLiteral("Stopped \u2014 exited with status 0 (");
+            << QByteArray("trap 'echo statistics; exit 0' INT; echo ready; while :; do sleep 0.1; done") << "statistics"
+            << QStringLiteral("Stopped \u2014 exited with status 0 (");
         QTest::newRow("a command that SIGINT ends") << QByteArray("echo ready; exec sleep 30") << QString()
                                                     << QStringLiteral("Stopped \u2014 killed by signal INT (");
     }
@@ -161,7 +161,8 @@ private slots:
         QTest::newRow("a long last line, cut short")
             << QByteArray("echo first >&2; printf '%0400d\\n' 0 >&2")
             << "What the command wrote: 2 of 2 lines went to standard error, marked by a bar in the margin. "
-               "The last of them: " + QString(300, u'0') + QStringLiteral("\u2026");
+               "The last of them: "
+                   + QString(300, u'0') + QStringLiteral("\u2026");
     }
 
     void screenReadersAreToldWhatTheEyeSees()
@@ -176,8 +177,9 @@ private slots:
         QCOMPARE(Told(window.get(), QAccessible::Name), window->windowTitle());
         QCOMPARE(Told(window->findChild<QLineEdit*>(), QAccessible::Name), QStringLiteral("The command line"));
         QCOMPARE(Told(window->View(), QAccessible::Name), QStringLiteral("Output"));
-        QVERIFY(Told(window->View(), QAccessible::Description).contains("A bar in the margin marks the lines from "
-                                                                         "standard error"));
+        QVERIFY(Told(window->View(), QAccessible::Description)
+                    .contains("A bar in the margin marks the lines from "
+                              "standard error"));
         QVERIFY(ended.wait(kWaitMs));
         QCOMPARE(Told(window->View(), QAccessible::Description), description);
     }
@@ -266,8 +268,8 @@ private slots:
             << "\"/opt/my tools/convert\" a b" << QString() << 0 << QStringLiteral("convert \u2014 cmdform");
         QTest::newRow("numbered run") << "ffmpeg x" << "holiday.mp4" << 2
                                       << QStringLiteral("ffmpeg holiday.mp4 (2) \u2014 cmdform");
-        QTest::newRow("brackets shown as written") << "ls" << "[*] notes" << 0
-                                                   << QStringLiteral("ls [*] notes \u2014 cmdform");
+        QTest::newRow("brackets shown as written")
+            << "ls" << "[*] notes" << 0 << QStringLiteral("ls [*] notes \u2014 cmdform");
         QTest::newRow("long file name cut to 80 characters")
             << "ffmpeg" << QString(200, u'n') << 0
             << "ffmpeg " + QString(72, u'n') + QStringLiteral("\u2026 \u2014 cmdform");
@@ -305,12 +307,11 @@ private slots:
         QTest::newRow("a password prompt, not echoed")
             << QByteArray("stty -echo; printf 'Password: '; read p; stty echo; echo; echo length ${#p}")
             << QStringList{"s3cret!"} << QStringList{"Password: ", "length 7"} << "s3cret" << 0;
-        QTest::newRow("end of input")
-            << QByteArray("echo ready; cat; echo cat-ended") << QStringList{"one line", "^D"}
-            << QStringList{"one line", "one line", "cat-ended"} << QString() << 0;
+        QTest::newRow("end of input") << QByteArray("echo ready; cat; echo cat-ended") << QStringList{"one line", "^D"}
+                                      << QStringList{"one line", "one line", "cat-ended"} << QString() << 0;
         QTest::newRow("end of input with a line begun")
-            << QByteArray("echo ready; read x; echo \"got [$x] $?\"") << QStringList{"^Dpart", "^D"} << QStringList{"partgot [part] 1"}
-            << QString() << 0;
+            << QByteArray("echo ready; read x; echo \"got [$x] $?\"") << QStringList{"^Dpart", "^D"}
+            << QStringList{"partgot [part] 1"} << QString() << 0;
         QTest::newRow("Ctrl+C interrupts")
             << QByteArray("trap 'echo interrupted; exit 5' INT; echo ready; while :; do sleep 0.1; done")
             << QStringList{"^C"} << QStringList{"ready", "interrupted"} << QString() << 5;

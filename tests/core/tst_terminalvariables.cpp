@@ -19,8 +19,8 @@ private slots:
         QTest::addColumn<TEntries>("inherited");
         QTest::addColumn<TEntries>("given");
         const TEntries defaults{"TERM=xterm-256color", "PAGER=cat", "GIT_PAGER=cat", "SYSTEMD_PAGER="};
-        QTest::newRow("nothing set") << TEntries{"HOME=/h"} << TEntries{"HOME=/h", "TERM=xterm-256color", "PAGER=cat",
-                                                                        "GIT_PAGER=cat", "SYSTEMD_PAGER="};
+        QTest::newRow("nothing set") << TEntries{
+            "HOME=/h"} << TEntries{"HOME=/h", "TERM=xterm-256color", "PAGER=cat", "GIT_PAGER=cat", "SYSTEMD_PAGER="};
         QTest::newRow("the terminal cmdform was started from is not this one")
             << TEntries{"TERM=linux", "TERMINFO=/t"}
             << TEntries{"TERMINFO=/t", "TERM=xterm-256color", "PAGER=cat", "GIT_PAGER=cat", "SYSTEMD_PAGER="};
