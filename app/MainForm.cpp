@@ -242,8 +242,8 @@ void TMainForm::GiveButtonLettersToRows()
 
 void TMainForm::RecallValues()
 {
-    if (FServices.Memory && FFactory)
-        FServices.Memory->Recall(FFactory->NewInputs());
+    if (FServices.Rememberer && FFactory)
+        FServices.Rememberer->Recall(FFactory->NewInputs());
 }
 
 void TMainForm::GuardUntrustedTemplate()
@@ -356,7 +356,7 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
             failure = RunCommand(command, *FServices.Launcher, *FServices.Environment);
         }
         if (!failure)
-            KeepValues();
+            RememberValues();
         if (!failure && !keepOpen)
             close();
         else if (!failure && FOKAction == TOKAction::Launch)
@@ -377,12 +377,12 @@ bool TMainForm::AllowedToRun(const std::string& command)
     return true;
 }
 
-// Only the values of a command that was started, or printed for a script to run, are kept: a
-// failed start or the Alt+OK box leaves what was kept before.
-void TMainForm::KeepValues()
+// Only the values of a command that was started, or printed for a script to run, are remembered:
+// a failed start or the Alt+OK box leaves what was remembered before.
+void TMainForm::RememberValues()
 {
-    if (FServices.Memory)
-        FServices.Memory->Keep();
+    if (FServices.Rememberer)
+        FServices.Rememberer->Remember();
 }
 
 QList<TOutputWindow*> TMainForm::OutputWindows() const
@@ -453,7 +453,7 @@ void TMainForm::CheckAllWindowsClosed()
 }
 
 // A script reads the line from a pipe or a file: a line it cannot get is a failure (status 1),
-// and its values are not kept.
+// and its values are not remembered.
 void TMainForm::PrintCommand(const std::string& command)
 {
     if (const std::optional<std::string> failure = WriteToStandardOutput(command + "\n")) {
@@ -461,7 +461,7 @@ void TMainForm::PrintCommand(const std::string& command)
         reject();
         return;
     }
-    KeepValues();
+    RememberValues();
     accept();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's start-up: from the options to the dialog shown and run, or the check's verdict.
 
-#include "app/CommandLine.h"
+#include "app/Options.h"
 
 #include <functional>
 #include <string>
@@ -13,11 +13,11 @@ class TMessageBoxes;
 using TErrorReport = std::function<void(const std::string& message)>;
 
 /// The entry once QApplication exists: 0 when the dialog was shown and closed, 1 when an error
-/// stopped it from opening (reported through report). With line.Print, 1 also when the dialog
-/// was closed without OK; with line.Check, what CheckTemplates answers. With line.ShowOutput,
+/// stopped it from opening (reported through report). With options.Print, 1 also when the dialog
+/// was closed without OK; with options.Check, what CheckTemplates answers. With options.ShowOutput,
 /// once the dialog and every output window have closed, the status of the last command run (0
 /// when none ran or the last was left running).
-int RunStartup(const TCommandLine& line, const TErrorReport& report);
+int RunStartup(const TOptions& options, const TErrorReport& report);
 /// The same for a template file and its parameters without options.
 int RunStartup(const std::vector<std::string>& args, const TErrorReport& report);
 

@@ -134,8 +134,8 @@ std::string TComboInput::ToString()
     const int index = FComboBox->currentIndex();
     if (index >= 0 && static_cast<size_t>(index) < FEntries.size() && FEntries[static_cast<size_t>(index)].Shown() == text)
         return FEntries[static_cast<size_t>(index)].ValueOf(text);
-    if (!FKeptText.Shown().isEmpty() && FKeptText.Shown() == text)
-        return FKeptText.ValueOf(text);
+    if (!FRememberedText.Shown().isEmpty() && FRememberedText.Shown() == text)
+        return FRememberedText.ValueOf(text);
     return LocaleBytes(text, Locale());
 }
 
@@ -177,15 +177,15 @@ void TComboInput::MakeEditable()
     FComboBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
 }
 
-void TComboInput::ShowKeptValue(const std::string& value)
+void TComboInput::ShowRememberedValue(const std::string& value)
 {
     if (const int entry = EntryOf(value); entry >= 0) {
         FComboBox->setCurrentIndex(entry);
         if (FEditable)
             FComboBox->setEditText(FComboBox->itemText(entry));
     } else if (FEditable) {
-        FKeptText = TByteText(value, Locale());
-        FComboBox->setEditText(FKeptText.Shown());
+        FRememberedText = TByteText(value, Locale());
+        FComboBox->setEditText(FRememberedText.Shown());
     }
 }
 

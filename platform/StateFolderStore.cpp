@@ -96,7 +96,8 @@ bool AllOf(std::string_view text, const char* bytes)
 
 constexpr const char* kNameBytes = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-// The names this store gives files: kept values, and temporary files a crashed save left behind.
+// The names this store gives files: remembered values, and temporary files a crashed save left
+// behind.
 bool IsOurName(std::string_view name)
 {
     if (name.size() == kHashLength + kSuffix.size() && name.ends_with(kSuffix))
@@ -250,21 +251,21 @@ std::optional<TRememberedTemplate> TStateFolderStore::LoadIn(const TFolder& fold
             return std::nullopt;
         throw Exception("cannot read " + file + ": " + Reason(errno));
     }
-    TRememberedTemplate kept;
+    TRememberedTemplate remembered;
     try {
-        kept = ReadRememberedFile(ReadWhole(fd.Get(), file));
+        remembered = ReadRememberedFile(ReadWhole(fd.Get(), file));
     } catch (const Exception& e) {
         throw Exception(file + " is damaged (" + e.Message() + ")");
     }
-    // Another path with the same file name: what is kept there is not this template's.
-    if (kept.Path != templatePath)
+    // Another path with the same file name: what is remembered there is not this template's.
+    if (remembered.Path != templatePath)
         return std::nullopt;
-    return kept;
+    return remembered;
 }
 
-void TStateFolderStore::Save(const TRememberedTemplate& kept)
+void TStateFolderStore::Save(const TRememberedTemplate& remembered)
 {
-    SaveIn(TFolder(FFolder, true), kept);
+    SaveIn(TFolder(FFolder, true), remembered);
 }
 
 void TStateFolderStore::Update(const std::string& templatePath, const TChange& change)
@@ -284,9 +285,9 @@ void TStateFolderStore::Update(const std::string& templatePath, const TChange& c
     // The lock goes with the folder's descriptor.
 }
 
-void TStateFolderStore::SaveIn(const TFolder& folder, const TRememberedTemplate& kept)
+void TStateFolderStore::SaveIn(const TFolder& folder, const TRememberedTemplate& remembered)
 {
-    const std::string name = FileName(kept.Path);
+    const std::string name = FileName(remembered.Path);
     std::string temporary;
     TFileDescriptor fd;
     for (int attempt = 0; attempt < 100 && fd.Get() < 0; ++attempt) {
@@ -300,7 +301,7 @@ void TStateFolderStore::SaveIn(const TFolder& folder, const TRememberedTemplate&
     try {
         if (::fchmod(fd.Get(), 0600) != 0) // whatever the umask took away or left
             throw Exception("cannot protect " + folder.PathOf(temporary) + ": " + Reason(errno));
-        WriteWhole(fd.Get(), WriteRememberedFile(kept), folder.PathOf(temporary));
+        WriteWhole(fd.Get(), WriteRememberedFile(remembered), folder.PathOf(temporary));
         if (::fsync(fd.Get()) != 0 || ::close(fd.Release()) != 0)
             throw Exception("cannot write " + folder.PathOf(temporary) + ": " + Reason(errno));
         if (::renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)

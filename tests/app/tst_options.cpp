@@ -7,8 +7,10 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +123,47 @@ QByteArray CaptureStandardError(TBody body)
     return written.readAll();
 }
 
+// The options a list names, each once, sorted: "--", "--check", "-h", …
+QStringList NamedOptions(const QStringList& lines)
+{
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[A-Za-z][\\w-]*|--(?![\\w-]))"));
+    QStringList options;
+    for (const QString& line : lines) {
+        for (const QRegularExpressionMatch& match : option.globalMatch(line))
+            options << match.captured(1);
+    }
+    options.removeDuplicates();
+    options.sort();
+    return options;
+}
+
+// The option column of --help's "Options" list: the lines that start with an option.
+QStringList HelpOptionLines(const QString& help)
+{
+    static const QRegularExpression column(QStringLiteral("^\\s+(-[^\\s,]*(?:, -[^\\s,]*)*)(?:\\s|$)"));
+    const QStringList lines = help.split(u'\n');
+    QStringList tags;
+    const qsizetype start = lines.indexOf(QRegularExpression(QStringLiteral("Options.*")));
+    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i) {
+        if (const QRegularExpressionMatch match = column.match(lines[i]); match.hasMatch())
+            tags << match.captured(1);
+    }
+    return tags;
+}
+
+// The tag lines of the man page's OPTIONS section: the line after each ".TP".
+QStringList ManPageOptionLines(const QString& page)
+{
+    const QStringList lines = QString(page).replace(QStringLiteral("\\-"), QStringLiteral("-")).split(u'\n');
+    QStringList tags;
+    const qsizetype start = lines.indexOf(QStringLiteral(".SH OPTIONS"));
+    for (qsizetype i = start + 1; start >= 0 && i + 1 < lines.size() && !lines[i].startsWith(".SH"); ++i) {
+        if (lines[i] == QStringLiteral(".TP"))
+            tags << lines[i + 1];
+    }
+    return tags;
+}
+
 } // namespace
 
 class TestOptions : public QObject {
@@ -206,6 +249,18 @@ private slots:
             QVERIFY2(run.Out.contains(part), part);
     }
 
+    // The man page is written by hand beside the --help text: an option added to one and not the
+    // other goes unnoticed by anyone who reads only one.
+    void helpAndManPageNameTheSameOptions()
+    {
+        const TRun run = RunBinary({"--help"});
+        QFile page(MAN_PAGE_SOURCE);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QStringList help = NamedOptions(HelpOptionLines(QString::fromUtf8(run.Out)));
+        QVERIFY2(help.size() >= 10, qPrintable(help.join(u' ')));
+        QCOMPARE(NamedOptions(ManPageOptionLines(QString::fromUtf8(page.readAll()))), help);
+    }
+
     // A lone ">" goes to standard output; when that is a pipe nobody reads, the write once ended
     // cmdform with SIGPIPE (status 141) before its dialog opened.
     void strayBytesToAClosedPipeLeaveTheDialogOpen()
@@ -250,10 +305,10 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, status);
         QFETCH(QByteArray, out);
-        TCommandLine line;
-        line.Print = true;
+        TOptions options;
+        options.Print = true;
         // The stray ">" would otherwise reach standard output ahead of the command.
-        line.Args = {Template("grep '<Is|Pattern|a b>' >-v").toStdString()};
+        options.Args = {Template("grep '<Is|Pattern|a b>' >-v").toStdString()};
         QTimer::singleShot(0, [ok] {
             auto* form = qobject_cast<TMainForm*>(QApplication::activeModalWidget());
             QVERIFY(form);
@@ -261,7 +316,7 @@ private slots:
         });
         int result = -1;
         const QByteArray printed = CaptureStandardOutput([&] {
-            result = RunStartup(line, [](const std::string& message) { QFAIL(message.c_str()); });
+            result = RunStartup(options, [](const std::string& message) { QFAIL(message.c_str()); });
         });
         QCOMPARE(printed, out);
         QCOMPARE(result, status);
@@ -290,9 +345,9 @@ private slots:
             target = ::open("/dev/full", O_WRONLY);
         }
         QVERIFY(target >= 0);
-        TCommandLine line;
-        line.Print = true;
-        line.Args = {Template("grep <Is|Pattern|a>").toStdString()};
+        TOptions options;
+        options.Print = true;
+        options.Args = {Template("grep <Is|Pattern|a>").toStdString()};
         QTimer::singleShot(0, [] { qobject_cast<TMainForm*>(QApplication::activeModalWidget())->OKButton->click(); });
         const auto brokenPipe = std::signal(SIGPIPE, SIG_IGN); // as cmdform's main does
         std::fflush(stdout);
@@ -300,7 +355,7 @@ private slots:
         ::dup2(target, 1);
         ::close(target);
         int result = -1;
-        const QByteArray errors = CaptureStandardError([&] { result = RunStartup(line, [](const std::string&) {}); });
+        const QByteArray errors = CaptureStandardError([&] { result = RunStartup(options, [](const std::string&) {}); });
         ::dup2(saved, 1);
         ::close(saved);
         std::signal(SIGPIPE, brokenPipe);

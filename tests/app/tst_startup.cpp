@@ -173,10 +173,10 @@ private slots:
                 shownGuarded = form->UntrustedNotice() != nullptr;
             QApplication::activeModalWidget()->close();
         });
-        TCommandLine line;
-        line.FromDesktop = fromDesktop;
-        line.Args = Args({path});
-        QCOMPARE(RunStartup(line, [](const std::string&) {}), 0);
+        TOptions options;
+        options.FromDesktop = fromDesktop;
+        options.Args = Args({path});
+        QCOMPARE(RunStartup(options, [](const std::string&) {}), 0);
         QCOMPARE(shownGuarded, std::optional<bool>(guarded));
     }
 
