@@ -26,6 +26,7 @@ TCommandLineBox::TCommandLineBox(const QString& commandLine, QWidget* parent)
 {
     // The title is the line's start: the box holds all of it.
     setWindowTitle(LiteralTitle(ShortTitle(commandLine)));
+    FText->setAccessibleName(tr("The command line"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

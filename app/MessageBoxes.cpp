@@ -3,6 +3,7 @@
 #include "app/CommandLineBox.h"
 #include "app/RunQuestionBox.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -14,6 +15,7 @@ public:
                QMessageBox::Cancel)
     {
         FBox.setTextFormat(Qt::PlainText);
+        NameBoxIcon(FBox);
         QObject::connect(&FBox, &QMessageBox::finished, [this] { FCancelled = true; });
         FBox.show();
     }
@@ -26,12 +28,29 @@ private:
 
 } // namespace
 
+void NameBoxIcon(QMessageBox& box)
+{
+    QString name;
+    switch (box.icon()) {
+    case QMessageBox::Critical: name = QObject::tr("Error"); break;
+    case QMessageBox::Warning: name = QObject::tr("Warning"); break;
+    case QMessageBox::Information: name = QObject::tr("Information"); break;
+    case QMessageBox::Question: name = QObject::tr("Question"); break;
+    case QMessageBox::NoIcon: return;
+    }
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull())
+            label->setAccessibleName(name);
+    }
+}
+
 void TQtMessageBoxes::ShowError(const std::string& message, QWidget* parent)
 {
     // Plain text: a message quotes file names and values, which may look like markup.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    NameBoxIcon(box);
     box.exec();
 }
 

@@ -6,7 +6,12 @@
 #include <memory>
 #include <string>
 
+class QMessageBox;
 class QWidget;
+
+/// Names the icon of box after what it shows ("Error" for a critical box): the icon is how the
+/// box tells an error from a note, and a screen reader cannot see it.
+void NameBoxIcon(QMessageBox& box);
 
 /// A box that stays up while cmdform waits for something; it does not block, and its Cancel (or
 /// Escape) asks to stop waiting. Closed when destroyed.

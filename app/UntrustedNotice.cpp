@@ -2,6 +2,7 @@
 
 #include "app/CommandLineView.h"
 #include "app/VisibleText.h"
+#include "inputs/Accessibility.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -22,6 +23,9 @@ TUntrustedNotice::TUntrustedNotice(const QString& templateLine, int width, QWidg
     auto* heading = new QLabel(QStringLiteral("Not one of your templates: check what it runs."), this);
     heading->setWordWrap(true);
     FLine->setAccessibleName(QStringLiteral("The template's command line"));
+    // A group named by its heading: as a plain frame, a screen reader would take it for a window.
+    SetAccessibleRole(this, QAccessible::Grouping);
+    setAccessibleName(heading->text());
     FLine->setFocusPolicy(Qt::ClickFocus);
 
     auto* layout = new QVBoxLayout(this);

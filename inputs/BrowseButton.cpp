@@ -33,11 +33,17 @@ TBrowseButton::TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* p
 void TBrowseButton::SetCaption(const QString& caption)
 {
     FTitle = caption.isEmpty() ? tr("Browse") : caption;
-    const QString tip = tr("Choose %1 with the file chooser (F4).\nThe arrow offers a file or a folder; with Shift "
-                           "(Shift+F4) the button opens for a folder instead of a file, or the other way round.")
-                            .arg(caption.isEmpty() ? tr("the path") : QStringLiteral("“%1”").arg(caption));
+    const QString what = caption.isEmpty() ? tr("the path") : QStringLiteral("“%1”").arg(caption);
+    const QString choose = tr("Choose %1 with the file chooser (F4).").arg(what);
+    const QString kinds = tr("The arrow offers a file or a folder; with Shift (Shift+F4) the button opens for a folder "
+                             "instead of a file, or the other way round.");
     // As plain text: a caption that looks like markup is shown as it stands.
-    setToolTip(Qt::convertFromPlainText(tip));
+    setToolTip(Qt::convertFromPlainText(choose + u'\n' + kinds));
+    // A screen reader reads a tooltip as the description, markup and all: it gets the text alone.
+    setAccessibleDescription(choose + u' ' + kinds);
+    // The button never has the focus, the field does: the field tells of the keys.
+    FField->setAccessibleDescription(tr("F4 opens the file chooser; Shift+F4 opens it for a folder instead of a "
+                                        "file, or the other way round."));
 }
 
 void TBrowseButton::Browse(bool otherKind)

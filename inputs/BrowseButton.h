@@ -20,7 +20,8 @@ class TBrowseButton : public QToolButton {
 public:
     TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* parent = nullptr);
 
-    /// The field's caption, for the chooser's title and the button's tooltip.
+    /// The field's caption, for the chooser's title and the button's tooltip; also gives the button
+    /// and the field their accessible descriptions, which tell of F4 and Shift+F4.
     void SetCaption(const QString& caption);
     /// The folder a leading "~" in the field stands for; none by default.
     void SetHomeFolder(const QString& home) { FHome = home; }

@@ -1,5 +1,6 @@
 #include "inputs/ComboInput.h"
 
+#include "inputs/Accessibility.h"
 #include "inputs/ElidedText.h"
 #include "inputs/LabelFieldRow.h"
 
@@ -30,6 +31,8 @@ class TComboBox : public QComboBox {
 public:
     explicit TComboBox(QWidget* parent) : QComboBox(parent)
     {
+        // Before anything changes: a change tells screen readers, which fixes the box's interface.
+        NameAfterCaption(this);
         connect(this, &QComboBox::currentIndexChanged, this, [this] { ShowFullTextAsTip(); });
     }
 
@@ -161,6 +164,9 @@ void TComboInput::SetupControls()
     if (FEditable)
         MakeEditable();
     SetupLabelAndField(Row(), FLabel, FComboBox, ShownText(caption, Locale()));
+    // The text field of an editable box gets the keys, and a screen reader names what it reads.
+    if (FComboBox->lineEdit())
+        FComboBox->lineEdit()->setAccessibleName(FComboBox->accessibleName());
 }
 
 void TComboInput::MakeEditable()

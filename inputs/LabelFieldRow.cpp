@@ -1,5 +1,7 @@
 #include "inputs/LabelFieldRow.h"
 
+#include "inputs/ElidedText.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -13,6 +15,9 @@ void SetupLabelAndField(QBoxLayout* row, QLabel* label, QWidget* field, const QS
 {
     SetCaption(label, caption);
     label->setBuddy(field);
+    // Screen readers name a field after its caption; a combo box would otherwise be named
+    // after the entry it shows.
+    field->setAccessibleName(WithoutMnemonics(caption));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setFixedHeight(field->sizeHint().height());
     // Caption and field share the row equally, but the caption never grows beyond its text and

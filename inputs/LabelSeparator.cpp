@@ -1,5 +1,6 @@
 #include "inputs/LabelSeparator.h"
 
+#include "inputs/Accessibility.h"
 #include "inputs/ByteText.h"
 #include "inputs/ElidedText.h"
 
@@ -15,6 +16,8 @@ TLabelSeparator::TLabelSeparator(QWidget* owner, const TStringList& fields)
 void TLabelSeparator::SetupControls()
 {
     if (FArgs[1] == "-") {
+        // A screen reader would call the etched line a frame, which to it is a window.
+        SetAccessibleRole(FBevel, QAccessible::Separator);
         FBevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
         FBevel->setFixedHeight(2);
         Row()->addWidget(FBevel, 1, Qt::AlignTop);
@@ -25,6 +28,8 @@ void TLabelSeparator::SetupControls()
     // underlined, "&&" shows &.
     FLabel->setText(ShownText(FArgs[1], Locale()));
     FLabel->SetUnderlinesLetter(true);
+    // Read out as shown: with no field to name, the label's own name would keep the "&".
+    FLabel->setAccessibleName(WithoutMnemonics(FLabel->text()));
     Row()->addWidget(FLabel, 1, Qt::AlignTop);
     FLabel->show();
 }

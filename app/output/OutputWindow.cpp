@@ -1,9 +1,11 @@
 #include "app/output/OutputWindow.h"
 
+#include "app/MessageBoxes.h"
 #include "app/output/OutputColours.h"
 #include "app/output/OutputText.h"
 #include "app/output/OutputView.h"
 #include "app/output/RunTitle.h"
+#include "inputs/Accessibility.h"
 #include "platform/X11WindowProperties.h"
 
 #include <QAction>
@@ -34,6 +36,13 @@ QString Duration(qint64 ms)
     return QStringLiteral("%1 min %2 s").arg(ms / 60'000).arg((ms / 1000) % 60);
 }
 
+// A line as a screen reader is given it in a description: one of a few hundred characters at most.
+QString ElidedForReading(const QString& line)
+{
+    constexpr qsizetype kMostCharacters = 300;
+    return line.size() <= kMostCharacters ? line : line.left(kMostCharacters) + QStringLiteral("\u2026");
+}
+
 TOutputWindow::TCloseChoice AskInBox(QWidget* window)
 {
     QMessageBox box(QMessageBox::Question, window->windowTitle(),
@@ -44,6 +53,7 @@ TOutputWindow::TCloseChoice AskInBox(QWidget* window)
     QPushButton* leave = box.addButton(QObject::tr("&Leave it running"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(stop);
+    NameBoxIcon(box);
     box.exec();
     if (box.clickedButton() == stop)
         return TOutputWindow::TCloseChoice::Stop;
@@ -64,7 +74,13 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
       FSyncTimer(new QTimer(this)), FClock(new QTimer(this))
 {
     setWindowTitle(RunTitle(command));
+    // A window of its own, not a part of one, for screen readers too.
+    SetAccessibleRole(this, QAccessible::Window);
     resize(640, 420);
+    FCommand->setAccessibleName(tr("The command line"));
+    FView->setAccessibleName(tr("Output"));
+    FView->setAccessibleDescription(tr("What the command writes. A bar in the margin marks the lines from "
+                                       "standard error."));
     FCommand->setReadOnly(true);
     FCommand->setCursorPosition(0);
     FDroppedNote->setWordWrap(true);
@@ -166,6 +182,8 @@ void TOutputWindow::ShowStatus()
 void TOutputWindow::SetStatus(const QString& text, const QString& detail, bool failed)
 {
     FStatusText = detail.isEmpty() ? text : text + QStringLiteral(" \u2014 ") + detail;
+    // A screen reader hears the failure the colour shows, in words.
+    FStatus->setAccessibleName(failed ? tr("Failed: %1").arg(FStatusText) : FStatusText);
     QString shown = text.toHtmlEscaped();
     if (!detail.isEmpty())
         shown += QStringLiteral(" <small>\u2014 %1</small>").arg(detail.toHtmlEscaped());
@@ -179,6 +197,31 @@ void TOutputWindow::SetStatus(const QString& text, const QString& detail, bool f
     FStatus->setFont(font);
 }
 
+// The bar beside lines from standard error is not seen by a screen reader: once the command has
+// ended, the view's description says how many there are and what the last one says, which is
+// where a failing command tells why.
+void TOutputWindow::DescribeErrorLines()
+{
+    qint64 errors = 0;
+    const TOutputText::TLine* last = nullptr;
+    for (qint64 index = FText->FirstLine(); index < FText->EndLine(); ++index) {
+        const TOutputText::TLine& line = FText->Line(index);
+        if (line.Stream == TOutputText::Errors) {
+            ++errors;
+            last = &line;
+        }
+    }
+    if (!last) {
+        FView->setAccessibleDescription(tr("What the command wrote; none of it went to standard error."));
+        return;
+    }
+    FView->setAccessibleDescription(tr("What the command wrote: %L1 of %L2 lines went to standard error, marked by a "
+                                       "bar in the margin. The last of them: %3")
+                                        .arg(errors)
+                                        .arg(FText->EndLine() - FText->FirstLine())
+                                        .arg(ElidedForReading(last->Text)));
+}
+
 void TOutputWindow::CommandEnded()
 {
     FEndedAfterMs = FRunTime.elapsed();
@@ -186,6 +229,7 @@ void TOutputWindow::CommandEnded()
     FText->Finish();
     FSyncTimer->stop();
     ShowOutput();
+    DescribeErrorLines();
     ShowStatus();
     FStop->setEnabled(false);
     emit Ended(*FProcess->Status());

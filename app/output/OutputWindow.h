@@ -71,6 +71,7 @@ private:
     void ShowDropped();
     void ShowStatus();
     void SetStatus(const QString& text, const QString& detail = {}, bool failed = false);
+    void DescribeErrorLines();
     void CommandEnded();
     void StopCommand();
 

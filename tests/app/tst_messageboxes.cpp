@@ -37,6 +37,8 @@ private slots:
         QCOMPARE(box.Format, Qt::PlainText);
         QCOMPARE(box.Parent, over);
         QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // The icon is what tells an error from a note; a screen reader is told it in a word.
+        QVERIFY2(box.Told.contains("Error"), qPrintable(box.Told.join(", ")));
     }
 
     void commandLineIsTitleAndSelectableText_data()
@@ -58,6 +60,7 @@ private slots:
         QCOMPARE(box.Title, command);
         QCOMPARE(box.Icon, QMessageBox::NoIcon);
         QVERIFY(box.Selectable);
+        QVERIFY2(box.Told.contains("The command line"), qPrintable(box.Told.join(", ")));
         QCOMPARE(box.Parent, &parent);
         QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }

@@ -15,9 +15,11 @@
 #include "platform/DesktopLauncher.h"
 #include "platform/ProcessEnvironment.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,6 +54,18 @@ bool ShownAsFailed(const TOutputWindow& window)
     const QLabel& status = *window.StatusLabel();
     return status.palette().color(QPalette::WindowText) == OutputColours(window.palette()).FailedStatus
         && status.font().bold();
+}
+
+// What a screen reader is told of a part of the window.
+QString Told(QWidget* part, QAccessible::Text kind)
+{
+    return QAccessible::queryAccessibleInterface(part)->text(kind);
+}
+
+// The status as a screen reader hears it: the failure the colour shows is said in words.
+bool ToldAsFailed(const TOutputWindow& window)
+{
+    return Told(window.StatusLabel(), QAccessible::Name).startsWith(QStringLiteral("Failed: ") + window.StatusText());
 }
 
 } // namespace
@@ -92,6 +106,7 @@ private slots:
         QCOMPARE(window->StopButton()->isEnabled(), false);
         // Not 0 is an error the eye catches: the status line is coloured, which 0 leaves plain.
         QCOMPARE(ShownAsFailed(*window), failed);
+        QCOMPARE(ToldAsFailed(*window), failed);
     }
 
     // Stop interrupts, as Ctrl+C in a terminal does: a command can still say its last words
@@ -126,6 +141,44 @@ private slots:
             QVERIFY(window->OutputText().split(u'\n').contains(lastWords));
         QVERIFY2(window->StatusText().startsWith(status), qPrintable(window->StatusText()));
         QVERIFY(!ShownAsFailed(*window));
+        QVERIFY(!ToldAsFailed(*window));
+    }
+
+    // A screen reader finds a window (not a part of one, as a plain widget would be), its
+    // parts named, and once the command has ended, how many lines the margin's bar marks as
+    // standard error's, with the last of them, where a failing command says why.
+    void screenReadersAreToldWhatTheEyeSees_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("both streams")
+            << QByteArray("echo to-output; echo to-errors >&2; echo more")
+            << "What the command wrote: 1 of 3 lines went to standard error, marked by a bar in the margin. "
+               "The last of them: to-errors";
+        QTest::newRow("standard output alone")
+            << QByteArray("echo to-output") << "What the command wrote; none of it went to standard error.";
+        QTest::newRow("a long last line, cut short")
+            << QByteArray("echo first >&2; printf '%0400d\\n' 0 >&2")
+            << "What the command wrote: 2 of 2 lines went to standard error, marked by a bar in the margin. "
+               "The last of them: " + QString(300, u'0') + QStringLiteral("\u2026");
+    }
+
+    void screenReadersAreToldWhatTheEyeSees()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, description);
+        std::unique_ptr<TOutputWindow> window = WindowFor(script);
+        QVERIFY(window);
+        QSignalSpy ended(window.get(), &TOutputWindow::Ended);
+        window->show();
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+        QCOMPARE(Told(window.get(), QAccessible::Name), window->windowTitle());
+        QCOMPARE(Told(window->findChild<QLineEdit*>(), QAccessible::Name), QStringLiteral("The command line"));
+        QCOMPARE(Told(window->View(), QAccessible::Name), QStringLiteral("Output"));
+        QVERIFY(Told(window->View(), QAccessible::Description).contains("A bar in the margin marks the lines from "
+                                                                         "standard error"));
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(Told(window->View(), QAccessible::Description), description);
     }
 
     // The view follows the end of what a command writes, however wide its lines: the window

@@ -7,6 +7,7 @@
 #include "app/UntrustedNotice.h"
 #include "app/VisibleText.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -110,6 +111,12 @@ private slots:
         QVERIFY(notice->geometry().bottom() < t.Form->RowArea()->mapTo(t.Form.get(), QPoint(0, 0)).y());
         // The dialog grew by the band: the rows keep their room.
         QCOMPARE(t.Form->height(), unguarded + notice->height());
+        // A screen reader finds a group named by the band's heading, not a frame, which to it
+        // would be a window.
+        QAccessibleInterface* band = QAccessible::queryAccessibleInterface(t.Form->UntrustedNotice());
+        QCOMPARE(band->role(), QAccessible::Grouping);
+        QVERIFY2(band->text(QAccessible::Name).startsWith("Not one of your templates"),
+                 qPrintable(band->text(QAccessible::Name)));
     }
 
     // A line of 12 000 characters scrolls inside a band of a few lines; OK stays in the dialog.

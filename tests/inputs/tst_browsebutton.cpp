@@ -7,6 +7,7 @@
 #include "inputs/EditForPath.h"
 #include "platform/DesktopFileChooser.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -388,6 +389,14 @@ private slots:
         QVERIFY2(button->toolTip().contains("F4"), qPrintable(button->toolTip()));
         // The caption's markup is shown as text, not applied.
         QVERIFY2(button->toolTip().contains("&lt;b&gt;Save&lt;/b&gt;"), qPrintable(button->toolTip()));
+        // A screen reader reads the tooltip as the description: it gets plain text, not the
+        // tooltip's markup. The button never has the focus, so the field tells of the keys too.
+        const QString description = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
+        QVERIFY2(description.contains("(F4)") && description.contains("Shift+F4") && description.contains("<b>Save</b>")
+                     && !description.contains("<p>") && !description.contains(QChar::Nbsp),
+                 qPrintable(description));
+        const QString keys = QAccessible::queryAccessibleInterface(t.Field(0))->text(QAccessible::Description);
+        QVERIFY2(keys.contains("F4") && keys.contains("Shift+F4"), qPrintable(keys));
     }
 };
 

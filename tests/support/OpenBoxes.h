@@ -4,6 +4,7 @@
 
 #include "app/CommandLineBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 struct TBox {
     QString Title; // as the window system shows it
@@ -20,6 +23,7 @@ struct TBox {
     bool Selectable;
     QWidget* Parent;
     QMessageBox::StandardButtons Buttons;
+    QStringList Told; // the names a screen reader is told of the box's parts
 };
 
 class TOpenBoxes {
@@ -51,12 +55,28 @@ private:
         return box->windowHandle() ? box->windowHandle()->title() : box->windowTitle();
     }
 
+    static QStringList PartNames(QWidget* box)
+    {
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* part) {
+            for (int i = 0; i < part->childCount(); ++i) {
+                if (QAccessibleInterface* child = part->child(i)) {
+                    if (const QString name = child->text(QAccessible::Name); !name.isEmpty())
+                        names << name;
+                    collect(child);
+                }
+            }
+        };
+        collect(QAccessible::queryAccessibleInterface(box));
+        return names;
+    }
+
     void Record(QMessageBox* box)
     {
         const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
         Shown << TBox{ShownTitle(box), box->text(), box->icon(), box->textFormat(),
                       label && (label->textInteractionFlags() & Qt::TextSelectableByMouse),
-                      box->parentWidget(), box->standardButtons()};
+                      box->parentWidget(), box->standardButtons(), PartNames(box)};
     }
 
     // A plain text view without an icon, and an OK button.
@@ -68,7 +88,7 @@ private:
             standard = QMessageBox::Ok;
         Shown << TBox{ShownTitle(box), box->Text(), QMessageBox::NoIcon, Qt::PlainText,
                       bool(box->TextView()->textInteractionFlags() & Qt::TextSelectableByMouse),
-                      box->parentWidget(), standard};
+                      box->parentWidget(), standard, PartNames(box)};
     }
 
     QTimer FWatch;

@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""What a screen reader finds of cmdform: the accessibility tree of the real program, read over
+AT-SPI as a screen reader reads it.
+
+Run inside tests/e2e/x-session and tests/a11y/a11y-session, which give it an X display with a
+window manager and an accessibility bus of its own:
+
+    x-session a11y-session tst_a11y.py CMDFORM
+
+Every cmdform it starts is stopped by its process id when its test ends, and every wait polls
+with a deadline.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import warnings
+
+import pyatspi
+
+
+CMDFORM = None
+
+# Every wait gives up after this long; a poll sleeps this long between two looks.
+WAIT_S = 10.0
+POLL_S = 0.05
+
+
+def wait_for(what, look):
+    """Polls look() until it returns something true, and returns that; fails after WAIT_S."""
+    deadline = time.monotonic() + WAIT_S
+    while True:
+        found = look()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(POLL_S)
+
+
+def children(accessible):
+    # Read anew at each look: the tree changes under us as windows open and close.
+    accessible.clear_cache()
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            yield child
+
+
+def descendants(accessible):
+    for child in children(accessible):
+        yield child
+        yield from descendants(child)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def outline(window):
+    """(role, name) of each object shown in window, in the tree's order, list entries left out."""
+    return [(o.getRoleName(), o.name) for o in descendants(window)
+            if showing(o) and o.getRoleName() not in ("filler", "list", "list item", "scroll bar")]
+
+
+def find(window, test):
+    return next((o for o in descendants(window) if test(o)), None)
+
+
+def first(window, role, name=None):
+    return find(window, lambda o: o.getRoleName() == role and (name is None or o.name == name))
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def do_action(accessible, action):
+    actions = accessible.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if action not in names:
+        raise AssertionError(f"{accessible.getRoleName()} '{accessible.name}' has no action {action}: {names}")
+    actions.doAction(names.index(action))
+
+
+class Cmdform:
+    """cmdform started on a template, and its application in the accessibility tree."""
+
+    def __init__(self, line, options=(), name="every.cmdform"):
+        self.folder = tempfile.TemporaryDirectory()
+        path = os.path.join(self.folder.name, name)
+        with open(path, "w", encoding="utf-8") as template:
+            template.write(line + "\n")
+        self.process = subprocess.Popen([CMDFORM, *options, path], cwd=self.folder.name,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        self.application = None
+
+    def wait_until_shown(self):
+        self.application = wait_for("cmdform in the accessibility tree", self.find_application)
+
+    def find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in children(desktop):
+            try:
+                if application.get_process_id() == self.process.pid:
+                    return application
+            except Exception:
+                continue  # an application that went away while we looked
+        return None
+
+    def window(self, role, name=None):
+        """Waits for a window of the role shown by cmdform, named name when given."""
+        what = f"a {role}" + (f" named '{name}'" if name else "")
+
+        def look():
+            for window in children(self.application):
+                if window.getRoleName() == role and showing(window) and (name is None or window.name == name):
+                    return window
+            return None
+        return wait_for(what, look)
+
+    def exit_status(self):
+        return self.process.wait(timeout=WAIT_S)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.folder.cleanup()
+
+
+def setUpModule():
+    # pyatspi calls parts of libatspi that libatspi has since renamed. Set here, where the test
+    # runner's own warning filters are in place already.
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+
+
+class TestAccessibility(unittest.TestCase):
+    def start(self, line, options=()):
+        cmdform = Cmdform(line, options)
+        self.addCleanup(cmdform.stop)
+        cmdform.wait_until_shown()
+        return cmdform
+
+    # Every input is named after its caption and has the role of its kind; the caption line
+    # reads as shown, the separator is a separator, and the combo boxes are named after their
+    # captions, not after the entries they show.
+    def test_dialog_of_every_kind(self):
+        cmdform = self.start("record <It|&Options> <@Is|&Name|a> <Ip|&Folder|/tmp> <Ic|&Browser|lynx|links> "
+                             "<Im|&Quality|High|-q 9|Low|-q 1> <Ix|&Verbose|-v> <Ir|&Format|PNG|png|JPEG|jpg> "
+                             "<It|-> <It|Fish && chips>")
+        dialog = cmdform.window("dialog", "every")
+        self.assertEqual(outline(dialog), [
+            ("label", "Options"),
+            ("label", "Name"), ("text", "Name"),
+            ("label", "Folder"), ("text", "Folder"), ("push button", "Browse"),
+            ("label", "Browser"), ("combo box", "Browser"), ("text", "Browser"),
+            ("label", "Quality"), ("combo box", "Quality"), ("text", "Quality"),
+            ("check box", "Verbose"),
+            ("panel", "Format"), ("radio button", "PNG"), ("radio button", "JPEG"),
+            ("separator", ""),
+            ("label", "Fish & chips"),
+            ("push button", "OK"), ("push button", "Cancel"),
+        ])
+        # The entry a combo box shows is read from its text child, the editable box's field or the
+        # pick-only box's entry, as screen readers do.
+        self.assertEqual(text_of(first(first(dialog, "combo box", "Browser"), "text")), "lynx")
+        self.assertEqual(text_of(first(first(dialog, "combo box", "Quality"), "text")), "High")
+
+    # The keys of a path row are told where the focus is, on the field; the button's description
+    # is plain text, not the markup of its tooltip.
+    def test_path_row_tells_of_its_keys(self):
+        cmdform = self.start("record <@Ip|&Folder|/tmp>")
+        dialog = cmdform.window("dialog", "every")
+        field = first(dialog, "text", "Folder")
+        self.assertIn("F4", field.description)
+        self.assertIn("Shift+F4", field.description)
+        button = first(dialog, "push button", "Browse")
+        self.assertIn("(F4)", button.description)
+        self.assertIn("“Folder”", button.description)
+        for markup in ("<p>", "<br>", "&lt;", "\u00a0"):
+            self.assertNotIn(markup, button.description)
+
+    # After a command that wrote to both streams and failed: a window (a frame), its text areas
+    # named, and the failure and the lines from standard error told in words, not by colour.
+    def test_output_window_of_a_failed_command(self):
+        cmdform = self.start('sh -c "echo to-output; echo to-errors 1<>>&2; exit 3" <@Is|&Name|a>',
+                             ["--show-output"])
+        dialog = cmdform.window("dialog", "every")
+        do_action(first(dialog, "push button", "OK"), "Press")
+        window = cmdform.window("frame", "sh — cmdform")
+        status = wait_for("the status of the ended command",
+                          lambda: find(window, lambda o: o.getRoleName() == "label" and "status 3" in o.name))
+        self.assertTrue(status.name.startswith("Failed: exited with status 3"), status.name)
+
+        command_line = first(window, "text", "The command line")
+        self.assertIsNotNone(command_line, outline(window))
+        self.assertEqual(text_of(command_line), 'sh -c "echo to-output; echo to-errors 1>&2; exit 3" a')
+        output = first(window, "text", "Output")
+        self.assertIsNotNone(output, outline(window))
+        self.assertEqual(text_of(output), "to-output\nto-errors")
+        self.assertIn("1 of 2 lines went to standard error", output.description)
+        self.assertTrue(output.description.endswith("The last of them: to-errors"), output.description)
+
+        do_action(first(window, "push button", "Close"), "Press")
+        self.assertEqual(cmdform.exit_status(), 3)
+
+    # An error box is an alert whose icon is named: the icon is what tells an error from a note.
+    def test_error_box(self):
+        cmdform = self.start("no-such-program-for-cmdform <@Is|&Name|a>")
+        dialog = cmdform.window("dialog", "every")
+        do_action(first(dialog, "push button", "OK"), "Press")
+        box = cmdform.window("alert")
+        self.assertIsNotNone(first(box, "image", "Error"), outline(box))
+        self.assertIsNotNone(first(box, "label", "no-such-program-for-cmdform: not found in PATH"), outline(box))
+        do_action(first(box, "push button", "OK"), "Press")
+        # The dialog stays for another try; Cancel closes it.
+        do_action(first(cmdform.window("dialog", "every"), "push button", "Cancel"), "Press")
+        self.assertEqual(cmdform.exit_status(), 0)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit("usage: tst_a11y.py CMDFORM [unittest arguments]")
+    CMDFORM = sys.argv.pop(1)
+    unittest.main(verbosity=2)
