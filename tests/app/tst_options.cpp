@@ -1,6 +1,7 @@
 // The options as a user meets them: the real binary's output and exit status, and the dialog in
 // print mode.
 
+#include "StreamCapture.h"
 #include "TemplateFile.h"
 
 #include "app/MainForm.h"
@@ -81,47 +82,6 @@ TRun RunBinaryInTerminal(const QStringList& arguments)
 
 const QByteArray kMissingTemplateUsage = "cmdform: no template file given\nUsage: cmdform [OPTION]... TEMPLATE-FILE "
                                          "[ARGUMENT]...\nTry 'cmdform --help' for more information.\n";
-
-// Standard output written while body runs; the test log's own notes are kept out of it.
-template <typename TBody>
-QByteArray CaptureStandardOutput(TBody body)
-{
-    const QtMessageHandler logger = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath("stdout").toLocal8Bit();
-    std::fflush(stdout);
-    const int saved = ::dup(1);
-    if (!std::freopen(path.constData(), "w", stdout))
-        qFatal("cannot redirect standard output");
-    body();
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-    qInstallMessageHandler(logger);
-    QFile file(QString::fromLocal8Bit(path));
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-// Standard error written while body runs.
-template <typename TBody>
-QByteArray CaptureStandardError(TBody body)
-{
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath("stderr").toLocal8Bit();
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(file, 2);
-    ::close(file);
-    body();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    QFile written(QString::fromLocal8Bit(path));
-    written.open(QIODevice::ReadOnly);
-    return written.readAll();
-}
 
 // The options a list names, each once, sorted: "--", "--check", "-h", …
 QStringList NamedOptions(const QStringList& lines)
@@ -350,14 +310,11 @@ private slots:
         options.Args = {Template("grep <Is|Pattern|a>").toStdString()};
         QTimer::singleShot(0, [] { qobject_cast<TMainForm*>(QApplication::activeModalWidget())->OKButton->click(); });
         const auto brokenPipe = std::signal(SIGPIPE, SIG_IGN); // as cmdform's main does
-        std::fflush(stdout);
-        const int saved = ::dup(1);
-        ::dup2(target, 1);
-        ::close(target);
         int result = -1;
-        const QByteArray errors = CaptureStandardError([&] { result = RunStartup(options, [](const std::string&) {}); });
-        ::dup2(saved, 1);
-        ::close(saved);
+        QByteArray errors;
+        WithStreamOn(STDOUT_FILENO, target, [&] {
+            errors = CaptureStandardError([&] { result = RunStartup(options, [](const std::string&) {}); });
+        });
         std::signal(SIGPIPE, brokenPipe);
         QCOMPARE(result, 1);
         QCOMPARE(errors, "cmdform: cannot write the command line: " + reason + "\n");

@@ -1,6 +1,7 @@
 // Start-up: publishing the parameters, and the paths that report an error instead of a dialog.
 
 #include "FakeServices.h"
+#include "StreamCapture.h"
 #include "TemplateFile.h"
 
 #include "app/BuildDialog.h"
@@ -182,21 +183,9 @@ private slots:
 
     void errorBoxAlsoWritesStandardError()
     {
-        QTemporaryDir dir;
-        const QString logPath = dir.filePath("stderr.txt");
-        std::fflush(stderr);
-        const int saved = ::dup(2);
-        QVERIFY(std::freopen(logPath.toLocal8Bit().constData(), "w", stderr));
-
         TRecordingBoxes boxes;
-        ReportStartupError("a <b>bold</b> failure", boxes);
-
-        std::fflush(stderr);
-        ::dup2(saved, 2);
-        ::close(saved);
-        QFile log(logPath);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QCOMPARE(log.readAll(), QByteArray("cmdform: a <b>bold</b> failure\n"));
+        const QByteArray written = CaptureStandardError([&] { ReportStartupError("a <b>bold</b> failure", boxes); });
+        QCOMPARE(written, QByteArray("cmdform: a <b>bold</b> failure\n"));
         QCOMPARE(boxes.Shown.size(), 1);
         QCOMPARE(boxes.Shown[0].Kind, TShownBox::Error);
         QCOMPARE(boxes.Shown[0].Text, QString("a <b>bold</b> failure"));
