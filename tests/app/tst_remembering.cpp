@@ -2,6 +2,7 @@
 // alone, and which OK remembers them.
 
 #include "FakeRememberedStore.h"
+#include "StreamCapture.h"
 #include "TemplateFixture.h"
 
 #include "app/Rememberer.h"
@@ -17,6 +18,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(TMainForm::TOKAction)
 
 namespace {
 
@@ -173,28 +179,42 @@ private slots:
 
     void whichOKRemembers_data()
     {
+        using TOKAction = TMainForm::TOKAction;
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("startFails");
+        QTest::addColumn<TOKAction>("okAction");
+        QTest::addColumn<bool>("fails"); // the command cannot be started, or its line not written
         QTest::addColumn<bool>("remembered");
 
-        QTest::newRow("OK remembers") << int(Qt::NoModifier) << false << true;
-        QTest::newRow("Shift+OK remembers") << int(Qt::ShiftModifier) << false << true;
-        QTest::newRow("Alt+OK only shows and remembers nothing") << int(Qt::AltModifier) << false << false;
-        QTest::newRow("a failed start remembers nothing") << int(Qt::NoModifier) << true << false;
+        QTest::newRow("OK remembers") << int(Qt::NoModifier) << TOKAction::Launch << false << true;
+        QTest::newRow("Shift+OK remembers") << int(Qt::ShiftModifier) << TOKAction::Launch << false << true;
+        QTest::newRow("Alt+OK only shows and remembers nothing")
+            << int(Qt::AltModifier) << TOKAction::Launch << false << false;
+        QTest::newRow("a failed start remembers nothing") << int(Qt::NoModifier) << TOKAction::Launch << true << false;
+        // A script runs the printed line: its values are as good as run.
+        QTest::newRow("OK with --print remembers") << int(Qt::NoModifier) << TOKAction::Print << false << true;
+        QTest::newRow("a line --print cannot write remembers nothing")
+            << int(Qt::NoModifier) << TOKAction::Print << true << false;
     }
 
     void whichOKRemembers()
     {
         QFETCH(int, modifiers);
-        QFETCH(bool, startFails);
+        QFETCH(TMainForm::TOKAction, okAction);
+        QFETCH(bool, fails);
         QFETCH(bool, remembered);
         TRememberingTest remembering;
-        TTemplateFixture dialog("record <@Is|Name|a>", "t.cmdform", remembering.Rememberer());
-        if (startFails)
+        TTemplateFixture dialog("record <@Is|Name|a>", "t.cmdform", remembering.Rememberer(), okAction);
+        if (fails)
             dialog.Launcher->Failure = "no such program";
         dialog.Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
-        QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+        const auto ok = [&] { QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::KeyboardModifiers(modifiers)); };
+        if (okAction != TMainForm::TOKAction::Print)
+            ok();
+        else if (fails)
+            WithStreamOn(STDOUT_FILENO, ::open("/dev/full", O_WRONLY), ok);
+        else
+            QCOMPARE(CaptureStandardOutput(ok), QByteArray("record a\n"));
         QCOMPARE(remembering.Files->Files.count(kTemplateKey) == 1, remembered);
     }
 

@@ -22,10 +22,12 @@ public:
     /// template's variables come from environment, and its bytes are in charset, named as iconv
     /// names it. With a rememberer, the values it remembered are shown once the template is loaded.
     /// With a chooser, path rows open it instead of the recording one (FileChooser is null then).
+    /// okAction: what OK does, as --print and --show-output choose it.
     explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform",
                               std::unique_ptr<TEnvironment> environment = EnvironmentWith({}),
                               const char* charset = "UTF-8", std::unique_ptr<TRememberer> rememberer = nullptr,
-                              std::unique_ptr<TFileChooser> chooser = nullptr)
+                              std::unique_ptr<TFileChooser> chooser = nullptr,
+                              TMainForm::TOKAction okAction = TMainForm::TOKAction::Launch)
     {
         const QString path = WriteTemplateFile(FDir.path(), line, name);
         TFakeServices fakes = MakeFakeServices(std::move(environment));
@@ -40,12 +42,13 @@ public:
             fakes.Services.FileChooser = std::move(chooser);
             FileChooser = nullptr;
         }
-        Form = std::make_unique<TMainForm>(std::move(fakes.Services));
+        Form = std::make_unique<TMainForm>(std::move(fakes.Services), okAction);
         BuildDialog(Form.get(), {path.toStdString()});
     }
     /// The same with the process's variables left out and the rememberer given.
-    TTemplateFixture(const QByteArray& line, const QString& name, std::unique_ptr<TRememberer> rememberer)
-        : TTemplateFixture(line, name, EnvironmentWith({}), "UTF-8", std::move(rememberer))
+    TTemplateFixture(const QByteArray& line, const QString& name, std::unique_ptr<TRememberer> rememberer,
+                     TMainForm::TOKAction okAction = TMainForm::TOKAction::Launch)
+        : TTemplateFixture(line, name, EnvironmentWith({}), "UTF-8", std::move(rememberer), nullptr, okAction)
     {
     }
 
