@@ -3,12 +3,15 @@
 #include "platform/ChildProcess.h"
 #include "platform/WatchedProcess.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 
 namespace {
@@ -53,6 +56,19 @@ bool Reaped(pid_t pid)
     return ::waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD;
 }
 
+// Waits, without running the event loop, until the child has ended; it is left to be reaped.
+bool EndedUnreaped(pid_t pid)
+{
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!deadline.hasExpired()) {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
 } // namespace
 
 class TestWatchedProcess : public QObject {
@@ -85,8 +101,7 @@ private slots:
         QVERIFY2(Reaped(process->Pid()), "the ended child is left a zombie");
     }
 
-    // Each stream is read as it comes, so what the command alternates arrives alternating, and
-    // what it wrote just before it ended is there when Ended comes.
+    // Each stream is read as it comes, so what the command alternates arrives alternating.
     void streamsArriveInTheOrderWritten()
     {
         std::unique_ptr<TWatchedProcess> process =
@@ -97,6 +112,45 @@ private slots:
         QVERIFY(ended.wait(kWaitMs));
         QCOMPARE(transcript.Reads,
                  (QByteArrayList{"o:o1\n", "e:e1\n", "o:o2\n", "e:e2\n", "o:o3\n", "e:e3\n", "o:last\n"}));
+    }
+
+    // A command that has ended with more in a pipe than one read takes: all of it has been
+    // received when Ended comes, so the output window's last lines stand above its status.
+    void everythingWrittenArrivesBeforeEnded_data()
+    {
+        QTest::addColumn<QByteArray>("redirection");
+        QTest::addColumn<bool>("errors");
+        QTest::newRow("standard output") << QByteArray() << false;
+        QTest::newRow("standard error") << QByteArray(" >&2") << true;
+    }
+
+    void everythingWrittenArrivesBeforeEnded()
+    {
+        QFETCH(QByteArray, redirection);
+        QFETCH(bool, errors);
+        constexpr qsizetype kWritten = 512 * 1024;
+        const std::string script = "head -c " + std::to_string(kWritten) + " /dev/zero" + redirection.toStdString();
+        std::variant<TChildProcess, std::string> started = StartChild("/bin/sh", {"sh", "-c", script}, Environment());
+        QVERIFY(std::holds_alternative<TChildProcess>(started));
+        const TChildProcess child = std::get<TChildProcess>(started);
+        // Pipes that hold it all, so that the command ends before anything is read.
+        for (int fd : {child.Output, child.Errors})
+            QVERIFY(::fcntl(fd, F_SETPIPE_SZ, 1024 * 1024) >= 0);
+        QVERIFY(EndedUnreaped(child.Pid));
+
+        TWatchedProcess process(child);
+        const TWatchedProcess::TStream stream = errors ? TWatchedProcess::Errors : TWatchedProcess::Output;
+        qsizetype received = 0;
+        qsizetype receivedAtEnd = -1;
+        connect(&process, &TWatchedProcess::Received, this,
+                [&](TWatchedProcess::TStream from, const QByteArray& bytes) {
+                    if (from == stream)
+                        received += bytes.size();
+                });
+        connect(&process, &TWatchedProcess::Ended, this, [&] { receivedAtEnd = received; });
+        QSignalSpy ended(&process, &TWatchedProcess::Ended);
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(receivedAtEnd, kWritten);
     }
 
     // The command gets /dev/null for input, no descriptor of cmdform's, and a session of its own
