@@ -97,7 +97,7 @@ std::optional<TEnvironment::TPublished> TEnvironment::Shadowing(const std::strin
 
 std::string TEnvironment::NameOf(const TPublished& variable) const
 {
-    const std::string number = std::to_string(variable.Index + 1);
+    std::string number = std::to_string(variable.Index + 1);
     switch (variable.Kind) {
     case TKind::Plain: return number;
     case TKind::Starred: return number + "*";

@@ -139,7 +139,9 @@ TElidedGroupBox::TElidedGroupBox(QWidget* parent) : QGroupBox(parent) {}
 QSize TElidedGroupBox::minimumSizeHint() const
 {
     const QSize whole = QGroupBox::minimumSizeHint();
-    return QSize(std::min(whole.width(), QWidget::minimumSizeHint().width()), whole.height());
+    // QWidget's own hint is the layout's, which leaves the title out.
+    return QSize(std::min(whole.width(), QWidget::minimumSizeHint().width()), // NOLINT(bugprone-parent-virtual-call)
+                 whole.height());
 }
 
 bool TElidedGroupBox::IsElided() const

@@ -28,7 +28,7 @@ constexpr const char* kNoArgumentsForDocuments =
 // same bytes could reach a different file, so it is not looked up at all.
 std::optional<QString> DecodedName(const std::string& name)
 {
-    const QString decoded = QFile::decodeName(QByteArray::fromStdString(name));
+    QString decoded = QFile::decodeName(QByteArray::fromStdString(name));
     if (QFile::encodeName(decoded).toStdString() != name)
         return std::nullopt;
     return decoded;
@@ -111,7 +111,7 @@ std::string NotExecutable(const std::string& program)
 std::optional<QUrl> UrlWithScheme(const std::string& text)
 {
     const QByteArray utf8 = QString::fromLocal8Bit(QByteArray::fromStdString(text)).toUtf8();
-    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(EscapeUrl(utf8.toStdString())), QUrl::StrictMode);
+    QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(EscapeUrl(utf8.toStdString())), QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
         return std::nullopt;
     // Nothing after the colon ("note:") is no URL either.

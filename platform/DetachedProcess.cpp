@@ -35,7 +35,7 @@ long NowMs()
 [[noreturn]] void AwaitGrandchild(const TExecution& execution, pid_t grandchild)
 {
     const long deadline = NowMs() + execution.PatienceMs;
-    const timespec step{0, 10 * 1000 * 1000};
+    const timespec step{0, 10'000'000};
     while (NowMs() < deadline) {
         int status = 0;
         const pid_t ended = ::waitpid(grandchild, &status, WNOHANG);

@@ -3,8 +3,7 @@
 #include "core/Environment.h"
 
 #include <cstdlib>
-
-extern char** environ;
+#include <unistd.h> // environ
 
 std::optional<std::string> TLinuxProcessEnvironment::GetEnvironmentVariable(const std::string& name) const
 {

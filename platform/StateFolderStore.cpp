@@ -24,7 +24,7 @@ constexpr size_t kHashLength = 32;
 constexpr std::string_view kTemporaryPrefix = ".tmp-";
 constexpr size_t kTemporaryLength = 6;
 // Far more than any dialog's values; a larger file is not one of ours.
-constexpr off_t kLargestFile = 16 * 1024 * 1024;
+constexpr off_t kLargestFile = off_t{16} * 1024 * 1024;
 
 std::string Reason(int error)
 {
