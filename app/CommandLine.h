@@ -9,6 +9,7 @@ struct TCommandLine {
 
     TAction Action = ShowDialog;
     bool Print = false; ///< OK prints the command line instead of running it
+    bool PrintForShell = false; ///< --print=shell: printed as its arguments quoted for a POSIX shell
     bool Check = false; ///< load each template without showing it, report errors and warnings
     bool Remember = false; ///< keep the values of an OK for the next opening of the template
     bool ShowOutput = false; ///< OK runs the command and shows its output and status in a window

@@ -118,5 +118,5 @@ int main(int argc, char* argv[])
         return ReportMissingTemplate(&boxes);
     if (line.Check)
         return RunStartup(line, ReportToStandardError);
-    return RunStartup(line, [&boxes](const std::string& message) { ReportStartupError(message, boxes); });
+    return RunStartup(line, [&boxes](const TErrorText& error) { ReportStartupError(error, boxes); });
 }

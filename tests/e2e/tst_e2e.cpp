@@ -1121,9 +1121,12 @@ private slots:
             << "Cannot open file \"%DIR%/missing.cmdform\". No such file or directory";
         QTest::newRow("unknown kind")
             << QByteArray("record <Iq|What>") << QStringList{"form.cmdform"}
-            << "form.cmdform: definition 1 <Iq|What>: IqUnknown Command";
-        QTest::newRow("too few fields") << QByteArray("record <Is>") << QStringList{"form.cmdform"}
-                                        << "form.cmdform: definition 1 <Is>: Is: needs at least 1 field after the kind field";
+            << "form.cmdform:1:10: definition 1 <Iq|What>: IqUnknown Command: \"Iq\" is no kind: I and one of s p c m "
+               "x r t (\"@\" in front gives it the focus), or the number of an earlier definition";
+        QTest::newRow("too few fields")
+            << QByteArray("record <Is>") << QStringList{"form.cmdform"}
+            << "form.cmdform:1:11: definition 1 <Is>: Is: needs at least 1 field after the kind field: a text field "
+               "needs a caption: <Is|caption|initial text>";
     }
 
     // The box shows the error while cmdform waits; the dialog never appears; the status is 1.
