@@ -873,6 +873,25 @@ private slots:
         QCOMPARE(runs[0].Args, QByteArrayList({"record", "x-preset", "last", "last"}));
     }
 
+    // Alt+C in the box copies the line as a shell reads it; pasted into the field, it is that
+    // line, quoted for sh, that the command gets.
+    void commandLineBoxCopiesForAShell()
+    {
+        STEP(Launch("record \"<Is|&Word|it's a b>\"", {}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        STEP(WaitForActive("record \"it's a b\""));
+        STEP(Do("key alt+c"));
+        QTest::qWait(300); // a button answers its mnemonic with a click a moment later
+        STEP(Do("key Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key ctrl+a ctrl+v Return"));
+        STEP(Finish(0));
+        const QList<TRun> runs = Runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].Args, QByteArrayList({"record 'it'\\''s a b'"}));
+    }
+
     void keysAndButtons_data()
     {
         QTest::addColumn<QStringList>("options");
