@@ -105,8 +105,8 @@ Options (only before TEMPLATE-FILE; everything after it is an argument):
   -o, --show-output  on OK, run the command and show its output, errors and
                      exit status in a window; cmdform exits with its status
   -p, --print        on OK, print the command line instead of running it
-      --print=shell  the same, each argument quoted for a POSIX shell (sh, bash),
-                     to paste into one or to run with sh -c
+      --print=shell  the same, each argument quoted for a POSIX shell, to paste
+                     into one or to run with sh -c
       --check        load each TEMPLATE-FILE without showing it, with the
                      ARGUMENTs after "--" as its parameters; print the command
                      line OK would run with the initial values (one line per

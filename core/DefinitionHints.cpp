@@ -4,15 +4,21 @@
 #include "core/KindField.h"
 #include "core/KindTable.h"
 #include "core/StringList.h"
+#include "core/TemplateError.h"
 
 namespace {
 
-const std::string kKindRule = "I and one of " + InputKindLetterList()
-                              + " (\"@\" in front gives it the focus), or the number of an earlier definition";
+// What a kind field may be, from the table of kinds.
+std::string KindRule()
+{
+    return "I and one of " + InputKindLetterList()
+           + " (\"@\" in front gives it the focus), or the number of an earlier definition";
+}
 
+// A field in quotes, cut to a line's length.
 std::string Quoted(const std::string& text)
 {
-    return "\"" + text + "\"";
+    return "\"" + CutForMessage(text) + "\"";
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix)
@@ -70,9 +76,9 @@ TDefinitionHint ExplainUnknownKind(const std::string& field, const std::string& 
                 0, 0};
     const bool creating = field[0] == 'I' || StartsWith(field, "@I");
     if (!creating)
-        return {Quoted(field) + " is no kind: a definition starts with " + kKindRule, 0, 0};
+        return {Quoted(field) + " is no kind: a definition starts with " + KindRule(), 0, 0};
     const size_t letter = LetterOffset(field);
-    const std::string named = Quoted(field.substr(0, letter + 1)) + " is no kind: " + kKindRule;
+    const std::string named = Quoted(field.substr(0, letter + 1)) + " is no kind: " + KindRule();
     const char c = field[letter];
     if (c >= 'A' && c <= 'Z' && FindInputKind(static_cast<char>(c - 'A' + 'a')))
         return {named + "; kind letters are lower case", 0, letter};
@@ -104,9 +110,9 @@ TDefinitionHint ExplainDefinitionError(const std::string& cause, const TStringLi
     if (cause == "Range check error") {
         if (field.empty())
             return fields.Count() == 1 ? TDefinitionHint{"an empty definition; write <<> for a literal \"<\"", -1, 0}
-                                       : TDefinitionHint{"the kind field is empty: a definition starts with " + kKindRule,
+                                       : TDefinitionHint{"the kind field is empty: a definition starts with " + KindRule(),
                                                          0, 0};
-        return {Quoted(field) + " has no kind letter: a definition starts with " + kKindRule, 0, field.size()};
+        return {Quoted(field) + " has no kind letter: a definition starts with " + KindRule(), 0, field.size()};
     }
     if (!field.empty() && IsDigit(field[0]))
         return ExplainReference(field, definitionsBefore);
