@@ -6,6 +6,8 @@
 #include "app/output/RunTitle.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
+#include "core/RawParameters.h"
+#include "core/ShellQuote.h"
 #include "inputs/ByteText.h"
 #include "inputs/ElidedText.h"
 #include "inputs/StringFactory.h"
@@ -268,12 +270,28 @@ void TMainForm::OKButtonClick()
     const std::string command = FFactory ? FFactory->MakeString() : std::string();
     if (keys & Qt::AltModifier)
         FServices.MessageBoxes->ShowCommandLine(command, this);
-    else if (!AllowedToRun(command))
+    else if (HoldsRawParameter(command) || !AllowedToRun(command))
         return;
-    else if (FOKAction == TOKAction::Print)
+    else if (FOKAction == TOKAction::Print || FOKAction == TOKAction::PrintForShell)
         PrintCommand(command);
     else
         LaunchCommand(command, keys & Qt::ShiftModifier);
+}
+
+// A template opened without the file it refers to would run with "%1%" as written; the user is
+// told, and can type the file's name in or close the dialog. Only references that name a
+// parameter that was not given count: any other "%…%" text may be meant.
+bool TMainForm::HoldsRawParameter(const std::string& command)
+{
+    if (!FFactory)
+        return false;
+    const TEnvironment& environment = *FServices.Environment;
+    const std::optional<std::string> raw =
+        RawParameterReference(FFactory->TemplateLine(), command,
+                              [&environment](const std::string& name) { return environment.Variable(name).has_value(); });
+    if (raw)
+        ShowError(RawParameterWarning(*raw));
+    return raw.has_value();
 }
 
 void TMainForm::CancelButtonClick()
@@ -364,7 +382,15 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
     }
     // A failed start keeps the dialog and its values, so the user can correct them and try again.
     if (failure)
-        ShowError(*failure);
+        ShowError(*failure + "\n" + CheckSuggestion());
+}
+
+// How to see what the template builds without running it.
+std::string TMainForm::CheckSuggestion() const
+{
+    const std::optional<std::string> path = FServices.Environment->Variable("CMDFORM_TEMPLATE");
+    return "cmdform --check " + (path ? ShellQuote(*path) : std::string("TEMPLATE"))
+           + " shows the command line and what the template may lack.";
 }
 
 // The first OK of a template that is not trusted asks; once the user has let it run, it runs
@@ -456,7 +482,8 @@ void TMainForm::CheckAllWindowsClosed()
 // and its values are not remembered.
 void TMainForm::PrintCommand(const std::string& command)
 {
-    if (const std::optional<std::string> failure = WriteToStandardOutput(command + "\n")) {
+    const std::string line = FOKAction == TOKAction::PrintForShell ? ShellCommandLine(command) : command;
+    if (const std::optional<std::string> failure = WriteToStandardOutput(line + "\n")) {
         std::fprintf(stderr, "cmdform: cannot write the command line: %s\n", failure->c_str());
         reject();
         return;

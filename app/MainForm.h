@@ -27,7 +27,8 @@ class TMainForm : public QDialog {
 public:
     /// What OK does with the command line when Alt is not held. ShowOutput launches it with its
     /// output shown in a window of its own.
-    enum class TOKAction { Launch, Print, ShowOutput };
+    /// PrintForShell prints the argument vector quoted for a POSIX shell.
+    enum class TOKAction { Launch, Print, PrintForShell, ShowOutput };
 
     explicit TMainForm(TFormServices services, TOKAction okAction = TOKAction::Launch, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -110,6 +111,8 @@ private:
     void PrintCommand(const std::string& command);
     void RememberValues();
     bool AllowedToRun(const std::string& command);
+    bool HoldsRawParameter(const std::string& command);
+    std::string CheckSuggestion() const;
     void ShowRunStarted();
     void OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen);
     void CheckAllWindowsClosed();

@@ -58,6 +58,8 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
             options.Action = TOptions::ShowVersion;
         else if (option == "-p" || option == "--print")
             options.Print = true;
+        else if (option == "--print=shell")
+            options.Print = options.PrintForShell = true;
         else if (option == "--check")
             options.Check = true;
         else if (option == "--remember")
@@ -103,10 +105,14 @@ Options (only before TEMPLATE-FILE; everything after it is an argument):
   -o, --show-output  on OK, run the command and show its output, errors and
                      exit status in a window; cmdform exits with its status
   -p, --print        on OK, print the command line instead of running it
+      --print=shell  the same, each argument quoted for a POSIX shell, to paste
+                     into one or to run with sh -c
       --check        load each TEMPLATE-FILE without showing it, with the
-                     ARGUMENTs after "--" as its parameters; report what keeps
-                     it from opening or OK from working, and warn where it
-                     looks mistyped
+                     ARGUMENTs after "--" as its parameters; print the command
+                     line OK would run with the initial values (one line per
+                     template; with --print=shell quoted for a shell), report
+                     what keeps it from opening or OK from working, and warn
+                     where it looks mistyped, each with FILE:1:COLUMN
       --remember     keep the values of each OK and show them when the template
                      is opened again; text, path and combo fields list the
                      values used last (Down opens the list)

@@ -10,6 +10,7 @@ struct TOptions {
 
     TAction Action = ShowDialog;
     bool Print = false; ///< OK prints the command line instead of running it
+    bool PrintForShell = false; ///< --print=shell: printed as its arguments quoted for a POSIX shell
     bool Check = false; ///< load each template without showing it, report errors and warnings
     bool Remember = false; ///< remember the values of an OK for the next opening of the template
     bool ShowOutput = false; ///< OK runs the command and shows its output and status in a window

@@ -8,13 +8,16 @@
 #include "app/UserRememberer.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"
+#include "core/ShellQuote.h"
 #include "platform/ProcessEnvironment.h"
+#include "platform/StandardStreams.h"
 #include "platform/TrustedTemplate.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -35,7 +38,7 @@ namespace {
 TMainForm::TOKAction OKAction(const TOptions& options)
 {
     if (options.Print)
-        return TMainForm::TOKAction::Print;
+        return options.PrintForShell ? TMainForm::TOKAction::PrintForShell : TMainForm::TOKAction::Print;
     if (options.ShowOutput)
         return TMainForm::TOKAction::ShowOutput;
     return TMainForm::TOKAction::Launch;
@@ -58,8 +61,10 @@ int RunWithOutputWindows(TMainForm& form)
 int RunStartup(const TOptions& options, const TErrorReport& report)
 {
     if (options.Check)
-        return CheckTemplates(options.Files, options.Args, report, report);
-    std::string failure;
+        return CheckTemplates(options.Files, options.Args, report, report, [&options](const std::string& command) {
+            WriteToStandardOutput((options.PrintForShell ? ShellCommandLine(command) : command) + "\n");
+        });
+    TErrorText failure("");
     try {
         TFormServices services = DesktopServices(PublishParameters(options.Args, TLinuxProcessEnvironment()));
         const TEnvironment* environment = services.Environment.get();
@@ -79,7 +84,7 @@ int RunStartup(const TOptions& options, const TErrorReport& report)
     } catch (const ECancelled&) {
         return 1; // the user closed the box that said what cmdform waited for
     } catch (const std::exception& e) {
-        failure = DescribeException(e);
+        failure = DescribeError(e);
     }
     report(failure);
     return 1;
@@ -92,13 +97,18 @@ int RunStartup(const std::vector<std::string>& args, const TErrorReport& report)
     return RunStartup(options, report);
 }
 
-void ReportToStandardError(const std::string& message)
+void ReportToStandardError(const TErrorText& error)
 {
-    std::fprintf(stderr, "cmdform: %s\n", message.c_str());
+    std::fprintf(stderr, "cmdform: %s\n", error.Message.c_str());
+    if (!error.Pointer.empty() && ::isatty(STDERR_FILENO))
+        std::fprintf(stderr, "%s\n", error.Pointer.c_str());
 }
 
-void ReportStartupError(const std::string& message, TMessageBoxes& boxes)
+void ReportStartupError(const TErrorText& error, TMessageBoxes& boxes)
 {
-    ReportToStandardError(message);
-    boxes.ShowError(message, nullptr);
+    ReportToStandardError(error);
+    if (error.Pointer.empty())
+        boxes.ShowError(error.Message, nullptr);
+    else
+        boxes.ShowTemplateError(error.Message, error.Pointer, nullptr);
 }

@@ -118,5 +118,5 @@ int main(int argc, char* argv[])
         return ReportMissingTemplate(&boxes);
     if (options.Check)
         return RunStartup(options, ReportToStandardError);
-    return RunStartup(options, [&boxes](const std::string& message) { ReportStartupError(message, boxes); });
+    return RunStartup(options, [&boxes](const TErrorText& error) { ReportStartupError(error, boxes); });
 }

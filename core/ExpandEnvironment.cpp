@@ -40,6 +40,7 @@ TMarkedText ExpandMarked(const std::string& text, const TMarkedLookup& lookup)
         if (close > open + 1)
             value = lookup(text.substr(open + 1, close - open - 1));
         if (value) {
+            result.Replaced.push_back({result.Text.size(), value->Text.size(), open, close + 1 - open});
             AppendValue(result, *value);
             pos = close + 1;
         } else {
@@ -48,6 +49,8 @@ TMarkedText ExpandMarked(const std::string& text, const TMarkedLookup& lookup)
         }
     }
     AppendTemplateText(result, text, pos, std::string::npos);
+    if (!result.Replaced.empty())
+        result.Source = text;
     return result;
 }
 

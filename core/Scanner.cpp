@@ -10,7 +10,7 @@ TScanner::TScanner(TLeadByteRule rule, TEcho echo) : FRule(rule), FEcho(std::mov
 void TScanner::SetScanInput(std::string text)
 {
     const size_t size = text.size();
-    SetScanInput(TMarkedText{std::move(text), TDataMask(size, false)});
+    SetScanInput(TMarkedText{std::move(text), TDataMask(size, false), {}, {}});
 }
 
 void TScanner::SetScanInput(TMarkedText input)
@@ -21,6 +21,8 @@ void TScanner::SetScanInput(TMarkedText input)
     input.Data.resize(input.Text.size(), false);
     FInput = std::move(input.Text);
     FData = std::move(input.Data);
+    FReplaced = std::move(input.Replaced);
+    FSource = std::move(input.Source);
     FPos = 0;
     FState = STATE_TEXT;
     FFieldText.clear();

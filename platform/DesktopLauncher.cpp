@@ -94,14 +94,25 @@ std::string ShellWord(const std::string& name)
     return quoted + "'";
 }
 
+bool IsFolder(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A bare name is looked up in PATH alone; one that names a program of the current folder is
+// told how to reach it.
 std::string NotFoundInPath(const std::string& program)
 {
-    return program + ": not found in PATH";
+    std::string reason = "not found in PATH";
+    if (IsExecutableFile(program))
+        reason += "; ./" + program + " is the program of that name in the current folder";
+    return CannotRun(program, reason);
 }
 
 std::string NotExecutable(const std::string& program)
 {
-    return program + " is not executable (chmod +x " + ShellWord(program) + ")";
+    return CannotRun(program, "it is not executable (chmod +x " + ShellWord(program) + ")");
 }
 
 // A URL is written as people write it, blanks and all ("https://duckduckgo.com/?q=qt 6"): the
@@ -189,6 +200,14 @@ std::vector<std::string> ArgumentVector(const std::string& program, const std::v
 
 } // namespace
 
+std::optional<std::string> MissingProgram(const std::string& program, const TEnvironment& environment)
+{
+    const bool isPath = program.find('/') != std::string::npos;
+    if (Exists(program) || (!isPath && FindInPath(program, environment)) || UrlWithScheme(program))
+        return std::nullopt;
+    return isPath ? CannotRun(program, std::strerror(ENOENT)) : NotFoundInPath(program);
+}
+
 TDesktopLauncher::TDesktopLauncher(TOpener opener) : FOpener(std::move(opener)), FOwnOpener(!FOpener)
 {
     if (!FOpener)
@@ -230,6 +249,8 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
     if (Exists(program) && (isPath || !withArguments)) {
         if (IsScript(program))
             return NotExecutable(program);
+        if (withArguments && IsFolder(program))
+            return CannotRun(program, "it is a folder, not a program");
         if (withArguments)
             return CannotRun(program, kNoArgumentsForDocuments);
         if (const std::optional<QUrl> url = FileUrl(program))

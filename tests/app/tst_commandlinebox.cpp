@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -154,6 +155,26 @@ private slots:
         QVERIFY2(line.startsWith(part), qPrintable(part));
         if (clipboard->supportsSelection())
             QCOMPARE(clipboard->text(QClipboard::Selection), part);
+    }
+
+    // Alt+C copies the line as a shell takes it and leaves the box open; Enter still closes it.
+    void copiesTheShellCommand()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        const QString shell = "ls 'Q&A \"draft\".md'";
+        TCommandLineBox box("ls \"Q&A \"\"draft\"\".md\"", nullptr, shell);
+        ShowActive(box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        // A button answers its mnemonic with a click a moment later.
+        QTRY_COMPARE(clipboard->text(), shell);
+        QVERIFY(box.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+
+        TCommandLineBox without("ls", nullptr);
+        const QList<QPushButton*> buttons = without.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 1);
     }
 
     void titleShowsBracketStarAsWritten()

@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(FLauncher->Launches.size(), 1);
         QCOMPARE(FBoxes->Shown.size(), 1);
         QCOMPARE(FBoxes->Shown[0].Kind, TShownBox::Error);
-        QCOMPARE(FBoxes->Shown[0].Text, QString("Cannot run \"tool\": No such file or directory"));
+        QCOMPARE(FBoxes->Shown[0].Text, QString("Cannot run \"tool\": No such file or directory\ncmdform --check TEMPLATE shows the command line and what the template may lack."));
         QCOMPARE(FBoxes->Shown[0].Parent, FForm.get());
         QVERIFY(FForm->isVisible());
         QVERIFY(FForm->OKButton->isEnabled());
@@ -352,7 +352,8 @@ private slots:
         QTest::newRow("with Alt an empty box") << int(Qt::AltModifier) << int(TShownBox::CommandLine) << QString();
         // The launcher is never asked: there is no program to hand it.
         QTest::newRow("without Alt the error that no program is named")
-            << 0 << int(TShownBox::Error) << "Cannot run \"\": the command line names no program";
+            << 0 << int(TShownBox::Error)
+            << "Cannot run \"\": the command line names no program\ncmdform --check TEMPLATE shows the command line and what the template may lack.";
     }
 
     void emptyCommandLine()

@@ -155,10 +155,13 @@ private slots:
             << QStringList{"--frobnicate", good} << 2 << QByteArray()
             << QByteArray("cmdform: unknown option '--frobnicate'\nUsage: cmdform [OPTION]... TEMPLATE-FILE "
                           "[ARGUMENT]...\nTry 'cmdform --help' for more information.\n");
-        QTest::newRow("check of a good template says nothing") << QStringList{"--check", good} << 0 << QByteArray()
-                                                               << QByteArray();
+        QTest::newRow("check of a good template prints its command line alone")
+            << QStringList{"--check", good} << 0 << QByteArray("echo a b \n") << QByteArray();
         QTest::newRow("check reports the first error") << QStringList{"--check", bad} << 1 << QByteArray()
-                                                       << (QString("cmdform: %1: definition 1 <Iz|Name>: IzUnknown Command\n")
+                                                       << (QString("cmdform: %1:1:8: definition 1 <Iz|Name>: IzUnknown "
+                                                                   "Command: \"Iz\" is no kind: I and one of s p c m x "
+                                                                   "r t (\"@\" in front gives it the focus), or the "
+                                                                   "number of an earlier definition\n")
                                                                .arg(bad).toLocal8Bit());
         QTest::newRow("check of a missing file")
             << QStringList{"--check", FDir.filePath("none")} << 1 << QByteArray()
@@ -166,9 +169,9 @@ private slots:
         QTest::newRow("check refuses a UTF-16 file") << QStringList{"--check", utf16} << 1 << QByteArray()
                                                      << "cmdform: " + utf16.toUtf8() + " is UTF-16; save it as UTF-8\n";
         QTest::newRow("double dash lets a template start with a dash")
-            << QStringList{"--check", "--", dashed} << 0 << QByteArray() << QByteArray();
+            << QStringList{"--check", "--", dashed} << 0 << QByteArray("ls\n") << QByteArray();
         QTest::newRow("options after -- are parameters")
-            << QStringList{"--check", good, "--", "--frobnicate", "-h"} << 0 << QByteArray() << QByteArray();
+            << QStringList{"--check", good, "--", "--frobnicate", "-h"} << 0 << QByteArray("echo a b \n") << QByteArray();
         QTest::newRow("no template file and no display to show a box on: the usage")
             << QStringList{} << 2 << QByteArray() << kMissingTemplateUsage;
         QTest::newRow("check without a template file: the usage")
@@ -199,12 +202,27 @@ private slots:
         QCOMPARE(run.Status, 2);
     }
 
+    // In a terminal a template error shows the definition as written and a caret under the fault;
+    // through a pipe (binaryAnswers) the message stays one line.
+    void templateErrorInATerminalPointsAtTheFault()
+    {
+        const QString bad = Template("grep\t<Ix&Ignore case|-i> \"<Is|&Pattern|%1%>\"", "caret.cmdform");
+        const TRun run = RunBinaryInTerminal({"--check", bad, "--", "a long parameter"});
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Err, "cmdform: " + bad.toUtf8()
+                              + ":1:9: definition 1 <Ix&Ignore case|-i>: List index out of bounds (0): \"&Ignore case\" "
+                                "follows the kind letter without a \"|\"; a check box needs a caption and a value: "
+                                "<Ix|caption|checked value|unchecked value>\n"
+                                "  <Ix&Ignore case|-i>\n"
+                                "     ^\n");
+    }
+
     void helpListsOptionsLanguageAndExitStatuses()
     {
         const TRun run = RunBinary({"-h", "ignored.cmdform"});
         QCOMPARE(run.Status, 0);
         QVERIFY(run.Err.isEmpty());
-        for (const char* part : {"Usage: cmdform", "--print", "--check", "--version", "<Im|", "%1*%", "Exit status",
+        for (const char* part : {"Usage: cmdform", "--print", "--print=shell", "--check", "--version", "<Im|", "%1*%", "Exit status",
                                  "  2  "})
             QVERIFY2(run.Out.contains(part), part);
     }

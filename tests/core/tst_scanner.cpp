@@ -29,7 +29,7 @@ QByteArray Scan(const TMarkedText& input, TLeadByteRule rule)
 
 QByteArray Scan(const QByteArray& input, TLeadByteRule rule)
 {
-    return Scan(TMarkedText{input.toStdString(), TDataMask(static_cast<size_t>(input.size()), false)}, rule);
+    return Scan(TMarkedText{input.toStdString(), TDataMask(static_cast<size_t>(input.size()), false), {}, {}}, rule);
 }
 
 // The template expanded with parameter 1 (data) and an inherited variable SYNTAX (not data).

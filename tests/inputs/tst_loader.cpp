@@ -153,7 +153,9 @@ private slots:
                                                 << FDir.filePath("nul.cmdform") + ": List index out of bounds (0)";
         QTest::newRow("definition left open after a bar")
             << WriteTemplate("ls <Is|Name", "open.cmdform")
-            << FDir.filePath("open.cmdform") + ": definition 1 <Is|Name: not exists: >";
+            << FDir.filePath("open.cmdform")
+                   + ":1:4: definition 1 <Is|Name: not exists: >: the definition that starts at column 4 is not closed "
+                     "with \">\"";
     }
 
     void unloadableFiles()

@@ -350,24 +350,24 @@ private slots:
         // A bare name not in PATH went to xdg-open as a file of the current folder, its
         // arguments dropped: a program that is missing is said to be.
         QTest::newRow("missing program") << QByteArray("cmdform-no-such-program") << QByteArray("p") << true << false
-                                         << "" << QByteArray("cmdform-no-such-program: not found in PATH");
+                                         << "" << QByteArray("Cannot run \"cmdform-no-such-program\": not found in PATH");
         QTest::newRow("missing program without arguments")
             << QByteArray("cmdform-no-such-program") << QByteArray() << true << false << ""
-            << QByteArray("cmdform-no-such-program: not found in PATH");
+            << QByteArray("Cannot run \"cmdform-no-such-program\": not found in PATH");
         QTest::newRow("executable outside PATH without a slash is not run, nor opened")
-            << QByteArray("tool") << QByteArray("p") << true << false << "" << QByteArray("tool: not found in PATH");
+            << QByteArray("tool") << QByteArray("p") << true << false << "" << QByteArray("Cannot run \"tool\": not found in PATH; ./tool is the program of that name in the current folder");
         QTest::newRow("document of the current folder with arguments is no program")
             << QByteArray("notes.txt") << QByteArray("p") << true << false << ""
-            << QByteArray("notes.txt: not found in PATH");
+            << QByteArray("Cannot run \"notes.txt\": not found in PATH");
         QTest::newRow("name with a colon and arguments is no URL")
             << QByteArray("note:") << QByteArray("draft") << true << false << ""
-            << QByteArray("note:: not found in PATH");
+            << QByteArray("Cannot run \"note:\": not found in PATH");
         QTest::newRow("name with a blank after its colon is no URL")
             << QByteArray("\"note: draft\"") << QByteArray() << true << false << ""
-            << QByteArray("note: draft: not found in PATH");
+            << QByteArray("Cannot run \"note: draft\": not found in PATH");
         QTest::newRow("name with blanks and no scheme is no URL")
             << QByteArray("\"no such program\"") << QByteArray() << true << false << ""
-            << QByteArray("no such program: not found in PATH");
+            << QByteArray("Cannot run \"no such program\": not found in PATH");
         QTest::newRow("document path with arguments is refused, not opened without them")
             << QByteArray("./notes.txt") << QByteArray("p") << true << false << ""
             << "Cannot run \"./notes.txt\": " + noArguments;
@@ -377,7 +377,7 @@ private slots:
         // A script without its execute bit used to open in an editor.
         QTest::newRow("script without the execute bit is refused")
             << QByteArray("./script.sh") << QByteArray() << true << false << ""
-            << QByteArray("./script.sh is not executable (chmod +x ./script.sh)");
+            << QByteArray("Cannot run \"./script.sh\": it is not executable (chmod +x ./script.sh)");
         QTest::newRow("missing path") << QByteArray("./no-such-tool") << QByteArray("p") << true << false << ""
                                       << QByteArray("Cannot run \"./no-such-tool\": No such file or directory");
         QTest::newRow("executable that the system cannot execute")
@@ -395,7 +395,7 @@ private slots:
         // the name ends at the first blank outside the quotes, and what follows is an argument.
         QTest::newRow("quotes that leave a name and an argument")
             << QByteArray("\"a\"\"\"b c\"") << QByteArray("p") << true << false << ""
-            << QByteArray("a\"b: not found in PATH");
+            << QByteArray("Cannot run \"a\"b\": not found in PATH");
         QTest::newRow("NUL byte would cut the program name short")
             << QByteArray("./tool\0x", 8) << QByteArray("p") << true << false << ""
             << QByteArray("Cannot run \"./tool\0x\": the command line holds a NUL byte", 56);

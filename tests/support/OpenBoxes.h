@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -24,6 +25,8 @@ struct TBox {
     QWidget* Parent;
     QMessageBox::StandardButtons Buttons;
     QStringList Told; // the names a screen reader is told of the box's parts
+    QString Pointer = QString(); // a template error's definition and caret, under the text
+    bool PointerFixedPitch = false;
 };
 
 class TOpenBoxes {
@@ -74,9 +77,11 @@ private:
     void Record(QMessageBox* box)
     {
         const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        const auto* pointer = box->findChild<QLabel*>("qt_msgbox_informativelabel");
         Shown << TBox{ShownTitle(box), box->text(), box->icon(), box->textFormat(),
                       label && (label->textInteractionFlags() & Qt::TextSelectableByMouse),
-                      box->parentWidget(), box->standardButtons(), PartNames(box)};
+                      box->parentWidget(), box->standardButtons(), PartNames(box),
+                      box->informativeText(), pointer && QFontInfo(pointer->font()).fixedPitch()};
     }
 
     // A plain text view without an icon, and an OK button.
