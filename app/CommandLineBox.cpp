@@ -6,8 +6,8 @@
 
 #include <QBoxLayout>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -38,8 +38,7 @@ TCommandLineBox::TCommandLineBox(const QString& commandLine, QWidget* parent, co
     if (!shellCommand.isEmpty()) {
         QPushButton* copy = buttons->addButton(tr("&Copy as shell command"), QDialogButtonBox::ActionRole);
         copy->setAutoDefault(false);
-        connect(copy, &QPushButton::clicked, this,
-                [this] { QGuiApplication::clipboard()->setText(FShellCommand); });
+        connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(FShellCommand); });
     }
 
     auto* layout = new QVBoxLayout(this);

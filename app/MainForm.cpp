@@ -38,8 +38,8 @@ constexpr int kButtonPanelHeight = 41;
 constexpr int kStartedSignMs = 3000;
 // A stay-on-top tool window whose frame offers a close box and neither minimise nor maximise,
 // asked for explicitly rather than left to what Qt and the window manager make of a tool window.
-constexpr Qt::WindowFlags kFormFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                                       | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kFormFlags =
+    Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // The desktop's own face for its dialogs, 12 pixels high. Text it has no glyphs for, Japanese
 // above all, is drawn from fontconfig's fallback faces (the package recommends a Japanese Gothic
@@ -116,7 +116,10 @@ private:
     QPointer<QWidget> FFocus;
 };
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // An Alt+letter that reaches a widget as a key press is no mnemonic (those are taken as
 // shortcuts before): a text field would type its letter, over the selected initial text.
@@ -192,7 +195,8 @@ TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent
     connect(FStartedSign, &QTimer::timeout, this, [this] { setWindowTitle(FPlainTitle); });
     // Key preview, and the buttons' mnemonics handled at once (see ButtonShortcut).
     qApp->installEventFilter(this);
-    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollToFocus(now); });
+    FFocusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollToFocus(now); });
 }
 
 TMainForm::~TMainForm()
@@ -287,8 +291,9 @@ bool TMainForm::HoldsRawParameter(const std::string& command)
         return false;
     const TEnvironment& environment = *FServices.Environment;
     const std::optional<std::string> raw =
-        RawParameterReference(FFactory->TemplateLine(), command,
-                              [&environment](const std::string& name) { return environment.Variable(name).has_value(); });
+        RawParameterReference(FFactory->TemplateLine(), command, [&environment](const std::string& name) {
+            return environment.Variable(name).has_value();
+        });
     if (raw)
         ShowError(RawParameterWarning(*raw));
     return raw.has_value();
@@ -431,8 +436,8 @@ void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child
     window->setAttribute(Qt::WA_DeleteOnClose);
     ++FRuns;
     const std::optional<std::string> fileName = FServices.Environment->Variable("1:name");
-    window->setWindowTitle(RunTitle(command, fileName ? QString::fromLocal8Bit(*fileName) : QString(),
-                                    keepOpen || FRuns > 1 ? FRuns : 0));
+    window->setWindowTitle(
+        RunTitle(command, fileName ? QString::fromLocal8Bit(*fileName) : QString(), keepOpen || FRuns > 1 ? FRuns : 0));
     if (keepOpen)
         window->StayAbove(this);
     const int step = keepOpen ? 24 * static_cast<int>(OutputWindows().size() + 1) : 0;

@@ -34,11 +34,20 @@ void NameBoxIcon(QMessageBox& box)
 {
     QString name;
     switch (box.icon()) {
-    case QMessageBox::Critical: name = QObject::tr("Error"); break;
-    case QMessageBox::Warning: name = QObject::tr("Warning"); break;
-    case QMessageBox::Information: name = QObject::tr("Information"); break;
-    case QMessageBox::Question: name = QObject::tr("Question"); break;
-    case QMessageBox::NoIcon: return;
+    case QMessageBox::Critical:
+        name = QObject::tr("Error");
+        break;
+    case QMessageBox::Warning:
+        name = QObject::tr("Warning");
+        break;
+    case QMessageBox::Information:
+        name = QObject::tr("Information");
+        break;
+    case QMessageBox::Question:
+        name = QObject::tr("Question");
+        break;
+    case QMessageBox::NoIcon:
+        return;
     }
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (!label->pixmap().isNull())
@@ -49,8 +58,8 @@ void NameBoxIcon(QMessageBox& box)
 void TQtMessageBoxes::ShowError(const std::string& message, QWidget* parent)
 {
     // Plain text: a message quotes file names and values, which may look like markup.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message), QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     NameBoxIcon(box);
     box.exec();
@@ -58,8 +67,8 @@ void TQtMessageBoxes::ShowError(const std::string& message, QWidget* parent)
 
 void TQtMessageBoxes::ShowTemplateError(const std::string& message, const std::string& pointer, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message), QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(QString::fromLocal8Bit(pointer));
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {

@@ -9,11 +9,11 @@ struct TOptions {
     enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError, MissingTemplate, Forget, ForgetAll };
 
     TAction Action = ShowDialog;
-    bool Print = false; ///< OK prints the command line instead of running it
+    bool Print = false;         ///< OK prints the command line instead of running it
     bool PrintForShell = false; ///< --print=shell: printed as its arguments quoted for a POSIX shell
-    bool Check = false; ///< load each template without showing it, report errors and warnings
-    bool Remember = false; ///< remember the values of an OK for the next opening of the template
-    bool ShowOutput = false; ///< OK runs the command and shows its output and status in a window
+    bool Check = false;         ///< load each template without showing it, report errors and warnings
+    bool Remember = false;      ///< remember the values of an OK for the next opening of the template
+    bool ShowOutput = false;    ///< OK runs the command and shows its output and status in a window
     /// The desktop opened the template (a double-click): one that is not trusted shows its line
     /// and asks before its command first runs.
     bool FromDesktop = false;

@@ -17,8 +17,8 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <unistd.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 

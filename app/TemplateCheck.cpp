@@ -55,8 +55,7 @@ public:
             const TEnvironment& environment = *services.Environment;
             TMainForm form(std::move(services));
             // A lone ">" is read from the line as written, with its column.
-            BuildDialog(
-                &form, FArgs, [](char) {}, [&](const std::string& name) { LookedUp(name); });
+            BuildDialog(&form, FArgs, [](char) {}, [&](const std::string& name) { LookedUp(name); });
             const std::string& line = form.Factory()->TemplateLine();
             if (const std::optional<TColumnNote> error = FirstLineError(line)) {
                 FErrors(TErrorText(LineMessage(FFile, error->Column, error->Text)));

@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr const char* kNoHomeFolder =
-    "there is no home folder to keep values in (HOME is not set, nor XDG_STATE_HOME)";
+constexpr const char* kNoHomeFolder = "there is no home folder to keep values in (HOME is not set, nor XDG_STATE_HOME)";
 
 } // namespace
 
@@ -32,7 +31,8 @@ std::unique_ptr<TRememberer> UserRememberer(const TOptions& options, const TVari
         return nullptr;
     }
     return std::make_unique<TRememberer>(std::make_unique<TStateFolderStore>(*folder),
-                                         AbsoluteTemplatePath(options.Args[0], CurrentFolder()), settings.HistoryLength, warn);
+                                         AbsoluteTemplatePath(options.Args[0], CurrentFolder()), settings.HistoryLength,
+                                         warn);
 }
 
 int ForgetRememberedValues(const TOptions& options, const TVariableLookup& variables,

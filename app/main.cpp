@@ -77,7 +77,9 @@ int main(int argc, char* argv[])
     TraceMark("main");
     const TOptions options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     const TLinuxProcessEnvironment process;
-    const TVariableLookup variable = [&process](const std::string& name) { return process.GetEnvironmentVariable(name); };
+    const TVariableLookup variable = [&process](const std::string& name) {
+        return process.GetEnvironmentVariable(name);
+    };
     if (int status = AnswerWithoutDialog(options, variable); status >= 0)
         return status;
     // A check builds the dialog without showing it, so it needs no display.

@@ -89,12 +89,11 @@ TDefinitionHint ExplainFields(const std::string& cause, const TStringList& field
 {
     const std::string& field = fields[0];
     const size_t letter = LetterOffset(field);
-    const std::string needs =
-        std::string(kind.Name) + " needs " + kind.Needs + ": " + kind.Form;
+    const std::string needs = std::string(kind.Name) + " needs " + kind.Needs + ": " + kind.Form;
     if (field.size() > letter + 1)
-        return {Quoted(field.substr(letter + 1)) + " follows the kind letter without a \"|\"; " + needs, 0,
-                letter + 1};
-    const bool tooFew = StartsWith(cause, "List index out of bounds") || cause.find("needs at least") != std::string::npos;
+        return {Quoted(field.substr(letter + 1)) + " follows the kind letter without a \"|\"; " + needs, 0, letter + 1};
+    const bool tooFew =
+        StartsWith(cause, "List index out of bounds") || cause.find("needs at least") != std::string::npos;
     if (!tooFew)
         return {};
     const int last = fields.Count() - 1;
@@ -109,9 +108,9 @@ TDefinitionHint ExplainDefinitionError(const std::string& cause, const TStringLi
     const std::string& field = fields[0];
     if (cause == "Range check error") {
         if (field.empty())
-            return fields.Count() == 1 ? TDefinitionHint{"an empty definition; write <<> for a literal \"<\"", -1, 0}
-                                       : TDefinitionHint{"the kind field is empty: a definition starts with " + KindRule(),
-                                                         0, 0};
+            return fields.Count() == 1
+                       ? TDefinitionHint{"an empty definition; write <<> for a literal \"<\"", -1, 0}
+                       : TDefinitionHint{"the kind field is empty: a definition starts with " + KindRule(), 0, 0};
         return {Quoted(field) + " has no kind letter: a definition starts with " + KindRule(), 0, field.size()};
     }
     if (!field.empty() && IsDigit(field[0]))
@@ -121,15 +120,15 @@ TDefinitionHint ExplainDefinitionError(const std::string& cause, const TStringLi
     if (EndsWith(cause, "Unknown Command"))
         return ExplainUnknownKind(field, written);
     const bool creating = field[0] == 'I' || StartsWith(field, "@I");
-    const TInputKind* kind = creating && field.size() > LetterOffset(field) ? FindInputKind(field[LetterOffset(field)])
-                                                                            : nullptr;
+    const TInputKind* kind =
+        creating && field.size() > LetterOffset(field) ? FindInputKind(field[LetterOffset(field)]) : nullptr;
     return kind ? ExplainFields(cause, fields, *kind) : TDefinitionHint{};
 }
 
 TDefinitionHint ExplainUnclosedDefinition(const std::string& definition, int column)
 {
-    const std::string unclosed = "the definition that starts at column " + std::to_string(column)
-                                 + " is not closed with \">\"";
+    const std::string unclosed =
+        "the definition that starts at column " + std::to_string(column) + " is not closed with \">\"";
     // A double quote opens a stretch in which "|" and ">" neither separate nor close.
     size_t open = std::string::npos;
     for (size_t i = 1; i < definition.size(); ++i) {
@@ -138,7 +137,8 @@ TDefinitionHint ExplainUnclosedDefinition(const std::string& definition, int col
     }
     if (open == std::string::npos)
         return {unclosed, -1, 0};
-    return {unclosed + "; the double quote here opens a stretch that runs to the end of the line, in which "
-                       "\">\" closes nothing",
+    return {unclosed
+                + "; the double quote here opens a stretch that runs to the end of the line, in which "
+                  "\">\" closes nothing",
             -1, open};
 }

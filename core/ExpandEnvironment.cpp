@@ -56,10 +56,11 @@ TMarkedText ExpandMarked(const std::string& text, const TMarkedLookup& lookup)
 
 std::string ExpandEnvironment(const std::string& text, const TVariableLookup& lookup)
 {
-    return ExpandMarked(text, [&lookup](const std::string& name) -> std::optional<TVariableValue> {
-               if (std::optional<std::string> value = lookup(name))
-                   return TVariableValue{std::move(*value), false};
-               return std::nullopt;
-           })
+    return ExpandMarked(text,
+                        [&lookup](const std::string& name) -> std::optional<TVariableValue> {
+                            if (std::optional<std::string> value = lookup(name))
+                                return TVariableValue{std::move(*value), false};
+                            return std::nullopt;
+                        })
         .Text;
 }

@@ -37,10 +37,14 @@ bool IsCaptionField(const TInputKind& kind, int index)
 bool IsValueField(const TInputKind& kind, int index)
 {
     switch (kind.Layout) {
-    case TFieldLayout::CaptionOnly: return false;
-    case TFieldLayout::TypedText: return index >= 2;
-    case TFieldLayout::CheckValues: return index == 2 || index == 3;
-    case TFieldLayout::Entries: return index >= 3 && index % 2 == 1;
+    case TFieldLayout::CaptionOnly:
+        return false;
+    case TFieldLayout::TypedText:
+        return index >= 2;
+    case TFieldLayout::CheckValues:
+        return index == 2 || index == 3;
+    case TFieldLayout::Entries:
+        return index >= 3 && index % 2 == 1;
     }
     return false;
 }

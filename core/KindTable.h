@@ -38,8 +38,7 @@ inline constexpr std::array<TInputKind, 7> kInputKinds{{
      "<Ix|caption|checked value|unchecked value>"},
     {'r', 2, TFieldLayout::Entries, true, "a radio group", "a caption and a button with its value",
      "<Ir|caption|button|value|button|value|...>"},
-    {'t', 1, TFieldLayout::CaptionOnly, false, "a caption line", "a caption (\"-\" for a separator)",
-     "<It|caption>"},
+    {'t', 1, TFieldLayout::CaptionOnly, false, "a caption line", "a caption (\"-\" for a separator)", "<It|caption>"},
 }};
 
 /// The kind that letter names, or none.

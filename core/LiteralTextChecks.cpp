@@ -117,7 +117,8 @@ private:
             Note(from, CutForMessage(word)
                            + (splits ? " is split at its blanks and its single quotes reach the program"
                                      : " reaches the program with its single quotes")
-                           + ": cmdform passes \"'\" as an ordinary character; write " + CutForMessage(DoubleQuoted(inner)));
+                           + ": cmdform passes \"'\" as an ordinary character; write "
+                           + CutForMessage(DoubleQuoted(inner)));
             return k;
         }
         return open;
@@ -171,8 +172,8 @@ std::optional<TColumnNote> FirstLineError(const std::string& line)
     if (line[first] == '#')
         return TColumnNote{ColumnOf(line, first),
                            "the first line starts with \"#\": only the first line is the template, so it cannot "
-                           "begin with a comment; OK would try to run a program named " + Quoted(CutForMessage(
-                               line.substr(first, line.find_first_of(" \t", first) - first)))};
+                           "begin with a comment; OK would try to run a program named "
+                               + Quoted(CutForMessage(line.substr(first, line.find_first_of(" \t", first) - first)))};
     return std::nullopt;
 }
 

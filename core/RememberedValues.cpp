@@ -78,7 +78,7 @@ bool CaptionNamesASecret(const std::string& caption)
 {
     const std::string shown = Lowercase(ShownCaption(caption));
     return shown.find("password") != std::string::npos || shown.find("passphrase") != std::string::npos
-        || HoldsWord(shown, "pin");
+           || HoldsWord(shown, "pin");
 }
 
 std::vector<TOpenedInput> OpenInputs(const std::vector<TRememberable*>& inputs)
@@ -118,7 +118,8 @@ void RecallValues(const std::vector<TOpenedInput>& inputs, const TRememberedTemp
     }
 }
 
-void OfferHistories(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& remembered, size_t historyLength)
+void OfferHistories(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& remembered,
+                    size_t historyLength)
 {
     for (size_t i = 0; i < inputs.size() && i < remembered.Inputs.size(); ++i) {
         TRememberable* input = inputs[i].Input;
@@ -141,8 +142,8 @@ TRememberedTemplate CollectValues(const std::string& path, const std::vector<TOp
             entry.Value = input->CurrentValue();
             if (historyLength > 0 && input->OffersHistory()) {
                 const TRememberedInput* earlier = RememberedAt(remembered, i, entry.KindField);
-                entry.History = WithInFront(entry.Value, earlier ? earlier->History : std::vector<std::string>(),
-                                            historyLength);
+                entry.History =
+                    WithInFront(entry.Value, earlier ? earlier->History : std::vector<std::string>(), historyLength);
             }
         }
         collected.Inputs.push_back(std::move(entry));

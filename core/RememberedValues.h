@@ -9,15 +9,15 @@
 
 /// One input's remembered value, with what identified it when it was remembered.
 struct TRememberedInput {
-    std::string KindField; ///< the definition's field 0 as written ("@Is")
-    std::string Initial;   ///< the value the template gave it, after expansion
-    std::string Value;     ///< its value at the last OK
+    std::string KindField;            ///< the definition's field 0 as written ("@Is")
+    std::string Initial;              ///< the value the template gave it, after expansion
+    std::string Value;                ///< its value at the last OK
     std::vector<std::string> History; ///< the values used last, latest first, distinct
 };
 
 /// Everything remembered for one template file.
 struct TRememberedTemplate {
-    std::string Path; ///< the template's absolute path
+    std::string Path;                     ///< the template's absolute path
     std::vector<TRememberedInput> Inputs; ///< the inputs that have a value, in definition order
 };
 
@@ -63,7 +63,8 @@ void RecallValues(const std::vector<TOpenedInput>& inputs, const TRememberedTemp
 
 /// Offers each input the list remembered for it (at most historyLength values), as CollectValues
 /// made it: after an OK that keeps the dialog open, the values just used are in the lists at once.
-void OfferHistories(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& remembered, size_t historyLength);
+void OfferHistories(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& remembered,
+                    size_t historyLength);
 
 /// What to remember after an OK: each input's current value, and its list with the current value in
 /// front (empty values are no use in a list), cut to historyLength.

@@ -7,7 +7,7 @@ std::string CutForMessage(const std::string& text, size_t limit)
     // A byte 10xxxxxx continues the character before it for at most three bytes; past that, or
     // where bytes are no UTF-8 at all, each byte counts, so that the cut always comes.
     size_t characters = 0;
-    size_t cut = 0; // where the first limit - 1 characters end
+    size_t cut = 0;    // where the first limit - 1 characters end
     size_t length = 0; // bytes of the current character
     for (size_t i = 0; i < text.size(); ++i) {
         const bool continues = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80 && length > 0 && length < 4;

@@ -3,8 +3,8 @@
 // the texts of the warnings a check gives. None of them stops the dialog.
 
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 struct TDefinitionPlace;
 

@@ -126,8 +126,8 @@ private:
 TComboInput::TComboInput(QWidget* owner, const TStringList& fields) : TComboInput(owner, fields, true) {}
 
 TComboInput::TComboInput(QWidget* owner, const TStringList& fields, bool editable)
-    : TStringizableInput(owner, fields), FComboBox(CreateControl<TComboBox>(owner)), FLabel(CreateControl<TElidedLabel>(owner)),
-      FEditable(editable)
+    : TStringizableInput(owner, fields), FComboBox(CreateControl<TComboBox>(owner)),
+      FLabel(CreateControl<TElidedLabel>(owner)), FEditable(editable)
 {
 }
 
@@ -135,7 +135,8 @@ std::string TComboInput::ToString()
 {
     const QString text = FComboBox->currentText();
     const int index = FComboBox->currentIndex();
-    if (index >= 0 && static_cast<size_t>(index) < FEntries.size() && FEntries[static_cast<size_t>(index)].Shown() == text)
+    if (index >= 0 && static_cast<size_t>(index) < FEntries.size()
+        && FEntries[static_cast<size_t>(index)].Shown() == text)
         return FEntries[static_cast<size_t>(index)].ValueOf(text);
     if (!FRememberedText.Shown().isEmpty() && FRememberedText.Shown() == text)
         return FRememberedText.ValueOf(text);

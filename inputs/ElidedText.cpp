@@ -105,8 +105,7 @@ QSize TElidedButton<TButton, TContents>::minimumSizeHint() const
     return WithTextAsEllipsis(this->sizeHint(), this->fontMetrics(), this->text());
 }
 
-template <typename TButton, QStyle::SubElement TContents>
-bool TElidedButton<TButton, TContents>::IsElided() const
+template <typename TButton, QStyle::SubElement TContents> bool TElidedButton<TButton, TContents>::IsElided() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);

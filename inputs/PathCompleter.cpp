@@ -1,9 +1,9 @@
 #include "inputs/PathCompleter.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QAbstractItemView>
 #include <QFileSystemModel>
 #include <QPointer>
 

@@ -5,9 +5,9 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace {

@@ -54,8 +54,7 @@ protected:
     virtual int MinArgCount() { return FKind ? FKind->MinFields : 1; }
 
     /// A hidden control owned by owner, for a kind's constructor.
-    template <typename TControl>
-    static TControl* CreateControl(QWidget* owner)
+    template <typename TControl> static TControl* CreateControl(QWidget* owner)
     {
         auto* control = new TControl(owner);
         control->hide();

@@ -118,8 +118,7 @@ std::variant<TChildProcess, std::string> StartChild(const std::string& path, con
         return std::string(std::strerror(forkError));
     }
     if (const int error = ReadExecError(pipes.ExecError[0]); error != 0) {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
         CloseAll(pipes);
         return std::string(std::strerror(error));
     }

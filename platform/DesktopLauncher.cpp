@@ -36,7 +36,7 @@ std::optional<QString> DecodedName(const std::string& name)
 
 bool IsExecutableFile(const std::string& path)
 {
-    struct stat status {};
+    struct stat status{};
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
@@ -67,14 +67,14 @@ std::optional<std::string> FindInPath(const std::string& program, const TEnviron
 
 bool Exists(const std::string& path)
 {
-    struct stat status {};
+    struct stat status{};
     return ::stat(path.c_str(), &status) == 0;
 }
 
 // A regular file that starts with "#!" is a script meant to run; opening it would show its text.
 bool IsScript(const std::string& path)
 {
-    struct stat status {};
+    struct stat status{};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
@@ -84,8 +84,10 @@ bool IsScript(const std::string& path)
 // The name as a shell takes it, for the command the user may copy.
 std::string ShellWord(const std::string& name)
 {
-    const bool plain = !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                               "0123456789_-+./:@%,=") == std::string::npos;
+    const bool plain = !name.empty()
+                       && name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                 "0123456789_-+./:@%,=")
+                              == std::string::npos;
     if (plain)
         return name;
     std::string quoted = "'";
@@ -96,7 +98,7 @@ std::string ShellWord(const std::string& name)
 
 bool IsFolder(const std::string& path)
 {
-    struct stat status {};
+    struct stat status{};
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -150,8 +152,7 @@ constexpr std::chrono::milliseconds kOpenerPatience(2000);
 // detached (waiting up to patience for its status), or as a watched child stored in watched
 // when that is given.
 std::optional<std::string> StartWithin(const std::string& path, const std::vector<std::string>& arguments,
-                                       const TEnvironment& environment,
-                                       std::optional<TChildProcess>* watched = nullptr,
+                                       const TEnvironment& environment, std::optional<TChildProcess>* watched = nullptr,
                                        std::chrono::milliseconds patience = std::chrono::milliseconds(0))
 {
     const TExecLimits limits = SystemExecLimits();
@@ -214,8 +215,7 @@ TDesktopLauncher::TDesktopLauncher(TOpener opener) : FOpener(std::move(opener)),
         FOpener = OpenWithDesktop;
 }
 
-std::optional<std::string> TDesktopLauncher::Open(const std::string& program,
-                                                  const std::vector<std::string>& arguments,
+std::optional<std::string> TDesktopLauncher::Open(const std::string& program, const std::vector<std::string>& arguments,
                                                   const TEnvironment& environment)
 {
     return Start(program, arguments, environment, nullptr);
@@ -266,8 +266,7 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
 
 std::optional<std::string> TDesktopLauncher::Run(const std::string& program, const std::string& path,
                                                  const std::vector<std::string>& arguments,
-                                                 const TEnvironment& environment,
-                                                 std::optional<TChildProcess>* watched)
+                                                 const TEnvironment& environment, std::optional<TChildProcess>* watched)
 {
     if (const std::optional<std::string> reason =
             StartWithin(path, ArgumentVector(program, arguments), environment, watched))

@@ -56,7 +56,7 @@ private:
 
 std::string ReadWhole(int fd, const std::string& path)
 {
-    struct stat status {};
+    struct stat status{};
     if (::fstat(fd, &status) != 0)
         throw Exception("cannot read " + path + ": " + Reason(errno));
     if (!S_ISREG(status.st_mode) || status.st_size > kLargestFile)
@@ -167,7 +167,7 @@ public:
                 throw Exception(Unusable(current.Get(), components[i], reached, errno));
             current.Reset(next);
         }
-        struct stat status {};
+        struct stat status{};
         if (::fstat(current.Get(), &status) != 0)
             throw Exception("cannot read " + path + ": " + Reason(errno));
         if (const std::optional<std::string> refusal = Refusal(status, path))
@@ -204,7 +204,7 @@ private:
 
     static std::string Unusable(int parent, const std::string& name, const std::string& path, int error)
     {
-        struct stat status {};
+        struct stat status{};
         if (::fstatat(parent, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
             if (const std::optional<std::string> refusal = Refusal(status, path))
                 return *refusal;
@@ -222,7 +222,8 @@ namespace {
 
 std::string FileName(const std::string& templatePath)
 {
-    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(templatePath), QCryptographicHash::Sha256);
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(templatePath), QCryptographicHash::Sha256);
     return hash.toHex().left(kHashLength).toStdString() + std::string(kSuffix);
 }
 
@@ -353,7 +354,7 @@ std::optional<std::string> DefaultStateFolder(const TVariableLookup& variables)
 
 std::optional<std::string> StateFolderRefusal(const std::string& folder)
 {
-    struct stat status {};
+    struct stat status{};
     if (::lstat(folder.c_str(), &status) != 0)
         return std::nullopt; // missing: made at the first save; unreadable: the store says why
     return Refusal(status, folder);

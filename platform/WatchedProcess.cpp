@@ -73,8 +73,7 @@ void StartDiscarding(int output, int errors)
         DiscardUntilEnd(output, errors);
     }
     if (child > 0) {
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     }
 }
 

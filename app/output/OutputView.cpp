@@ -53,9 +53,8 @@ TOutputView::TOutputView(QWidget* parent)
 
     FWrap->setCheckable(true);
     FWrap->setChecked(true);
-    connect(FWrap, &QAction::toggled, this, [this](bool wrap) {
-        setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    });
+    connect(FWrap, &QAction::toggled, this,
+            [this](bool wrap) { setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); });
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TOutputView::RangeChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TOutputView::ValueChanged);
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
@@ -101,8 +100,7 @@ TOutputView::TProgress TOutputView::Sync(const TOutputText& text, qint64 maxLine
         ShowAtTop(place, linesIntoBlock);
     if (skip)
         return TProgress::SkippedAhead;
-    return FShownFirst == text.FirstLine() && FShownEnd == text.EndLine() ? TProgress::Complete
-                                                                          : TProgress::Partial;
+    return FShownFirst == text.FirstLine() && FShownEnd == text.EndLine() ? TProgress::Complete : TProgress::Partial;
 }
 
 void TOutputView::DropLinesAbove(qint64 first)

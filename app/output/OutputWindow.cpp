@@ -64,10 +64,9 @@ TOutputWindow::TCloseChoice AskInBox(QWidget* window)
 
 } // namespace
 
-TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question,
-                             QWidget* parent)
-    : QWidget(parent, Qt::Window), FText(std::make_unique<TOutputText>()),
-      FProcess(new TWatchedProcess(child, this)), FQuestion(question ? std::move(question) : AskInBox),
+TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question, QWidget* parent)
+    : QWidget(parent, Qt::Window), FText(std::make_unique<TOutputText>()), FProcess(new TWatchedProcess(child, this)),
+      FQuestion(question ? std::move(question) : AskInBox),
       FCommand(new QLineEdit(QString::fromLocal8Bit(command), this)), FDroppedNote(new QLabel(this)),
       FView(new TOutputView(this)), FStatus(new QLabel(this)), FWrap(new QCheckBox(tr("&Wrap lines"), this)),
       FStop(new QPushButton(tr("&Stop"), this)), FClose(new QPushButton(tr("&Close"), this)),

@@ -126,7 +126,8 @@ private slots:
         QTest::newRow("long line that wraps") << QString("ffmpeg -i in.mp4 -preset slow /tmp/a-b/c ").repeated(300);
         QTest::newRow("word joiner of the command line itself is kept")
             << QStringView(u"echo a\u2060b -x /y-z").toString();
-        QTest::newRow("line feeds, tabs and no-break spaces") << QStringView(u"printf 'a\nb'\n-x\t-y\u00a0-z").toString();
+        QTest::newRow("line feeds, tabs and no-break spaces")
+            << QStringView(u"printf 'a\nb'\n-x\t-y\u00a0-z").toString();
     }
 
     // Ctrl+A then Ctrl+C puts the command line on the clipboard exactly; so does a selection

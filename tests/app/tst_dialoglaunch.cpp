@@ -39,14 +39,14 @@ private slots:
 
     void okStartsTheCommandWithTheParametersAsGiven()
     {
-        const QByteArrayList parameters{"5\" disk", "$(touch pwned); `touch pwned` | * ~ && touch pwned", "a  b", "",
-                                        "%PATH%", "C:\\dir\\"};
+        const QByteArrayList parameters{
+            "5\" disk", "$(touch pwned); `touch pwned` | * ~ && touch pwned", "a  b", "", "%PATH%", "C:\\dir\\"};
         const QString record = FDir.filePath("record");
         QVERIFY(QDir().mkpath(record));
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", parameters);
-        TLaunchingForm launching(args, EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
-                                                        "CMDFORM_RECORD_DIR=" + record.toStdString()},
-                                                       std::vector<std::string>(args.begin() + 1, args.end())));
+        TLaunchingForm launching(
+            args, EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY, "CMDFORM_RECORD_DIR=" + record.toStdString()},
+                                  std::vector<std::string>(args.begin() + 1, args.end())));
 
         QTest::mouseClick(launching.Form->OKButton, Qt::LeftButton);
 
@@ -116,13 +116,13 @@ private slots:
         const QByteArray convert = "ffmpeg -i \"%1%\" \"%1:dir%/%1:stem%-small.mp4\"";
         QTest::newRow("opened without its file") << convert << QByteArrayList() << "%1%";
         QTest::newRow("opened with it") << convert << QByteArrayList{"a.mp4"} << "";
-        QTest::newRow("second file missing") << QByteArray("diff \"%1%\" \"%2:path%\"") << QByteArrayList{"a"}
-                                             << "%2:path%";
+        QTest::newRow("second file missing")
+            << QByteArray("diff \"%1%\" \"%2:path%\"") << QByteArrayList{"a"} << "%2:path%";
         QTest::newRow("field whose initial text is the reference")
             << QByteArray("xdg-open \"<Ip|&File|%1%>\"") << QByteArrayList() << "%1%";
         QTest::newRow("printf's own numbered formats") << QByteArray("printf %1$s%2$s a b") << QByteArrayList() << "";
-        QTest::newRow("variable that is not set") << QByteArray("date +%d%m \"%NO_SUCH_VARIABLE%\"")
-                                                  << QByteArrayList() << "";
+        QTest::newRow("variable that is not set")
+            << QByteArray("date +%d%m \"%NO_SUCH_VARIABLE%\"") << QByteArrayList() << "";
     }
 
     void parameterNotGivenIsToldAtOK()
@@ -143,8 +143,7 @@ private slots:
         }
         QVERIFY(fixture.Launcher->Launches.isEmpty());
         QCOMPARE(fixture.Boxes->Shown.size(), 1);
-        QCOMPARE(fixture.Boxes->Shown[0].Text,
-                 QString::fromStdString(RawParameterWarning(raw.toStdString())));
+        QCOMPARE(fixture.Boxes->Shown[0].Text, QString::fromStdString(RawParameterWarning(raw.toStdString())));
         QVERIFY(fixture.Form->isVisible());
     }
 
@@ -157,8 +156,9 @@ private slots:
         const QString document = FDir.filePath("notes.txt");
         QTest::newRow("missing program") << QByteArray("cmdform-no-such-program %1%") << 0
                                          << "Cannot run \"cmdform-no-such-program\": not found in PATH";
-        QTest::newRow("missing program with Shift") << QByteArray("cmdform-no-such-program %1%") << int(Qt::ShiftModifier)
-                                                    << "Cannot run \"cmdform-no-such-program\": not found in PATH";
+        QTest::newRow("missing program with Shift")
+            << QByteArray("cmdform-no-such-program %1%") << int(Qt::ShiftModifier)
+            << "Cannot run \"cmdform-no-such-program\": not found in PATH";
         QTest::newRow("folder given arguments") << ("\"" + FDir.path().toLocal8Bit() + "\" %1%") << 0
                                                 << "Cannot run \"" + FDir.path() + "\": it is a folder, not a program";
         QTest::newRow("document that nothing can open")
@@ -166,10 +166,11 @@ private slots:
             << "Cannot run \"" + document + "\": it is not a program, and no application to open it could be started";
         QTest::newRow("document given arguments")
             << ("\"" + document.toLocal8Bit() + "\" %1%") << 0
-            << "Cannot run \"" + document + "\": it is no program, and a document or URL is opened without "
-                                              "arguments; the command line gives it some";
-        QTest::newRow("command line starting with a blank") << QByteArray(" %1%") << 0
-                                                           << "Cannot run \"\": the command line names no program";
+            << "Cannot run \"" + document
+                   + "\": it is no program, and a document or URL is opened without "
+                     "arguments; the command line gives it some";
+        QTest::newRow("command line starting with a blank")
+            << QByteArray(" %1%") << 0 << "Cannot run \"\": the command line names no program";
         QTest::newRow("argument longer than the system takes")
             << "true %1%" + QByteArray(200000, 'a') << 0
             << "Cannot run \"true\": an argument takes 200006 bytes, more than the system allows for one (131072)";

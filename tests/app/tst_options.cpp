@@ -76,8 +76,8 @@ TRun RunBinaryInTerminal(const QStringList& arguments)
     for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
         shown.append(buffer, n);
     ::close(terminal);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), shown.replace("\r\n", "\n")};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            shown.replace("\r\n", "\n")};
 }
 
 const QByteArray kMissingTemplateUsage = "cmdform: no template file given\nUsage: cmdform [OPTION]... TEMPLATE-FILE "
@@ -147,7 +147,10 @@ private slots:
         const QString good = Template("echo <Is|Name|a b> <Ix|Verbose|-v>", "good.cmdform");
         const QString bad = Template("echo <Iz|Name>", "bad.cmdform");
         const QString dashed = Template("ls", "-odd-name.cmdform");
-        const QString utf16 = Template(QByteArray("\xFF\xFE" "l\0s\0", 6), "utf16.cmdform");
+        const QString utf16 = Template(QByteArray("\xFF\xFE"
+                                                  "l\0s\0",
+                                                  6),
+                                       "utf16.cmdform");
 
         QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("cmdform " CMDFORM_VERSION "\n")
                                  << QByteArray();
@@ -162,16 +165,19 @@ private slots:
                                                                    "Command: \"Iz\" is no kind: I and one of s p c m x "
                                                                    "r t (\"@\" in front gives it the focus), or the "
                                                                    "number of an earlier definition\n")
-                                                               .arg(bad).toLocal8Bit());
+                                                               .arg(bad)
+                                                               .toLocal8Bit());
         QTest::newRow("check of a missing file")
             << QStringList{"--check", FDir.filePath("none")} << 1 << QByteArray()
-            << QString("cmdform: Cannot open file \"%1\". No such file or directory\n").arg(FDir.filePath("none")).toLocal8Bit();
+            << QString("cmdform: Cannot open file \"%1\". No such file or directory\n")
+                   .arg(FDir.filePath("none"))
+                   .toLocal8Bit();
         QTest::newRow("check refuses a UTF-16 file") << QStringList{"--check", utf16} << 1 << QByteArray()
                                                      << "cmdform: " + utf16.toUtf8() + " is UTF-16; save it as UTF-8\n";
         QTest::newRow("double dash lets a template start with a dash")
             << QStringList{"--check", "--", dashed} << 0 << QByteArray("ls\n") << QByteArray();
-        QTest::newRow("options after -- are parameters")
-            << QStringList{"--check", good, "--", "--frobnicate", "-h"} << 0 << QByteArray("echo a b \n") << QByteArray();
+        QTest::newRow("options after -- are parameters") << QStringList{"--check", good, "--", "--frobnicate", "-h"}
+                                                         << 0 << QByteArray("echo a b \n") << QByteArray();
         QTest::newRow("no template file and no display to show a box on: the usage")
             << QStringList{} << 2 << QByteArray() << kMissingTemplateUsage;
         QTest::newRow("check without a template file: the usage")
@@ -209,12 +215,13 @@ private slots:
         const QString bad = Template("grep\t<Ix&Ignore case|-i> \"<Is|&Pattern|%1%>\"", "caret.cmdform");
         const TRun run = RunBinaryInTerminal({"--check", bad, "--", "a long parameter"});
         QCOMPARE(run.Status, 1);
-        QCOMPARE(run.Err, "cmdform: " + bad.toUtf8()
-                              + ":1:9: definition 1 <Ix&Ignore case|-i>: List index out of bounds (0): \"&Ignore case\" "
-                                "follows the kind letter without a \"|\"; a check box needs a caption and a value: "
-                                "<Ix|caption|checked value|unchecked value>\n"
-                                "  <Ix&Ignore case|-i>\n"
-                                "     ^\n");
+        QCOMPARE(run.Err,
+                 "cmdform: " + bad.toUtf8()
+                     + ":1:9: definition 1 <Ix&Ignore case|-i>: List index out of bounds (0): \"&Ignore case\" "
+                       "follows the kind letter without a \"|\"; a check box needs a caption and a value: "
+                       "<Ix|caption|checked value|unchecked value>\n"
+                       "  <Ix&Ignore case|-i>\n"
+                       "     ^\n");
     }
 
     void helpListsOptionsLanguageAndExitStatuses()
@@ -222,8 +229,8 @@ private slots:
         const TRun run = RunBinary({"-h", "ignored.cmdform"});
         QCOMPARE(run.Status, 0);
         QVERIFY(run.Err.isEmpty());
-        for (const char* part : {"Usage: cmdform", "--print", "--print=shell", "--check", "--version", "<Im|", "%1*%", "Exit status",
-                                 "  2  "})
+        for (const char* part : {"Usage: cmdform", "--print", "--print=shell", "--check", "--version", "<Im|", "%1*%",
+                                 "Exit status", "  2  "})
             QVERIFY2(run.Out.contains(part), part);
     }
 
@@ -293,9 +300,8 @@ private slots:
             (ok ? form->OKButton : form->CancelButton)->click();
         });
         int result = -1;
-        const QByteArray printed = CaptureStandardOutput([&] {
-            result = RunStartup(options, [](const std::string& message) { QFAIL(message.c_str()); });
-        });
+        const QByteArray printed = CaptureStandardOutput(
+            [&] { result = RunStartup(options, [](const std::string& message) { QFAIL(message.c_str()); }); });
         QCOMPARE(printed, out);
         QCOMPARE(result, status);
     }

@@ -21,8 +21,9 @@ private slots:
             << QByteArrayList{"o:h\xc3", "o:\xa9!"} << QStringLiteral("hé!") << "ooo";
         QTest::newRow("four-byte sequence split over three reads is joined")
             << QByteArrayList{"o:\xf0\x9f", "o:\x98", "o:\x80"} << QStringLiteral("😀") << "oo";
-        QTest::newRow("invalid byte becomes a replacement character")
-            << QByteArrayList{"o:a\xff" "b"} << QStringLiteral("a\uFFFDb") << "ooo";
+        QTest::newRow("invalid byte becomes a replacement character") << QByteArrayList{"o:a\xff"
+                                                                                        "b"}
+                                                                      << QStringLiteral("a\uFFFDb") << "ooo";
         QTest::newRow("sequence cut off at the end becomes a replacement character")
             << QByteArrayList{"o:ab\xe2\x82"} << QStringLiteral("ab\uFFFD") << "ooo";
         QTest::newRow("half a sequence on one stream is not completed by the other")
@@ -36,8 +37,7 @@ private slots:
         QTest::newRow("empty lines are kept") << QByteArrayList{"o:a\n\n\nb"} << "a\n\n\nb" << "o|||o";
         QTest::newRow("erase to the end of the line after a carriage return")
             << QByteArrayList{"o:100%\r\x1b[K5%"} << "5%" << "oo";
-        QTest::newRow("erase the whole line keeps the column")
-            << QByteArrayList{"o:abc\x1b[2Kd"} << "   d" << "oooo";
+        QTest::newRow("erase the whole line keeps the column") << QByteArrayList{"o:abc\x1b[2Kd"} << "   d" << "oooo";
         QTest::newRow("colour sequences are taken out")
             << QByteArrayList{"o:\x1b[1;31mred\x1b[0m plain\x1b[m"} << "red plain" << "ooooooooo";
         QTest::newRow("escape sequence split between reads is taken out")
@@ -48,15 +48,17 @@ private slots:
             << QByteArrayList{"o:\x1b]0;my title\x07text"} << "text" << "oooo";
         QTest::newRow("hyperlink ended by ESC backslash is taken out")
             << QByteArrayList{"o:\x1b]8;;http://x/\x1b\\link\x1b]8;;\x1b\\"} << "link" << "oooo";
-        QTest::newRow("character set selection is taken out")
-            << QByteArrayList{"o:\x1b(Bab"} << "ab" << "oo";
+        QTest::newRow("character set selection is taken out") << QByteArrayList{"o:\x1b(Bab"} << "ab" << "oo";
         QTest::newRow("control sequence broken by a line feed ends there")
             << QByteArrayList{"o:\x1b[12\nab"} << "\nab" << "|oo";
         QTest::newRow("other control characters are shown as their pictures")
-            << QByteArrayList{"o:a\x01" "b\x7f"} << QStringLiteral("a\u2401b\u2421") << "oooo";
-        QTest::newRow("bell is silent") << QByteArrayList{"o:a\x07" "b"} << "ab" << "oo";
-        QTest::newRow("backspace steps back over a character")
-            << QByteArrayList{"o:ab\bc"} << "ac" << "oo";
+            << QByteArrayList{"o:a\x01"
+                              "b\x7f"}
+            << QStringLiteral("a\u2401b\u2421") << "oooo";
+        QTest::newRow("bell is silent") << QByteArrayList{"o:a\x07"
+                                                          "b"}
+                                        << "ab" << "oo";
+        QTest::newRow("backspace steps back over a character") << QByteArrayList{"o:ab\bc"} << "ac" << "oo";
         QTest::newRow("tab is kept") << QByteArrayList{"o:a\tb"} << "a\tb" << "ooo";
 
         // Each stream writes lines of its own, at a column of its own.
@@ -71,7 +73,8 @@ private slots:
         QTest::newRow("a line of either stream goes on where that stream left it")
             << QByteArrayList{"o:abc", "e:12", "o:def\n", "e:3\n"} << "abcdef\n123" << "oooooo|eee";
         QTest::newRow("a line feed on one stream does not end the other's line")
-            << QByteArrayList{"o:a", "e:\n", "o:b\n"} << "ab\n" << "oo|";
+            << QByteArrayList{"o:a", "e:\n", "o:b\n"} << "ab\n"
+            << "oo|";
         QTest::newRow("erasing a line erases the stream's own")
             << QByteArrayList{"o:keep", "e:50%", "e:\r\x1b[K", "o:!\n", "e:done\n"} << "keep!\ndone" << "ooooo|eeee";
     }

@@ -95,14 +95,16 @@ private slots:
         QTest::addColumn<qsizetype>("budget");
         QTest::addColumn<qint64>("linesPerSync");
         QTest::addColumn<QByteArrayList>("reads");
-        QTest::newRow("lines in pieces") << qsizetype(1 << 20) << kAll << QByteArrayList{"o:ab", "o:c\nde", "e:f\n", "o:g"};
+        QTest::newRow("lines in pieces") << qsizetype(1 << 20) << kAll
+                                         << QByteArrayList{"o:ab", "o:c\nde", "e:f\n", "o:g"};
         QTest::newRow("progress overwriting the line being shown")
             << qsizetype(1 << 20) << kAll << QByteArrayList{"o:1%", "o:\r2%", "o:\r\x1b[K3", "o:\n"};
         QTest::newRow("progress above errors that arrive meanwhile")
             << qsizetype(1 << 20) << kAll
             << QByteArrayList{"o:10%\r", "e:one\n", "o:50%\r", "e:two\n", "e:thr", "o:100%\n", "e:ee\n", "o:done"};
         QTest::newRow("lines dropped at the top while the view is behind")
-            << qsizetype(700) << kAll << QByteArrayList{"o:one\ntwo\n", "o:three\nfour\nfive\nsix\n", "e:seven", "o:\n8\n9"};
+            << qsizetype(700) << kAll
+            << QByteArrayList{"o:one\ntwo\n", "o:three\nfour\nfive\nsix\n", "e:seven", "o:\n8\n9"};
         QTest::newRow("everything shown dropped at once")
             << qsizetype(500) << kAll << QByteArrayList{"o:a\nb", "o:\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"};
         QTest::newRow("a line being written dropped at the top")
@@ -132,7 +134,8 @@ private slots:
         }
         text.Finish();
         // Each call adds a line at least: the view has caught up within as many calls as there are lines.
-        for (qint64 left = text.EndLine() - text.FirstLine(); view.Sync(text, linesPerSync) != TOutputView::TProgress::Complete; --left)
+        for (qint64 left = text.EndLine() - text.FirstLine();
+             view.Sync(text, linesPerSync) != TOutputView::TProgress::Complete; --left)
             QVERIFY(left > 0);
         QCOMPARE(view.toPlainText(), text.PlainText());
         QCOMPARE(Marks(view), Marks(text));

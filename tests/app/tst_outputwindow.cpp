@@ -53,7 +53,7 @@ bool ShownAsFailed(const TOutputWindow& window)
 {
     const QLabel& status = *window.StatusLabel();
     return status.palette().color(QPalette::WindowText) == OutputColours(window.palette()).FailedStatus
-        && status.font().bold();
+           && status.font().bold();
 }
 
 // What a screen reader is told of a part of the window.
@@ -84,8 +84,8 @@ private slots:
         QTest::newRow("exit 0") << QByteArray("echo to-output; echo to-errors >&2") << "exited with status 0" << false;
         QTest::newRow("exit 3") << QByteArray("echo to-output; echo to-errors >&2; exit 3") << "exited with status 3"
                                 << true;
-        QTest::newRow("killed by SIGKILL") << QByteArray("echo to-output; echo to-errors >&2; kill -KILL $$")
-                                           << "killed by signal KILL" << true;
+        QTest::newRow("killed by SIGKILL")
+            << QByteArray("echo to-output; echo to-errors >&2; kill -KILL $$") << "killed by signal KILL" << true;
     }
 
     void showsBothStreamsAndTheStatus()
@@ -118,8 +118,8 @@ private slots:
         QTest::addColumn<QString>("lastWords");
         QTest::addColumn<QString>("status");
         QTest::newRow("a command that finishes on SIGINT")
-            << QByteArray("trap 'echo statistics; exit 0' INT; echo ready; while :; do sleep 0.1; done")
-            << "statistics" << QStringLiteral("Stopped \u2014 exited with status 0 (");
+            << QByteArray("trap 'echo statistics; exit 0' INT; echo ready; while :; do sleep 0.1; done") << "statistics"
+            << QStringLiteral("Stopped \u2014 exited with status 0 (");
         QTest::newRow("a command that SIGINT ends") << QByteArray("echo ready; exec sleep 30") << QString()
                                                     << QStringLiteral("Stopped \u2014 killed by signal INT (");
     }
@@ -160,7 +160,8 @@ private slots:
         QTest::newRow("a long last line, cut short")
             << QByteArray("echo first >&2; printf '%0400d\\n' 0 >&2")
             << "What the command wrote: 2 of 2 lines went to standard error, marked by a bar in the margin. "
-               "The last of them: " + QString(300, u'0') + QStringLiteral("\u2026");
+               "The last of them: "
+                   + QString(300, u'0') + QStringLiteral("\u2026");
     }
 
     void screenReadersAreToldWhatTheEyeSees()
@@ -175,8 +176,9 @@ private slots:
         QCOMPARE(Told(window.get(), QAccessible::Name), window->windowTitle());
         QCOMPARE(Told(window->findChild<QLineEdit*>(), QAccessible::Name), QStringLiteral("The command line"));
         QCOMPARE(Told(window->View(), QAccessible::Name), QStringLiteral("Output"));
-        QVERIFY(Told(window->View(), QAccessible::Description).contains("A bar in the margin marks the lines from "
-                                                                         "standard error"));
+        QVERIFY(Told(window->View(), QAccessible::Description)
+                    .contains("A bar in the margin marks the lines from "
+                              "standard error"));
         QVERIFY(ended.wait(kWaitMs));
         QCOMPARE(Told(window->View(), QAccessible::Description), description);
     }
@@ -263,8 +265,8 @@ private slots:
             << "\"/opt/my tools/convert\" a b" << QString() << 0 << QStringLiteral("convert \u2014 cmdform");
         QTest::newRow("numbered run") << "ffmpeg x" << "holiday.mp4" << 2
                                       << QStringLiteral("ffmpeg holiday.mp4 (2) \u2014 cmdform");
-        QTest::newRow("brackets shown as written") << "ls" << "[*] notes" << 0
-                                                   << QStringLiteral("ls [*] notes \u2014 cmdform");
+        QTest::newRow("brackets shown as written")
+            << "ls" << "[*] notes" << 0 << QStringLiteral("ls [*] notes \u2014 cmdform");
         QTest::newRow("long file name cut to 80 characters")
             << "ffmpeg" << QString(200, u'n') << 0
             << "ffmpeg " + QString(72, u'n') + QStringLiteral("\u2026 \u2014 cmdform");
@@ -420,8 +422,8 @@ private slots:
         form.show();
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
         QCOMPARE(boxes.Shown.size(), 1);
-        QCOMPARE(boxes.Shown[0].Text, "Cannot run \"cmdform-no-such-program\": not found in PATH\ncmdform --check " + file
-                                          + " shows the command line and what the template may lack.");
+        QCOMPARE(boxes.Shown[0].Text, "Cannot run \"cmdform-no-such-program\": not found in PATH\ncmdform --check "
+                                          + file + " shows the command line and what the template may lack.");
         QVERIFY(form.isVisible());
         QVERIFY(form.OutputWindows().isEmpty());
     }

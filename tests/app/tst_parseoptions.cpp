@@ -39,12 +39,14 @@ private slots:
         QTest::addColumn<QString>("args");
         QTest::addColumn<QString>("files");
 
-        QTest::newRow("template and parameters") << "t.cmdform a b" << TOptions::ShowDialog << false << false
-                                                 << "t.cmdform a b" << "";
+        QTest::newRow("template and parameters")
+            << "t.cmdform a b" << TOptions::ShowDialog << false << false << "t.cmdform a b" << "";
         QTest::newRow("options after the template are parameters")
-            << "t.cmdform -p --help -- -x" << TOptions::ShowDialog << false << false << "t.cmdform -p --help -- -x" << "";
+            << "t.cmdform -p --help -- -x" << TOptions::ShowDialog << false << false << "t.cmdform -p --help -- -x"
+            << "";
         QTest::newRow("print") << "-p t a" << TOptions::ShowDialog << true << false << "t a" << "";
-        QTest::newRow("long print and check") << "--print --check t" << TOptions::ShowDialog << true << true << "" << "t";
+        QTest::newRow("long print and check")
+            << "--print --check t" << TOptions::ShowDialog << true << true << "" << "t";
         QTest::newRow("double dash ends the options")
             << "-- -odd-name.tpl -p" << TOptions::ShowDialog << false << false << "-odd-name.tpl -p" << "";
         QTest::newRow("a lone dash is a file name") << "- x" << TOptions::ShowDialog << false << false << "- x" << "";
@@ -54,9 +56,12 @@ private slots:
         QTest::newRow("long version") << "--version" << TOptions::ShowVersion << false << false << "" << "";
         QTest::newRow("unknown option") << "-x t" << TOptions::UsageError << false << false << "" << "";
         QTest::newRow("no template") << "" << TOptions::MissingTemplate << false << false << "" << "";
-        QTest::newRow("options without a template") << "-p --" << TOptions::MissingTemplate << true << false << "" << "";
-        QTest::newRow("check without a template") << "--check" << TOptions::MissingTemplate << false << true << "" << "";
-        QTest::newRow("check with only parameters") << "--check -- -- x" << TOptions::MissingTemplate << false << true << "-- x" << "";
+        QTest::newRow("options without a template")
+            << "-p --" << TOptions::MissingTemplate << true << false << "" << "";
+        QTest::newRow("check without a template")
+            << "--check" << TOptions::MissingTemplate << false << true << "" << "";
+        QTest::newRow("check with only parameters")
+            << "--check -- -- x" << TOptions::MissingTemplate << false << true << "-- x" << "";
         QTest::newRow("check takes every argument as a file")
             << "--check a b -x" << TOptions::ShowDialog << false << true << "" << "a b -x";
         QTest::newRow("check reads the arguments after -- as parameters")

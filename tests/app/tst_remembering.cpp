@@ -32,8 +32,9 @@ class TRememberingTest {
 public:
     std::unique_ptr<TRememberer> Rememberer(size_t historyLength = 10)
     {
-        return std::make_unique<TRememberer>(std::make_unique<TSharedRememberedStore>(Files), kTemplateKey, historyLength,
-                                             [this](const std::string& line) { Warnings << QString::fromStdString(line); });
+        return std::make_unique<TRememberer>(
+            std::make_unique<TSharedRememberedStore>(Files), kTemplateKey, historyLength,
+            [this](const std::string& line) { Warnings << QString::fromStdString(line); });
     }
 
     std::shared_ptr<TRememberedFiles> Files = std::make_shared<TRememberedFiles>();
@@ -85,26 +86,28 @@ private slots:
         QTest::addColumn<QByteArray>("command");
 
         const QByteArray text = "record <@Is|Name|a>";
-        QTest::newRow("same initial value: the remembered text is shown") << text << QStringList{"type bc"} << text
-                                                                    << QByteArray("record abc");
+        QTest::newRow("same initial value: the remembered text is shown")
+            << text << QStringList{"type bc"} << text << QByteArray("record abc");
         QTest::newRow("changed initial value: the template's is shown")
             << text << QStringList{"type bc"} << QByteArray("record <@Is|Name|z>") << QByteArray("record z");
         QTest::newRow("another kind in the same place keeps the template's value")
             << text << QStringList{"type bc"} << QByteArray("record <@Ip|Name|a>") << QByteArray("record a");
         QTest::newRow("the focus mark does not change the kind")
             << text << QStringList{"type bc"} << QByteArray("record <Is|Name|a>") << QByteArray("record abc");
-        QTest::newRow("an emptied field comes back empty") << text << QStringList{"clear"} << text
-                                                           << QByteArray("record ");
+        QTest::newRow("an emptied field comes back empty")
+            << text << QStringList{"clear"} << text << QByteArray("record ");
         QTest::newRow("each input keeps its own value")
-            << QByteArray("record <@Is|A|a> <Is|B|b>") << QStringList{"type x"} << QByteArray("record <@Is|A|a> <Is|B|b>")
-            << QByteArray("record ax b");
+            << QByteArray("record <@Is|A|a> <Is|B|b>") << QStringList{"type x"}
+            << QByteArray("record <@Is|A|a> <Is|B|b>") << QByteArray("record ax b");
         QTest::newRow("an input added in front takes no one's value")
-            << text << QStringList{"type bc"} << QByteArray("record <Is|New|q> <@Is|Name|a>") << QByteArray("record q a");
+            << text << QStringList{"type bc"} << QByteArray("record <Is|New|q> <@Is|Name|a>")
+            << QByteArray("record q a");
         QTest::newRow("a caption added in front moves no value")
-            << text << QStringList{"type bc"} << QByteArray("<It|Hello>record <@Is|Name|a>") << QByteArray("record abc");
+            << text << QStringList{"type bc"} << QByteArray("<It|Hello>record <@Is|Name|a>")
+            << QByteArray("record abc");
         QTest::newRow("a back-reference follows its input")
-            << QByteArray("record <@Is|Name|a> [<1>]") << QStringList{"type bc"} << QByteArray("record <@Is|Name|a> [<1>]")
-            << QByteArray("record abc [abc]");
+            << QByteArray("record <@Is|Name|a> [<1>]") << QStringList{"type bc"}
+            << QByteArray("record <@Is|Name|a> [<1>]") << QByteArray("record abc [abc]");
         QTest::newRow("a typed combo value comes back")
             << QByteArray("record <@Ic|Fruit|apple|pear>") << QStringList{"clear", "type kiwi"}
             << QByteArray("record <@Ic|Fruit|apple|pear>") << QByteArray("record kiwi");
@@ -112,7 +115,8 @@ private slots:
             << QByteArray("record <@Ic|Fruit|apple|pear>") << QStringList{"pick pear"}
             << QByteArray("record <@Ic|Fruit|apple|pear>") << QByteArray("record pear");
         const QByteArray menu = "record <Im|Mode|Fast|-f|Slow|-s>";
-        QTest::newRow("menu: the remembered entry is picked") << menu << QStringList{"pick Slow"} << menu << QByteArray("record -s");
+        QTest::newRow("menu: the remembered entry is picked")
+            << menu << QStringList{"pick Slow"} << menu << QByteArray("record -s");
         QTest::newRow("menu: the remembered entry is found where it moved")
             << menu << QStringList{"pick Slow"} << QByteArray("record <Im|Mode|Fast|-f|Medium|-m|Slow|-s>")
             << QByteArray("record -s");
@@ -120,16 +124,17 @@ private slots:
             << menu << QStringList{"pick Slow"} << QByteArray("record <Im|Mode|Fast|-f|Medium|-m>")
             << QByteArray("record -f");
         const QByteArray check = "record <Ix|Verbose|-v|-q>";
-        QTest::newRow("check box: checked stays checked") << check << QStringList{"click Verbose"} << check
-                                                          << QByteArray("record -v");
+        QTest::newRow("check box: checked stays checked")
+            << check << QStringList{"click Verbose"} << check << QByteArray("record -v");
         QTest::newRow("check box: its checked value changed, unchecked again")
             << check << QStringList{"click Verbose"} << QByteArray("record <Ix|Verbose|--verbose|-q>")
             << QByteArray("record -q");
         const QByteArray radio = "record <Ir|Level|Low|1|High|2>";
-        QTest::newRow("radio: the remembered button is selected") << radio << QStringList{"click High"} << radio
-                                                            << QByteArray("record 2");
+        QTest::newRow("radio: the remembered button is selected")
+            << radio << QStringList{"click High"} << radio << QByteArray("record 2");
         QTest::newRow("radio: remembered button gone, the template's default")
-            << radio << QStringList{"click High"} << QByteArray("record <Ir|Level|Low|1|Mid|3>") << QByteArray("record 1");
+            << radio << QStringList{"click High"} << QByteArray("record <Ir|Level|Low|1|Mid|3>")
+            << QByteArray("record 1");
         QTest::newRow("a password field's value is never remembered")
             << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QStringList{"type bc"}
             << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QByteArray("record a u");
@@ -229,7 +234,8 @@ private slots:
         first.Form->OKButtonClick();
         FocusEdit(second)->setText("two");
         second.Form->OKButtonClick();
-        QCOMPARE(remembered.Files->Files.at(kTemplateKey).Inputs.at(0).History, std::vector<std::string>({"two", "one"}));
+        QCOMPARE(remembered.Files->Files.at(kTemplateKey).Inputs.at(0).History,
+                 std::vector<std::string>({"two", "one"}));
     }
 
     void unusableStateFolderRemembersNothing_data()
@@ -238,8 +244,9 @@ private slots:
         QTest::addColumn<bool>("link");
         QTest::addColumn<QString>("warning"); // %1: the state folder
         QTest::newRow("no home folder: nothing under /.local")
-            << false << false << "values are not kept: there is no home folder to keep values in (HOME is not set, "
-                                 "nor XDG_STATE_HOME)";
+            << false << false
+            << "values are not kept: there is no home folder to keep values in (HOME is not set, "
+               "nor XDG_STATE_HOME)";
         QTest::newRow("a symbolic link for the state folder")
             << true << true << "values are not kept: %1 is a symbolic link, not a folder of the user's own";
     }
@@ -307,7 +314,8 @@ private slots:
         if (auto* combo = dialog.Form->findChild<QComboBox*>()) {
             for (int i = 0; i < combo->count(); ++i)
                 items << combo->itemText(i);
-        } else if (auto* input = dynamic_cast<TEditInput*>(dialog.Factory().NewInputs().at(0)); input && input->History()) {
+        } else if (auto* input = dynamic_cast<TEditInput*>(dialog.Factory().NewInputs().at(0));
+                   input && input->History()) {
             auto* list = static_cast<QAbstractItemView*>(input->History()->Popup());
             for (int i = 0; i < list->model()->rowCount(); ++i)
                 items << list->model()->index(i, 0).data().toString();
@@ -327,7 +335,8 @@ private slots:
             FocusEdit(dialog)->setText(value);
             QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::ShiftModifier);
         }
-        QCOMPARE(remembered.Files->Files.at(kTemplateKey).Inputs.at(0).History, std::vector<std::string>({"one", "two"}));
+        QCOMPARE(remembered.Files->Files.at(kTemplateKey).Inputs.at(0).History,
+                 std::vector<std::string>({"one", "two"}));
     }
 };
 

@@ -50,7 +50,8 @@ private slots:
         QCOMPARE(qgetenv("1"), before);
         QVERIFY(!qEnvironmentVariableIsSet("1*"));
 
-        const std::unique_ptr<TEnvironment> real = PublishParameters(Args({"t.txt", "alpha"}), TLinuxProcessEnvironment());
+        const std::unique_ptr<TEnvironment> real =
+            PublishParameters(Args({"t.txt", "alpha"}), TLinuxProcessEnvironment());
         QCOMPARE(real->Variable("PATH"), TLinuxProcessEnvironment().GetEnvironmentVariable("PATH"));
     }
 
@@ -91,7 +92,8 @@ private slots:
                "value: <Ix|caption|checked value|unchecked value>";
         QTest::newRow("too few fields")
             << QByteArray("ls <Ir|Level>")
-            << "%1:1:13: definition 1 <Ir|Level>: Ir: needs at least 2 fields after the kind field: a radio group needs "
+            << "%1:1:13: definition 1 <Ir|Level>: Ir: needs at least 2 fields after the kind field: a radio group "
+               "needs "
                "a caption and a button with its value: <Ir|caption|button|value|button|value|...>";
         QTest::newRow("definition left open names the open one")
             << QByteArray("ls <Is|A|a> <Is|x|y")
@@ -109,15 +111,16 @@ private slots:
             << "%1:1:15: definition 2 <1x>: '1x' is not a valid integer value: a back-reference is the number of an "
                "earlier definition and nothing else; a \"|\" separates the fields";
         QTest::newRow("empty definition")
-            << QByteArray("ls <>") << "%1:1:4: definition 1 <>: Range check error: an empty definition; write <<> for "
-                                      "a literal \"<\"";
+            << QByteArray("ls <>")
+            << "%1:1:4: definition 1 <>: Range check error: an empty definition; write <<> for "
+               "a literal \"<\"";
         QTest::newRow("quoted bar and > belong to the definition")
             << QByteArray("ls <Iz|\"a|b>c\">")
             << "%1:1:6: definition 1 <Iz|\"a|b>c\">: IzUnknown Command: \"Iz\" is no kind: " + kinds;
         QTest::newRow("long definition is cut with an ellipsis")
             << "ls <Iz|" + QByteArray(200, 'a') + ">"
-            << "%1:1:6: definition 1 <Iz|" + QString(55, 'a') + QChar(0x2026) + ": IzUnknown Command: \"Iz\" is no kind: "
-                   + kinds;
+            << "%1:1:6: definition 1 <Iz|" + QString(55, 'a') + QChar(0x2026)
+                   + ": IzUnknown Command: \"Iz\" is no kind: " + kinds;
     }
 
     void errorsAreReportedAndNoDialogOpens()
@@ -138,9 +141,8 @@ private slots:
         watch.start(10);
 
         QStringList reports;
-        const int status = RunStartup(Args({path}), [&](const std::string& text) {
-            reports << QString::fromStdString(text);
-        });
+        const int status =
+            RunStartup(Args({path}), [&](const std::string& text) { reports << QString::fromStdString(text); });
         QCOMPARE(status, 1);
         QVERIFY(!dialogShown);
         QCOMPARE(reports, QStringList{message.arg(path)});

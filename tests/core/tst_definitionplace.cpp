@@ -70,8 +70,9 @@ private slots:
             << QByteArray("[1 <Is|a>]error:definition 2 <Iz|q>: List index out of bounds (0)");
         QTest::newRow("definition left open is named to the end of the line")
             << QByteArray("ls <Is|a> <Is|b|c")
-            << QByteArray("[1 <Is|a>]error:definition 2 <Is|b|c: not exists: >: the definition that starts at column 11 "
-                          "is not closed with \">\"");
+            << QByteArray(
+                   "[1 <Is|a>]error:definition 2 <Is|b|c: not exists: >: the definition that starts at column 11 "
+                   "is not closed with \">\"");
         QTest::newRow("open definition without a bar is dropped silently")
             << QByteArray("ls <Is|a> <Isb") << QByteArray("[1 <Is|a>]");
     }

@@ -72,9 +72,9 @@ private slots:
     void fileKeepsEveryByte()
     {
         QFETCH(std::string, value);
-        const TRememberedTemplate remembered{value.empty() ? "/t" : "/" + value,
-                                       {TRememberedInput{"@Is", value, value, {value, "x"}},
-                                        TRememberedInput{"Ix", "-q", value, {}}}};
+        const TRememberedTemplate remembered{
+            value.empty() ? "/t" : "/" + value,
+            {TRememberedInput{"@Is", value, value, {value, "x"}}, TRememberedInput{"Ix", "-q", value, {}}}};
         const std::string text = WriteRememberedFile(remembered);
         QVERIFY2(Same(ReadRememberedFile(text), remembered), text.c_str());
         // One item a line: a value never breaks its line.
@@ -91,7 +91,8 @@ private slots:
         QTest::newRow("a later version") << std::string("cmdform kept values 2\npath /t\n") << "line 1: not a file";
         QTest::newRow("cut inside a line") << head + "input Is a\nvalue ab" << "line 4: the file ends inside";
         QTest::newRow("no path") << std::string("cmdform kept values 1\ninput Is a\n") << "line 2: expected \"path\"";
-        QTest::newRow("an input without its value") << head + "input Is a\ninput Is b\n" << "line 4: expected \"value\"";
+        QTest::newRow("an input without its value") << head + "input Is a\ninput Is b\n"
+                                                    << "line 4: expected \"value\"";
         QTest::newRow("a list before any input") << head + "history a\n" << "line 3: expected \"input\"";
         QTest::newRow("a field too many") << head + "input Is a b\nvalue x\n" << "line 3: expected \"input\"";
         QTest::newRow("a broken escape") << head + "input Is a\nvalue \\x4\n" << "line 4: a backslash";
@@ -119,7 +120,8 @@ private slots:
         QTest::addColumn<std::vector<std::string>>("remembered");
 
         using L = std::vector<std::string>;
-        QTest::newRow("the new value goes in front") << L{"b", "a"} << std::string("c") << size_t(10) << L{"c", "b", "a"};
+        QTest::newRow("the new value goes in front")
+            << L{"b", "a"} << std::string("c") << size_t(10) << L{"c", "b", "a"};
         QTest::newRow("a value used again moves to the front, once")
             << L{"b", "a", "c"} << std::string("a") << size_t(10) << L{"a", "b", "c"};
         QTest::newRow("the oldest falls off") << L{"b", "a"} << std::string("c") << size_t(2) << L{"c", "b"};
@@ -177,10 +179,10 @@ private slots:
         QTest::addColumn<std::string>("initial");
         QTest::addColumn<std::string>("shown");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("same kind and initial value: value and list") << std::string("Is") << std::string("a")
-                                                                    << std::string("kept") << true;
-        QTest::newRow("new initial value: the list only") << std::string("Is") << std::string("b") << std::string("b")
-                                                          << true;
+        QTest::newRow("same kind and initial value: value and list")
+            << std::string("Is") << std::string("a") << std::string("kept") << true;
+        QTest::newRow("new initial value: the list only")
+            << std::string("Is") << std::string("b") << std::string("b") << true;
         QTest::newRow("another kind: neither") << std::string("Ic") << std::string("a") << std::string("a") << false;
     }
 

@@ -22,8 +22,7 @@ private slots:
         QTest::newRow("single quotes") << QByteArray("echo \"it's\" 'quoted' \"'\"");
         QTest::newRow("dollar, backquote and backslash") << QByteArray("echo \"$HOME\" `id` \"a\\\\b\\\" \\n");
         QTest::newRow("history mark and glob") << QByteArray("echo !! \"!x\" * ?");
-        QTest::newRow("leading dash, empty argument, tilde, hash")
-            << QByteArray("printf -- -n \"\" ~ #x a=b");
+        QTest::newRow("leading dash, empty argument, tilde, hash") << QByteArray("printf -- -n \"\" ~ #x a=b");
         QTest::newRow("newline and tab inside a stretch") << QByteArray("echo \"two\nlines\" \"a\tb\"");
         QTest::newRow("bytes that are no UTF-8") << QByteArray("echo \"\xFF\xFE\" caf\xE9");
         QTest::newRow("program with a blank") << QByteArray("\"my tool\" x");
@@ -45,7 +44,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<QByteArray>("quoted");
-        QTest::newRow("safe bytes are left bare") << QByteArray("a-b_c.d/e:f@g%h,i=j+k") << QByteArray("a-b_c.d/e:f@g%h,i=j+k");
+        QTest::newRow("safe bytes are left bare")
+            << QByteArray("a-b_c.d/e:f@g%h,i=j+k") << QByteArray("a-b_c.d/e:f@g%h,i=j+k");
         QTest::newRow("empty word") << QByteArray() << QByteArray("''");
         QTest::newRow("single quote") << QByteArray("it's") << QByteArray("'it'\\''s'");
     }
@@ -57,10 +57,7 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(ShellQuote(word.toStdString())), quoted);
     }
 
-    void noProgramGivesNoLine()
-    {
-        QCOMPARE(ShellCommandLine("  \"\" x"), std::string());
-    }
+    void noProgramGivesNoLine() { QCOMPARE(ShellCommandLine("  \"\" x"), std::string()); }
 };
 
 QTEST_GUILESS_MAIN(TestShellQuote)

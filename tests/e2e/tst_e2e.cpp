@@ -1,8 +1,8 @@
 // The whole program as a person meets it. The real cmdform runs in an X server of its own with
 // openbox managing its windows (tests/e2e/x-session starts both); xdotool types and clicks, and
 // xprop and xwininfo tell what the window manager sees. Part of the suite runs again on a Wayland
-// desktop (tests/e2e/wayland-session), where the dialog has to reach Xwayland to be seen there. The commands the dialogs start are
-// record_launch, which leaves one record of its arguments and environment per run.
+// desktop (tests/e2e/wayland-session), where the dialog has to reach Xwayland to be seen there. The commands the
+// dialogs start are record_launch, which leaves one record of its arguments and environment per run.
 //
 // Every process started here is stopped by its process id when its test ends, and every wait
 // polls with a deadline, so a failing test neither hangs nor leaves anything running.
@@ -47,17 +47,20 @@ using TRun = TLaunchRecord;
 struct TWindow {
     quint32 Id = 0;
     qint64 Pid = 0;
-    QByteArray Title;        // _NET_WM_NAME, UTF-8
-    QByteArray Class;        // the instance part of WM_CLASS
-    QByteArrayList States;   // _NET_WM_STATE
-    QByteArrayList Types;    // _NET_WM_WINDOW_TYPE, most specific first
-    QMargins Frame;          // _NET_FRAME_EXTENTS
-    QByteArrayList Actions;  // _NET_WM_ALLOWED_ACTIONS, set by the window manager
-    QList<quint32> Motif;    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status
+    QByteArray Title;         // _NET_WM_NAME, UTF-8
+    QByteArray Class;         // the instance part of WM_CLASS
+    QByteArrayList States;    // _NET_WM_STATE
+    QByteArrayList Types;     // _NET_WM_WINDOW_TYPE, most specific first
+    QMargins Frame;           // _NET_FRAME_EXTENTS
+    QByteArrayList Actions;   // _NET_WM_ALLOWED_ACTIONS, set by the window manager
+    QList<quint32> Motif;     // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status
     quint32 TransientFor = 0; // WM_TRANSIENT_FOR: the window it belongs to, if any
 };
 
-QString Hex(quint32 id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
+QString Hex(quint32 id)
+{
+    return QStringLiteral("0x%1").arg(id, 0, 16);
+}
 
 // "NAME = value" and "NAME: value" lines of xprop -notype; a missing property is left out.
 QMap<QByteArray, QByteArray> XpropLines(const QByteArray& output)
@@ -262,7 +265,7 @@ class TestEndToEnd : public QObject {
     // --- windows -----------------------------------------------------------------------------------
 
     struct TDesktop {
-        QList<quint32> Clients;   // bottom to top
+        QList<quint32> Clients; // bottom to top
         quint32 Active = 0;
     };
 
@@ -443,10 +446,7 @@ class TestEndToEnd : public QObject {
         return FCmdform->Start(arguments, FEnvironment, directory.isEmpty() ? FDir->path() : directory, &FWhy);
     }
 
-    QList<TRun> Runs() const
-    {
-        return ReadLaunchRecords(FRecords);
-    }
+    QList<TRun> Runs() const { return ReadLaunchRecords(FRecords); }
 
     /// The arguments of every command run so far, in the order they ran.
     QList<QByteArrayList> ArgsOfRuns() const
@@ -572,8 +572,8 @@ class TestEndToEnd : public QObject {
     {
         QByteArray id;
         const bool mapped = WaitUntil(QStringLiteral("the reference window to be mapped"), [&] {
-            const std::optional<QByteArray> found = Tool(
-                QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "^e2e-reference$"}, true);
+            const std::optional<QByteArray> found =
+                Tool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "^e2e-reference$"}, true);
             id = found ? found->trimmed().split('\n').first() : QByteArray();
             return !id.isEmpty() || Fail(QStringLiteral("not yet"));
         });
@@ -645,9 +645,9 @@ private slots:
     {
         // What the screen showed when a test failed, for the one who reads the failure.
         if (QTest::currentTestFailed()) {
-            QString name = QStringLiteral("e2e-failure-%1-%2.png")
-                               .arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                    QString::fromUtf8(QTest::currentDataTag()));
+            QString name =
+                QStringLiteral("e2e-failure-%1-%2.png")
+                    .arg(QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("_"));
             if (Tool(QStringLiteral("import"), {"-window", "root", QDir::current().absoluteFilePath(name)}, true))
                 qInfo("screen saved in %s", qPrintable(QDir::current().absoluteFilePath(name)));
@@ -733,8 +733,8 @@ private slots:
 
         QTest::newRow("file name holding the template's syntax")
             << QByteArray("record \"<@Is|&File|%1%>\" \"%1%\"") << QStringList{"Q&A | <Ix|x|y> \"v\".md"}
-            << QStringList{"key alt+Return", "box record \"Q&A | <Ix|x|y> \"\"v\"\".md\" \"Q&A | <Ix|x|y> \"\"v\"\".md\"",
-                           "key Return"}
+            << QStringList{"key alt+Return",
+                           "box record \"Q&A | <Ix|x|y> \"\"v\"\".md\" \"Q&A | <Ix|x|y> \"\"v\"\".md\"", "key Return"}
             << QByteArrayList{"Q&A | <Ix|x|y> \"v\".md", "Q&A | <Ix|x|y> \"v\".md"};
         QTest::newRow("typed quote inside quotes")
             << QByteArray("record -e \"<@Is|&Pattern|>\"") << QStringList{}
@@ -765,7 +765,8 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QByteArrayList>("args");
 
-        QTest::newRow("check box mnemonic then Enter") << QStringList{"key alt+k Return"} << QByteArrayList{"-v", "1", "x"};
+        QTest::newRow("check box mnemonic then Enter")
+            << QStringList{"key alt+k Return"} << QByteArrayList{"-v", "1", "x"};
         QTest::newRow("radio button mnemonic then Enter")
             << QStringList{"key alt+h Return"} << QByteArrayList{"-q", "2", "x"};
         QTest::newRow("Space still down when Tab moves on")
@@ -833,8 +834,10 @@ private slots:
         const std::optional<QRect> screen = ScreenRect();
         QVERIFY(frame && screen);
         QVERIFY2(screen->contains(*frame), qPrintable(QStringLiteral("the box spans %1,%2 %3x%4")
-                                                          .arg(frame->x()).arg(frame->y())
-                                                          .arg(frame->width()).arg(frame->height())));
+                                                          .arg(frame->x())
+                                                          .arg(frame->y())
+                                                          .arg(frame->width())
+                                                          .arg(frame->height())));
         STEP(Do("key Return"));
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key Escape"));
@@ -994,9 +997,11 @@ private slots:
     bool WaitForWindows(const QByteArray& title, int count)
     {
         return WaitUntil(QStringLiteral("%1 window(s) \"%2\"").arg(count).arg(QString::fromUtf8(title)), [&] {
-            const std::optional<QByteArray> ids = Tool(QStringLiteral("xdotool"),
-                {"search", "--all", "--onlyvisible", "--pid", QString::number(FCmdform->Pid()), "--name",
-                 QStringLiteral("^%1$").arg(QRegularExpression::escape(QString::fromUtf8(title)))}, true);
+            const std::optional<QByteArray> ids =
+                Tool(QStringLiteral("xdotool"),
+                     {"search", "--all", "--onlyvisible", "--pid", QString::number(FCmdform->Pid()), "--name",
+                      QStringLiteral("^%1$").arg(QRegularExpression::escape(QString::fromUtf8(title)))},
+                     true);
             const QByteArray found = ids ? ids->trimmed() : QByteArray();
             return (found.isEmpty() ? 0 : found.split('\n').size()) == count;
         });
@@ -1020,7 +1025,10 @@ private slots:
         const qsizetype up = desktop->Clients.indexOf(upper), down = desktop->Clients.indexOf(lower);
         return (up >= 0 && down >= 0 && up > down)
                || Fail(QStringLiteral("window %1 is at %2 of the stacking order, %3 at %4")
-                           .arg(Hex(upper)).arg(up).arg(Hex(lower)).arg(down));
+                           .arg(Hex(upper))
+                           .arg(up)
+                           .arg(Hex(lower))
+                           .arg(down));
     }
 
     /// Waits for a window of cmdform titled title and activates it: xfwm4 and metacity focus no
@@ -1069,8 +1077,9 @@ private slots:
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key shift+Return"));
         STEP(WaitForWindows("sh (1) \u2014 cmdform", 1));
-        STEP(Tool(QStringLiteral("xdotool"), {"search", "--all", "--pid", QString::number(FCmdform->Pid()), "--name",
-                                              QStringLiteral("^%1$").arg(QString::fromUtf8(FDialogTitle)), "windowactivate", "--sync"})
+        STEP(Tool(QStringLiteral("xdotool"),
+                  {"search", "--all", "--pid", QString::number(FCmdform->Pid()), "--name",
+                   QStringLiteral("^%1$").arg(QString::fromUtf8(FDialogTitle)), "windowactivate", "--sync"})
                  .has_value());
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key shift+Return"));
@@ -1260,8 +1269,14 @@ private slots:
         const int left = (over->left() + over->left() + over->width() - frame->width()) / 2;
         const int top = (over->top() + over->top() + over->height() - frame->height()) / 2;
         const QString where = QStringLiteral("frame at %1,%2, expected %3,%4 over %5,%6 %7x%8")
-                                  .arg(frame->x()).arg(frame->y()).arg(left).arg(top)
-                                  .arg(over->x()).arg(over->y()).arg(over->width()).arg(over->height());
+                                  .arg(frame->x())
+                                  .arg(frame->y())
+                                  .arg(left)
+                                  .arg(top)
+                                  .arg(over->x())
+                                  .arg(over->y())
+                                  .arg(over->width())
+                                  .arg(over->height());
         QVERIFY2(qAbs(frame->x() - left) <= 1 && qAbs(frame->y() - top) <= 1, qPrintable(where));
         STEP(Do("key Escape"));
         STEP(Finish(0));
@@ -1274,7 +1289,8 @@ private slots:
     {
         QStringList files;
         for (int i = 1; i <= 50; ++i)
-            files << QStringLiteral("project/source/module-directory/subfolder/file-number-%1.txt").arg(i, 2, 10, QChar('0'));
+            files << QStringLiteral("project/source/module-directory/subfolder/file-number-%1.txt")
+                         .arg(i, 2, 10, QChar('0'));
         QCOMPARE(files[0].size(), 60);
         QVERIFY(QFile::link(QStringLiteral(RECORDER_BINARY), FDir->filePath("bin/tar")));
         FDialogTitle = "tar";
@@ -1285,8 +1301,10 @@ private slots:
         const std::optional<QRect> screen = ScreenRect();
         QVERIFY(frame && screen);
         QVERIFY2(screen->contains(*frame), qPrintable(QStringLiteral("frame at %1,%2 %3x%4")
-                                                          .arg(frame->x()).arg(frame->y())
-                                                          .arg(frame->width()).arg(frame->height())));
+                                                          .arg(frame->x())
+                                                          .arg(frame->y())
+                                                          .arg(frame->width())
+                                                          .arg(frame->height())));
         STEP(Do("click ok"));
         STEP(Finish(0));
 
@@ -1300,7 +1318,7 @@ private slots:
 
     void untrustedTemplateAsksBeforeItsFirstRun_data()
     {
-        QTest::addColumn<QString>("folder");      // where the template lies, in the test's folder
+        QTest::addColumn<QString>("folder"); // where the template lies, in the test's folder
         QTest::addColumn<bool>("executable");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("steps");
@@ -1353,7 +1371,7 @@ private slots:
         QVERIFY2(dialog.Actions.contains("_NET_WM_ACTION_CLOSE"), dialog.Actions.join(' ').constData());
         QCOMPARE(dialog.Motif.size(), 5);
         enum : quint32 { kFunctionsGiven = 1, kDecorationsGiven = 2 };
-        enum : quint32 { kResize = 2, kMove = 4, kClose = 32 };                       // functions
+        enum : quint32 { kResize = 2, kMove = 4, kClose = 32 };                             // functions
         enum : quint32 { kAllDecorations = 1, kMinimizeButton = 32, kMaximizeButton = 64 }; // decorations
         const quint32 flags = dialog.Motif[0], functions = dialog.Motif[1], decorations = dialog.Motif[2];
         QCOMPARE(flags & (kFunctionsGiven | kDecorationsGiven), quint32(kFunctionsGiven | kDecorationsGiven));
@@ -1469,8 +1487,9 @@ private slots:
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key shift+Return"));
         STEP(WaitUntil(QStringLiteral("an output window"), [&] { return CmdformWindows().size() == 2; }));
-        STEP(Tool(QStringLiteral("xdotool"), {"search", "--all", "--pid", QString::number(FCmdform->Pid()), "--name",
-                                              QStringLiteral("^%1$").arg(QString::fromUtf8(FDialogTitle)), "windowactivate", "--sync"})
+        STEP(Tool(QStringLiteral("xdotool"),
+                  {"search", "--all", "--pid", QString::number(FCmdform->Pid()), "--name",
+                   QStringLiteral("^%1$").arg(QString::fromUtf8(FDialogTitle)), "windowactivate", "--sync"})
                  .has_value());
         STEP(WaitForActive(FDialogTitle));
         STEP(Do("key F4"));

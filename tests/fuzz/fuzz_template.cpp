@@ -38,10 +38,10 @@ namespace {
     std::abort();
 }
 
-#define CHECK(condition)                                                                                     \
-    do {                                                                                                     \
-        if (!(condition))                                                                                    \
-            Broken(#condition);                                                                              \
+#define CHECK(condition)                                                                                               \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            Broken(#condition);                                                                                        \
     } while (0)
 
 // The variables a template may meet: parameters as the start-up publishes them (data), and
@@ -128,8 +128,8 @@ std::optional<int> ReferenceNumber(const std::string& text)
 }
 
 // Stands in for the dialog: records the texts and reads each definition's kind field as the
-// loader does (a letter the kind table lacks is an error), counting inputs so that back-references are resolved, and builds the command
-// the dialog would start with, each input yielding its definition's last field.
+// loader does (a letter the kind table lacks is an error), counting inputs so that back-references are resolved, and
+// builds the command the dialog would start with, each input yielding its definition's last field.
 class TRecordingSink : public TTemplateSink {
 public:
     void AddText(const std::string& text, const TDataMask& data) override

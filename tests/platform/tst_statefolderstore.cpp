@@ -22,7 +22,7 @@ TRememberedTemplate Remembered(const std::string& path, const std::string& value
 
 mode_t Mode(const std::string& path)
 {
-    struct stat status {};
+    struct stat status{};
     return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
@@ -57,8 +57,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("error");
-        QTest::newRow("cut short") << QByteArray("cmdform kept values 1\npath /t.cmdform\ninput Is") << "is damaged (line 3";
-        QTest::newRow("another file") << QByteArray("\x7f" "ELF\x02\x01") << "is damaged (line 1";
+        QTest::newRow("cut short") << QByteArray("cmdform kept values 1\npath /t.cmdform\ninput Is")
+                                   << "is damaged (line 3";
+        QTest::newRow("another file") << QByteArray("\x7f"
+                                                    "ELF\x02\x01")
+                                      << "is damaged (line 1";
         QTest::newRow("empty") << QByteArray() << "is damaged (the file is empty)";
     }
 
@@ -151,7 +154,8 @@ private slots:
         const QString folder = QString::fromStdString(FFolder);
         // The user's own files, some named like ours; a crashed save's temporary file is ours.
         // Sorted as QDir::Name sorts them.
-        const QStringList foreign{".tmp-of-mine", "0123456789abcdef0123456789ABCDEF.values", "keep.values", "notes.txt"};
+        const QStringList foreign{".tmp-of-mine", "0123456789abcdef0123456789ABCDEF.values", "keep.values",
+                                  "notes.txt"};
         for (const QString& name : foreign + QStringList{".tmp-Ab3xY9"}) {
             QFile file(folder + "/" + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -208,7 +212,8 @@ private slots:
         QVERIFY(QFile::link(elsewhere, QString::fromStdString(FFolder)));
         const QStringList before = QDir(elsewhere).entryList(QDir::Files | QDir::Hidden);
 
-        QCOMPARE(StateFolderRefusal(FFolder).value_or(""), FFolder + " is a symbolic link, not a folder of the user's own");
+        QCOMPARE(StateFolderRefusal(FFolder).value_or(""),
+                 FFolder + " is a symbolic link, not a folder of the user's own");
         TStateFolderStore store(FFolder);
         QVERIFY_THROWS_EXCEPTION(Exception, store.Load("/t.cmdform"));
         QVERIFY_THROWS_EXCEPTION(Exception, store.Save(Remembered("/t.cmdform", "x")));

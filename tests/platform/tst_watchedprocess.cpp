@@ -39,14 +39,14 @@ std::unique_ptr<TWatchedProcess> StartScript(const QByteArray& script)
 struct TTranscript {
     explicit TTranscript(TWatchedProcess& process)
     {
-        QObject::connect(&process, &TWatchedProcess::Received, [this](TWatchedProcess::TStream stream,
-                                                                      const QByteArray& bytes) {
-            const QByteArray tag = stream == TWatchedProcess::Errors ? "e:" : "o:";
-            if (!Reads.isEmpty() && Reads.last().startsWith(tag))
-                Reads.last() += bytes;
-            else
-                Reads << tag + bytes;
-        });
+        QObject::connect(&process, &TWatchedProcess::Received,
+                         [this](TWatchedProcess::TStream stream, const QByteArray& bytes) {
+                             const QByteArray tag = stream == TWatchedProcess::Errors ? "e:" : "o:";
+                             if (!Reads.isEmpty() && Reads.last().startsWith(tag))
+                                 Reads.last() += bytes;
+                             else
+                                 Reads << tag + bytes;
+                         });
     }
     QByteArrayList Reads;
 };
@@ -218,7 +218,7 @@ private slots:
     // must not inherit that, or Stop would have to wait for SIGTERM.
     void stopInterruptsAlsoWhenCmdformIgnoresSigint()
     {
-        struct sigaction ignore {}, before {};
+        struct sigaction ignore{}, before{};
         ignore.sa_handler = SIG_IGN;
         ::sigaction(SIGINT, &ignore, &before);
         std::unique_ptr<TWatchedProcess> process = StartScript("echo ready; exec sleep 30");
@@ -238,8 +238,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString done = dir.filePath("done");
-        std::unique_ptr<TWatchedProcess> process = StartScript(
-            "sleep 0.3; seq 1 300000; seq 1 300000 >&2; echo finished > '" + done.toLocal8Bit() + "'");
+        std::unique_ptr<TWatchedProcess> process =
+            StartScript("sleep 0.3; seq 1 300000; seq 1 300000 >&2; echo finished > '" + done.toLocal8Bit() + "'");
         QVERIFY(process);
         const pid_t pid = process->Pid();
         process->Abandon();

@@ -13,8 +13,7 @@
 
 /// Runs body with the descriptor stream (STDOUT_FILENO or STDERR_FILENO) on target, which it
 /// takes and closes, then gives the stream back what it had.
-template <typename TBody>
-void WithStreamOn(int stream, int target, TBody body)
+template <typename TBody> void WithStreamOn(int stream, int target, TBody body)
 {
     std::FILE* file = stream == STDOUT_FILENO ? stdout : stderr;
     std::fflush(file);
@@ -28,8 +27,7 @@ void WithStreamOn(int stream, int target, TBody body)
 }
 
 /// The bytes body writes to the stream.
-template <typename TBody>
-QByteArray CaptureStream(int stream, TBody body)
+template <typename TBody> QByteArray CaptureStream(int stream, TBody body)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("captured");
@@ -45,8 +43,7 @@ QByteArray CaptureStream(int stream, TBody body)
 
 /// Standard output written while body runs; the test log's own notes, which go there too, are
 /// kept out of it.
-template <typename TBody>
-QByteArray CaptureStandardOutput(TBody body)
+template <typename TBody> QByteArray CaptureStandardOutput(TBody body)
 {
     const QtMessageHandler logger = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QByteArray written = CaptureStream(STDOUT_FILENO, body);
@@ -55,8 +52,7 @@ QByteArray CaptureStandardOutput(TBody body)
 }
 
 /// Standard error written while body runs.
-template <typename TBody>
-QByteArray CaptureStandardError(TBody body)
+template <typename TBody> QByteArray CaptureStandardError(TBody body)
 {
     return CaptureStream(STDERR_FILENO, body);
 }
