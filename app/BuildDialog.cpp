@@ -7,7 +7,8 @@
 #include "platform/CurrentFolder.h"
 #include "platform/ProcessEnvironment.h"
 
-std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args, const TProcessEnvironment& process)
+std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args,
+                                                const TProcessEnvironment& process)
 {
     std::vector<std::string> parameters;
     if (args.size() > 1)
@@ -22,8 +23,8 @@ void BuildDialog(TMainForm* form, const std::vector<std::string>& args, std::fun
 {
     TTemplateSources sources = form->TemplateSources();
     if (lookedUp) {
-        sources.Variables = [variables = std::move(sources.Variables), lookedUp = std::move(lookedUp)](
-                                const std::string& name) {
+        sources.Variables = [variables = std::move(sources.Variables),
+                             lookedUp = std::move(lookedUp)](const std::string& name) {
             lookedUp(name);
             return variables(name);
         };

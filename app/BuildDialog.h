@@ -16,7 +16,8 @@ class TProcessEnvironment;
 /// double quote inside a parameter is written as two. The parts of each parameter as a file name
 /// and the template's absolute path and folder come with them (core/Environment). args[0] is the
 /// template file. The process environment itself is not changed.
-std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args, const TProcessEnvironment& process);
+std::unique_ptr<TEnvironment> PublishParameters(const std::vector<std::string>& args,
+                                                const TProcessEnvironment& process);
 
 /// Creates the form's factory and loads the template named by args[0] (empty when missing),
 /// expanding it against the form's environment.

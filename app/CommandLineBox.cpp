@@ -5,7 +5,9 @@
 #include "platform/X11WindowProperties.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,8 +23,8 @@ constexpr double kMaxScreenShare = 0.8;
 
 } // namespace
 
-TCommandLineBox::TCommandLineBox(const QString& commandLine, QWidget* parent)
-    : QDialog(parent), FText(new TCommandLineView(commandLine, this))
+TCommandLineBox::TCommandLineBox(const QString& commandLine, QWidget* parent, const QString& shellCommand)
+    : QDialog(parent), FText(new TCommandLineView(commandLine, this)), FShellCommand(shellCommand)
 {
     // The title is the line's start: the box holds all of it.
     setWindowTitle(LiteralTitle(ShortTitle(commandLine)));
@@ -31,6 +33,13 @@ TCommandLineBox::TCommandLineBox(const QString& commandLine, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // cmdform's own quoting ("" inside quotes) means something else to a shell: the copy is the
+    // argument vector that would run, quoted for one.
+    if (!shellCommand.isEmpty()) {
+        QPushButton* copy = buttons->addButton(tr("&Copy as shell command"), QDialogButtonBox::ActionRole);
+        copy->setAutoDefault(false);
+        connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(FShellCommand); });
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FText, 1);

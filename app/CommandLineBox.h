@@ -12,9 +12,12 @@ class TCommandLineBox : public QDialog {
     Q_OBJECT
 
 public:
-    TCommandLineBox(const QString& commandLine, QWidget* parent);
+    /// shellCommand: the same command written for a POSIX shell, which the "Copy as shell command"
+    /// button puts on the clipboard; without it the box has no such button.
+    TCommandLineBox(const QString& commandLine, QWidget* parent, const QString& shellCommand = QString());
 
     QString Text() const;
+    QString ShellCommand() const { return FShellCommand; }
     QPlainTextEdit* TextView() const;
 
 protected:
@@ -24,4 +27,5 @@ private:
     void FitToText();
 
     TCommandLineView* FText;
+    QString FShellCommand;
 };

@@ -1,8 +1,8 @@
 #include "app/CommandLineView.h"
 
 #include <QMimeData>
-#include <QTextBoundaryFinder>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 

@@ -1,6 +1,7 @@
 #include "app/ExceptionText.h"
 
 #include "core/Exceptions.h"
+#include "core/TemplateError.h"
 
 #include <new>
 
@@ -12,4 +13,10 @@ std::string DescribeException(const std::exception& error)
     if (dynamic_cast<const std::bad_alloc*>(&error))
         return "Out of memory";
     return error.what();
+}
+
+TErrorText DescribeError(const std::exception& error)
+{
+    const auto* located = dynamic_cast<const ETemplateError*>(&error);
+    return TErrorText(DescribeException(error), located ? located->Pointer() : std::string());
 }

@@ -3,7 +3,7 @@
 // real set from DesktopServices at start-up, stand-ins in tests.
 
 #include "app/MessageBoxes.h"
-#include "app/ValueMemory.h"
+#include "app/Rememberer.h"
 #include "core/Environment.h"
 #include "core/Launcher.h"
 #include "platform/DesktopWindows.h"
@@ -26,8 +26,8 @@ struct TFormServices {
     /// What the template is read through and what its bytes mean.
     std::unique_ptr<TFileReader> FileReader;
     std::unique_ptr<TLocale> Locale;
-    /// Keeps the values of each OK for the next opening; none unless the user asked for it.
-    std::unique_ptr<TValueMemory> Memory;
+    /// Remembers the values of each OK for the next opening; none unless the user asked for it.
+    std::unique_ptr<TRememberer> Rememberer;
 };
 
 /// The desktop's own services, with the environment given (the parameters published over it).

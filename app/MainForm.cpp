@@ -6,6 +6,8 @@
 #include "app/output/RunTitle.h"
 #include "core/CommandLauncher.h"
 #include "core/Environment.h"
+#include "core/RawParameters.h"
+#include "core/ShellQuote.h"
 #include "inputs/ByteText.h"
 #include "inputs/ElidedText.h"
 #include "inputs/StringFactory.h"
@@ -36,8 +38,8 @@ constexpr int kButtonPanelHeight = 41;
 constexpr int kStartedSignMs = 3000;
 // A stay-on-top tool window whose frame offers a close box and neither minimise nor maximise,
 // asked for explicitly rather than left to what Qt and the window manager make of a tool window.
-constexpr Qt::WindowFlags kFormFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                                       | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kFormFlags =
+    Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // The desktop's own face for its dialogs, 12 pixels high. Text it has no glyphs for, Japanese
 // above all, is drawn from fontconfig's fallback faces (the package recommends a Japanese Gothic
@@ -114,7 +116,10 @@ private:
     QPointer<QWidget> FFocus;
 };
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // An Alt+letter that reaches a widget as a key press is no mnemonic (those are taken as
 // shortcuts before): a text field would type its letter, over the selected initial text.
@@ -190,7 +195,8 @@ TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent
     connect(FStartedSign, &QTimer::timeout, this, [this] { setWindowTitle(FPlainTitle); });
     // Key preview, and the buttons' mnemonics handled at once (see ButtonShortcut).
     qApp->installEventFilter(this);
-    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollToFocus(now); });
+    FFocusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollToFocus(now); });
 }
 
 TMainForm::~TMainForm()
@@ -242,8 +248,8 @@ void TMainForm::GiveButtonLettersToRows()
 
 void TMainForm::RecallValues()
 {
-    if (FServices.Memory && FFactory)
-        FServices.Memory->Recall(FFactory->NewInputs());
+    if (FServices.Rememberer && FFactory)
+        FServices.Rememberer->Recall(FFactory->NewInputs());
 }
 
 void TMainForm::GuardUntrustedTemplate()
@@ -268,12 +274,29 @@ void TMainForm::OKButtonClick()
     const std::string command = FFactory ? FFactory->MakeString() : std::string();
     if (keys & Qt::AltModifier)
         FServices.MessageBoxes->ShowCommandLine(command, this);
-    else if (!AllowedToRun(command))
+    else if (HoldsRawParameter(command) || !AllowedToRun(command))
         return;
-    else if (FOKAction == TOKAction::Print)
+    else if (FOKAction == TOKAction::Print || FOKAction == TOKAction::PrintForShell)
         PrintCommand(command);
     else
         LaunchCommand(command, keys & Qt::ShiftModifier);
+}
+
+// A template opened without the file it refers to would run with "%1%" as written; the user is
+// told, and can type the file's name in or close the dialog. Only references that name a
+// parameter that was not given count: any other "%…%" text may be meant.
+bool TMainForm::HoldsRawParameter(const std::string& command)
+{
+    if (!FFactory)
+        return false;
+    const TEnvironment& environment = *FServices.Environment;
+    const std::optional<std::string> raw =
+        RawParameterReference(FFactory->TemplateLine(), command, [&environment](const std::string& name) {
+            return environment.Variable(name).has_value();
+        });
+    if (raw)
+        ShowError(RawParameterWarning(*raw));
+    return raw.has_value();
 }
 
 void TMainForm::CancelButtonClick()
@@ -356,7 +379,7 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
             failure = RunCommand(command, *FServices.Launcher, *FServices.Environment);
         }
         if (!failure)
-            KeepValues();
+            RememberValues();
         if (!failure && !keepOpen)
             close();
         else if (!failure && FOKAction == TOKAction::Launch)
@@ -364,7 +387,15 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
     }
     // A failed start keeps the dialog and its values, so the user can correct them and try again.
     if (failure)
-        ShowError(*failure);
+        ShowError(*failure + "\n" + CheckSuggestion());
+}
+
+// How to see what the template builds without running it.
+std::string TMainForm::CheckSuggestion() const
+{
+    const std::optional<std::string> path = FServices.Environment->Variable("CMDFORM_TEMPLATE");
+    return "cmdform --check " + (path ? ShellQuote(*path) : std::string("TEMPLATE"))
+           + " shows the command line and what the template may lack.";
 }
 
 // The first OK of a template that is not trusted asks; once the user has let it run, it runs
@@ -377,12 +408,12 @@ bool TMainForm::AllowedToRun(const std::string& command)
     return true;
 }
 
-// Only the values of a command that was started, or printed for a script to run, are kept: a
-// failed start or the Alt+OK box leaves what was kept before.
-void TMainForm::KeepValues()
+// Only the values of a command that was started, or printed for a script to run, are remembered:
+// a failed start or the Alt+OK box leaves what was remembered before.
+void TMainForm::RememberValues()
 {
-    if (FServices.Memory)
-        FServices.Memory->Keep();
+    if (FServices.Rememberer)
+        FServices.Rememberer->Remember();
 }
 
 QList<TOutputWindow*> TMainForm::OutputWindows() const
@@ -405,8 +436,8 @@ void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child
     window->setAttribute(Qt::WA_DeleteOnClose);
     ++FRuns;
     const std::optional<std::string> fileName = FServices.Environment->Variable("1:name");
-    window->setWindowTitle(RunTitle(command, fileName ? QString::fromLocal8Bit(*fileName) : QString(),
-                                    keepOpen || FRuns > 1 ? FRuns : 0));
+    window->setWindowTitle(
+        RunTitle(command, fileName ? QString::fromLocal8Bit(*fileName) : QString(), keepOpen || FRuns > 1 ? FRuns : 0));
     if (keepOpen)
         window->StayAbove(this);
     const int step = keepOpen ? 24 * static_cast<int>(OutputWindows().size() + 1) : 0;
@@ -453,15 +484,16 @@ void TMainForm::CheckAllWindowsClosed()
 }
 
 // A script reads the line from a pipe or a file: a line it cannot get is a failure (status 1),
-// and its values are not kept.
+// and its values are not remembered.
 void TMainForm::PrintCommand(const std::string& command)
 {
-    if (const std::optional<std::string> failure = WriteToStandardOutput(command + "\n")) {
+    const std::string line = FOKAction == TOKAction::PrintForShell ? ShellCommandLine(command) : command;
+    if (const std::optional<std::string> failure = WriteToStandardOutput(line + "\n")) {
         std::fprintf(stderr, "cmdform: cannot write the command line: %s\n", failure->c_str());
         reject();
         return;
     }
-    KeepValues();
+    RememberValues();
     accept();
 }
 

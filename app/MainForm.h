@@ -27,7 +27,8 @@ class TMainForm : public QDialog {
 public:
     /// What OK does with the command line when Alt is not held. ShowOutput launches it with its
     /// output shown in a window of its own.
-    enum class TOKAction { Launch, Print, ShowOutput };
+    /// PrintForShell prints the argument vector quoted for a POSIX shell.
+    enum class TOKAction { Launch, Print, PrintForShell, ShowOutput };
 
     explicit TMainForm(TFormServices services, TOKAction okAction = TOKAction::Launch, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -60,8 +61,8 @@ public:
     /// Asks the window system now for the frame the dialog will get, so that the answer arrives
     /// while the rows are built instead of between the show and the map.
     void RequestFrameExtents();
-    /// Shows the values kept from an earlier OK, when the form has a memory. Called once the
-    /// template is loaded, before anything is typed.
+    /// Shows the values remembered from an earlier OK, when the form has a rememberer. Called once
+    /// the template is loaded, before anything is typed.
     void RecallValues();
     /// For a template that is not trusted: shows its line above the rows, and makes the first OK
     /// that runs or prints the command ask first (TMessageBoxes::AskToRun). Called once the
@@ -108,8 +109,10 @@ private:
     void ClickOK();
     void LaunchCommand(const std::string& command, bool keepOpen);
     void PrintCommand(const std::string& command);
-    void KeepValues();
+    void RememberValues();
     bool AllowedToRun(const std::string& command);
+    bool HoldsRawParameter(const std::string& command);
+    std::string CheckSuggestion() const;
     void ShowRunStarted();
     void OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen);
     void CheckAllWindowsClosed();

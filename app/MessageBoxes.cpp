@@ -2,7 +2,9 @@
 
 #include "app/CommandLineBox.h"
 #include "app/RunQuestionBox.h"
+#include "core/ShellQuote.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -32,11 +34,20 @@ void NameBoxIcon(QMessageBox& box)
 {
     QString name;
     switch (box.icon()) {
-    case QMessageBox::Critical: name = QObject::tr("Error"); break;
-    case QMessageBox::Warning: name = QObject::tr("Warning"); break;
-    case QMessageBox::Information: name = QObject::tr("Information"); break;
-    case QMessageBox::Question: name = QObject::tr("Question"); break;
-    case QMessageBox::NoIcon: return;
+    case QMessageBox::Critical:
+        name = QObject::tr("Error");
+        break;
+    case QMessageBox::Warning:
+        name = QObject::tr("Warning");
+        break;
+    case QMessageBox::Information:
+        name = QObject::tr("Information");
+        break;
+    case QMessageBox::Question:
+        name = QObject::tr("Question");
+        break;
+    case QMessageBox::NoIcon:
+        return;
     }
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (!label->pixmap().isNull())
@@ -47,16 +58,32 @@ void NameBoxIcon(QMessageBox& box)
 void TQtMessageBoxes::ShowError(const std::string& message, QWidget* parent)
 {
     // Plain text: a message quotes file names and values, which may look like markup.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message), QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
+    NameBoxIcon(box);
+    box.exec();
+}
+
+void TQtMessageBoxes::ShowTemplateError(const std::string& message, const std::string& pointer, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("cmdform"), QString::fromLocal8Bit(message), QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QString::fromLocal8Bit(pointer));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        // The caret only points; a screen reader reads the definition alone.
+        label->setAccessibleName(QString::fromLocal8Bit(pointer.substr(0, pointer.find('\n'))).trimmed());
+    }
     NameBoxIcon(box);
     box.exec();
 }
 
 void TQtMessageBoxes::ShowCommandLine(const std::string& command, QWidget* parent)
 {
-    TCommandLineBox box(QString::fromLocal8Bit(command), parent);
+    TCommandLineBox box(QString::fromLocal8Bit(command), parent, QString::fromLocal8Bit(ShellCommandLine(command)));
     box.exec();
 }
 

@@ -26,6 +26,12 @@ public:
     virtual ~TMessageBoxes() = default;
     /// A critical box showing message as plain text, over parent (none before the dialog opens).
     virtual void ShowError(const std::string& message, QWidget* parent) = 0;
+    /// An error in a template: message, and under it pointer, the definition with a caret under
+    /// the fault, which lines up only in a fixed-width font. By default the two as one text.
+    virtual void ShowTemplateError(const std::string& message, const std::string& pointer, QWidget* parent)
+    {
+        ShowError(message + "\n" + pointer, parent);
+    }
     /// The command line, to read and select, over parent.
     virtual void ShowCommandLine(const std::string& command, QWidget* parent) = 0;
     /// Asks over parent whether the command of a template that is not trusted may run, showing it
@@ -39,6 +45,7 @@ public:
 class TQtMessageBoxes : public TMessageBoxes {
 public:
     void ShowError(const std::string& message, QWidget* parent) override;
+    void ShowTemplateError(const std::string& message, const std::string& pointer, QWidget* parent) override;
     void ShowCommandLine(const std::string& command, QWidget* parent) override;
     bool AskToRun(const std::string& command, QWidget* parent) override;
     std::unique_ptr<TWaitingBox> ShowWaiting(const std::string& message) override;

@@ -1,7 +1,7 @@
 #include "app/MissingTemplate.h"
 
-#include "app/CommandLine.h"
 #include "app/MessageBoxes.h"
+#include "app/Options.h"
 
 #include <cstdio>
 

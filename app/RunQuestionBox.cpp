@@ -33,7 +33,8 @@ TRunQuestionBox::TRunQuestionBox(const QString& command, QWidget* parent)
     FCommand->setAccessibleName(QStringLiteral("The command"));
     FCommand->setFrameShape(QFrame::StyledPanel);
     FCommand->setMinimumWidth(kTextWidth);
-    FCommand->setFixedHeight(FCommand->WrappedHeight(kTextWidth - FCommand->verticalScrollBar()->sizeHint().width(), kMostLines));
+    FCommand->setFixedHeight(
+        FCommand->WrappedHeight(kTextWidth - FCommand->verticalScrollBar()->sizeHint().width(), kMostLines));
 
     auto* buttons = new QDialogButtonBox(this);
     FRun = buttons->addButton(QStringLiteral("&Run"), QDialogButtonBox::AcceptRole);

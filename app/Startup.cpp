@@ -3,12 +3,14 @@
 #include "app/BuildDialog.h"
 #include "app/ExceptionText.h"
 #include "app/FormServices.h"
-#include "app/KeptValues.h"
 #include "app/MainForm.h"
 #include "app/TemplateCheck.h"
+#include "app/UserRememberer.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"
+#include "core/ShellQuote.h"
 #include "platform/ProcessEnvironment.h"
+#include "platform/StandardStreams.h"
 #include "platform/TrustedTemplate.h"
 
 #include <QEventLoop>
@@ -16,14 +18,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
 // Standard output carries the command line alone in print mode, so the bytes the scanner
 // rejects go to standard error.
-std::function<void(char)> RejectedBytes(const TCommandLine& line)
+std::function<void(char)> RejectedBytes(const TOptions& options)
 {
-    if (line.Print)
+    if (options.Print)
         return [](char byte) { std::fputc(static_cast<unsigned char>(byte), stderr); };
     return {};
 }
@@ -32,11 +35,11 @@ std::function<void(char)> RejectedBytes(const TCommandLine& line)
 
 namespace {
 
-TMainForm::TOKAction OKAction(const TCommandLine& line)
+TMainForm::TOKAction OKAction(const TOptions& options)
 {
-    if (line.Print)
-        return TMainForm::TOKAction::Print;
-    if (line.ShowOutput)
+    if (options.Print)
+        return options.PrintForShell ? TMainForm::TOKAction::PrintForShell : TMainForm::TOKAction::Print;
+    if (options.ShowOutput)
         return TMainForm::TOKAction::ShowOutput;
     return TMainForm::TOKAction::Launch;
 }
@@ -55,31 +58,33 @@ int RunWithOutputWindows(TMainForm& form)
 
 } // namespace
 
-int RunStartup(const TCommandLine& line, const TErrorReport& report)
+int RunStartup(const TOptions& options, const TErrorReport& report)
 {
-    if (line.Check)
-        return CheckTemplates(line.Files, line.Args, report, report);
-    std::string failure;
+    if (options.Check)
+        return CheckTemplates(options.Files, options.Args, report, report, [&options](const std::string& command) {
+            WriteToStandardOutput((options.PrintForShell ? ShellCommandLine(command) : command) + "\n");
+        });
+    TErrorText failure("");
     try {
-        TFormServices services = DesktopServices(PublishParameters(line.Args, TLinuxProcessEnvironment()));
+        TFormServices services = DesktopServices(PublishParameters(options.Args, TLinuxProcessEnvironment()));
         const TEnvironment* environment = services.Environment.get();
         const auto variables = [environment](const std::string& name) { return environment->Variable(name); };
-        services.Memory = UserValueMemory(line, variables, ReportToStandardError);
-        TMainForm form(std::move(services), OKAction(line));
+        services.Rememberer = UserRememberer(options, variables, ReportToStandardError);
+        TMainForm form(std::move(services), OKAction(options));
         form.RequestFrameExtents();
-        BuildDialog(&form, line.Args, RejectedBytes(line));
+        BuildDialog(&form, options.Args, RejectedBytes(options));
         // A double-click opens whatever template was downloaded; the command line, scripts and
         // the user's own file-manager actions name templates the user chose.
-        if (line.FromDesktop && !TemplateIsTrusted(line.Args[0], variables))
+        if (options.FromDesktop && !TemplateIsTrusted(options.Args[0], variables))
             form.GuardUntrustedTemplate();
-        if (line.ShowOutput)
+        if (options.ShowOutput)
             return RunWithOutputWindows(form);
         const int result = form.exec();
-        return line.Print && result != QDialog::Accepted ? 1 : 0;
+        return options.Print && result != QDialog::Accepted ? 1 : 0;
     } catch (const ECancelled&) {
         return 1; // the user closed the box that said what cmdform waited for
     } catch (const std::exception& e) {
-        failure = DescribeException(e);
+        failure = DescribeError(e);
     }
     report(failure);
     return 1;
@@ -87,18 +92,23 @@ int RunStartup(const TCommandLine& line, const TErrorReport& report)
 
 int RunStartup(const std::vector<std::string>& args, const TErrorReport& report)
 {
-    TCommandLine line;
-    line.Args = args;
-    return RunStartup(line, report);
+    TOptions options;
+    options.Args = args;
+    return RunStartup(options, report);
 }
 
-void ReportToStandardError(const std::string& message)
+void ReportToStandardError(const TErrorText& error)
 {
-    std::fprintf(stderr, "cmdform: %s\n", message.c_str());
+    std::fprintf(stderr, "cmdform: %s\n", error.Message.c_str());
+    if (!error.Pointer.empty() && ::isatty(STDERR_FILENO))
+        std::fprintf(stderr, "%s\n", error.Pointer.c_str());
 }
 
-void ReportStartupError(const std::string& message, TMessageBoxes& boxes)
+void ReportStartupError(const TErrorText& error, TMessageBoxes& boxes)
 {
-    ReportToStandardError(message);
-    boxes.ShowError(message, nullptr);
+    ReportToStandardError(error);
+    if (error.Pointer.empty())
+        boxes.ShowError(error.Message, nullptr);
+    else
+        boxes.ShowTemplateError(error.Message, error.Pointer, nullptr);
 }

@@ -6,12 +6,15 @@
 #include "app/MainForm.h"
 #include "app/Mnemonics.h"
 #include "app/WaitingNotice.h"
+#include "core/CommandLauncher.h"
 #include "core/Environment.h"
+#include "core/LiteralTextChecks.h"
 #include "core/TemplateError.h"
 #include "core/TemplateWarnings.h"
 #include "core/UnquotedParameters.h"
 #include "inputs/StringFactory.h"
 #include "inputs/StringizableInput.h"
+#include "platform/DesktopLauncher.h"
 #include "platform/Locale.h"
 #include "platform/ProcessEnvironment.h"
 
@@ -34,8 +37,9 @@ struct TMnemonicOwner {
 class TTemplateCheck {
 public:
     TTemplateCheck(const std::string& file, const std::vector<std::string>& parameters, const TCheckReport& errors,
-                   const TCheckReport& warnings)
-        : FFile(file), FParameterCount(static_cast<int>(parameters.size())), FErrors(errors), FWarnings(warnings)
+                   const TCheckReport& warnings, const TCommandLineOutput& commandLines)
+        : FFile(file), FParameterCount(static_cast<int>(parameters.size())), FErrors(errors), FWarnings(warnings),
+          FCommandLines(commandLines)
     {
         FArgs.push_back(file);
         FArgs.insert(FArgs.end(), parameters.begin(), parameters.end());
@@ -48,41 +52,46 @@ public:
             // Nobody sees a box: a template that keeps the check waiting is said on standard error.
             services.FileReader =
                 std::make_unique<TLinuxFileReader>(TemplateLineLimit(), std::make_unique<TWaitingNotice>(nullptr));
+            const TEnvironment& environment = *services.Environment;
             TMainForm form(std::move(services));
-            BuildDialog(
-                &form, FArgs, [&](char byte) { RejectedByte(form, byte); },
-                [&](const std::string& name) { LookedUp(name); });
+            // A lone ">" is read from the line as written, with its column.
+            BuildDialog(&form, FArgs, [](char) {}, [&](const std::string& name) { LookedUp(name); });
+            const std::string& line = form.Factory()->TemplateLine();
+            if (const std::optional<TColumnNote> error = FirstLineError(line)) {
+                FErrors(TErrorText(LineMessage(FFile, error->Column, error->Text)));
+                return false;
+            }
             for (const std::string& note : FNotes)
                 FWarnings(TemplateMessage(FFile, std::nullopt, "warning: " + note));
+            for (const TColumnNote& warning : LiteralTextWarnings(line))
+                FWarnings(TErrorText(LineMessage(FFile, warning.Column, "warning: " + warning.Text)));
             WarnAboutDefinitions(form);
             WarnAboutUnquotedParameters(form);
-            return RunsOnOK(form);
+            return RunsOnOK(form, environment);
         } catch (const std::exception& e) {
-            FErrors(DescribeException(e));
+            FErrors(DescribeError(e));
             return false;
         }
     }
 
 private:
-    // What the dialog's OK would build from the initial values; nothing is started.
-    bool RunsOnOK(TMainForm& form)
+    // What the dialog's OK would build from the initial values, and whether its program is
+    // there; nothing is started. The command line goes to the output.
+    bool RunsOnOK(TMainForm& form, const TEnvironment& environment)
     {
+        std::string command;
         try {
-            form.Factory()->MakeString();
-            return true;
+            command = form.Factory()->MakeString();
         } catch (const EInputError& e) {
-            FErrors(TemplateMessage(FFile, e.Place(), "on OK: " + e.Cause()));
+            FErrors(TErrorText(TemplateMessage(FFile, e.Place(), "on OK: " + e.Cause())));
             return false;
         }
-    }
-
-    void RejectedByte(const TMainForm& form, char byte)
-    {
-        // A line break inside a definition can only come from a variable's value.
-        if (byte != '>')
-            return;
-        const size_t before = form.Factory() ? form.Factory()->Inputs().size() : 0;
-        Note(LoneGreaterThanWarning(static_cast<int>(before)));
+        if (const std::optional<TSplitCommand> split = SplitCommand(command)) {
+            if (const std::optional<std::string> missing = MissingProgram(split->Program, environment))
+                FWarnings(TErrorText(LineMessage(FFile, 0, "warning: " + *missing)));
+        }
+        FCommandLines(command);
+        return true;
     }
 
     void LookedUp(const std::string& name)
@@ -120,7 +129,7 @@ private:
                     warnings.push_back(clash);
             }
             for (const std::string& warning : warnings)
-                FWarnings(TemplateMessage(FFile, *place, "warning: " + warning));
+                FWarnings(TErrorText(TemplateMessage(FFile, *place, "warning: " + warning)));
         }
     }
 
@@ -129,7 +138,7 @@ private:
         const TLeadByteRule rule = form.TemplateSources().Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
                                                                                       : TLeadByteRule::SingleBytes;
         for (const TPlacedWarning& warning : UnquotedParameterWarnings(form.Factory()->TemplateLine(), rule))
-            FWarnings(TemplateMessage(FFile, warning.Place, "warning: " + warning.Text));
+            FWarnings(TErrorText(TemplateMessage(FFile, warning.Place, "warning: " + warning.Text)));
     }
 
     // Records who text's Alt+letter belongs to; when it belongs to someone already, says whom,
@@ -159,6 +168,7 @@ private:
     const int FParameterCount;
     const TCheckReport& FErrors;
     const TCheckReport& FWarnings;
+    const TCommandLineOutput& FCommandLines;
     std::vector<std::string> FArgs;
     std::vector<std::string> FNotes;
     std::set<std::string> FNoted;
@@ -167,10 +177,10 @@ private:
 } // namespace
 
 int CheckTemplates(const std::vector<std::string>& files, const std::vector<std::string>& parameters,
-                   const TCheckReport& errors, const TCheckReport& warnings)
+                   const TCheckReport& errors, const TCheckReport& warnings, const TCommandLineOutput& commandLines)
 {
     bool allGood = true;
     for (const std::string& file : files.empty() ? std::vector<std::string>{std::string()} : files)
-        allGood = TTemplateCheck(file, parameters, errors, warnings).Run() && allGood;
+        allGood = TTemplateCheck(file, parameters, errors, warnings, commandLines).Run() && allGood;
     return allGood ? 0 : 1;
 }

@@ -9,8 +9,8 @@
 #include <string>
 
 struct TUserSettings {
-    bool Remember = false;     ///< "remember": keep the values of each OK
-    size_t HistoryLength = 10; ///< "history": values in a field's list; 0 keeps values, no lists
+    bool Remember = false;     ///< "remember": remember the values of each OK
+    size_t HistoryLength = 10; ///< "history": values in a field's list; 0 remembers values, no lists
 };
 
 /// The settings file for the environment given: $XDG_CONFIG_HOME/cmdform/cmdform.conf, or

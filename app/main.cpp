@@ -1,12 +1,12 @@
 // cmdform <template-file> [argument ...]: shows the template's dialog and runs the command it builds.
 
-#include "app/CommandLine.h"
-#include "app/KeptValues.h"
 #include "app/MessageBoxes.h"
 #include "app/MissingTemplate.h"
+#include "app/Options.h"
 #include "app/PlatformChoice.h"
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
+#include "app/UserRememberer.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/ProcessEnvironment.h"
 #include "platform/StandardStreams.h"
@@ -41,29 +41,29 @@ void ExitOnFatalStartupMessage(QtMsgType type, const QMessageLogContext&, const 
 }
 
 // --help, --version, forgetting and usage errors, which need no dialog; -1 when Qt is needed.
-int AnswerWithoutDialog(const TCommandLine& line, const TVariableLookup& variable)
+int AnswerWithoutDialog(const TOptions& options, const TVariableLookup& variable)
 {
-    switch (line.Action) {
-    case TCommandLine::ShowHelp:
+    switch (options.Action) {
+    case TOptions::ShowHelp:
         std::fputs(HelpText().c_str(), stdout);
         return 0;
-    case TCommandLine::ShowVersion:
+    case TOptions::ShowVersion:
         std::printf("cmdform %s\n", CMDFORM_VERSION);
         return 0;
-    case TCommandLine::UsageError:
-        std::fprintf(stderr, "cmdform: %s\n%s", line.Error.c_str(), UsageHint().c_str());
+    case TOptions::UsageError:
+        std::fprintf(stderr, "cmdform: %s\n%s", options.Error.c_str(), UsageHint().c_str());
         return 2;
-    case TCommandLine::MissingTemplate:
+    case TOptions::MissingTemplate:
         // Started from the desktop, the answer is a box, which needs Qt running.
-        if (MissingTemplateNeedsBox(line.Check, ::isatty(STDERR_FILENO), DisplayConfigured(variable)))
+        if (MissingTemplateNeedsBox(options.Check, ::isatty(STDERR_FILENO), DisplayConfigured(variable)))
             break;
         return ReportMissingTemplate(nullptr);
-    case TCommandLine::Forget:
-    case TCommandLine::ForgetAll:
-        return ForgetKeptValues(line, variable, [](const std::string& message) {
+    case TOptions::Forget:
+    case TOptions::ForgetAll:
+        return ForgetRememberedValues(options, variable, [](const std::string& message) {
             std::fprintf(stderr, "cmdform: %s\n", message.c_str());
         });
-    case TCommandLine::ShowDialog:
+    case TOptions::ShowDialog:
         break;
     }
     return -1;
@@ -75,14 +75,16 @@ int main(int argc, char* argv[])
 {
     PrepareStandardStreams();
     TraceMark("main");
-    const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const TOptions options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     const TLinuxProcessEnvironment process;
-    const TVariableLookup variable = [&process](const std::string& name) { return process.GetEnvironmentVariable(name); };
-    if (int status = AnswerWithoutDialog(line, variable); status >= 0)
+    const TVariableLookup variable = [&process](const std::string& name) {
+        return process.GetEnvironmentVariable(name);
+    };
+    if (int status = AnswerWithoutDialog(options, variable); status >= 0)
         return status;
     // A check builds the dialog without showing it, so it needs no display.
     // Its output is its verdict alone: Qt's start-up notes are left out.
-    if (line.Check) {
+    if (options.Check) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         gQuietStartup = true;
     }
@@ -114,9 +116,9 @@ int main(int argc, char* argv[])
     TraceMark("fontconfig");
 
     TQtMessageBoxes boxes;
-    if (line.Action == TCommandLine::MissingTemplate)
+    if (options.Action == TOptions::MissingTemplate)
         return ReportMissingTemplate(&boxes);
-    if (line.Check)
-        return RunStartup(line, ReportToStandardError);
-    return RunStartup(line, [&boxes](const std::string& message) { ReportStartupError(message, boxes); });
+    if (options.Check)
+        return RunStartup(options, ReportToStandardError);
+    return RunStartup(options, [&boxes](const TErrorText& error) { ReportStartupError(error, boxes); });
 }

@@ -3,9 +3,9 @@
 std::optional<std::string> XdgBaseFolder(const TVariableLookup& variables, const std::string& variable,
                                          const std::string& underHome)
 {
-    const std::optional<std::string> folder = variables(variable);
+    std::optional<std::string> folder = variables(variable);
     if (folder && folder->starts_with('/'))
-        return *folder;
+        return folder;
     const std::optional<std::string> home = variables("HOME");
     if (!home || !home->starts_with('/'))
         return std::nullopt;

@@ -8,7 +8,10 @@
 /// The bytes the argument rule reads: a double quote opens or closes a stretch, a blank or tab
 /// outside one separates arguments. The join writes values by the same two.
 inline constexpr char kArgumentQuote = '"';
-inline bool IsArgumentSeparator(char c) { return c == ' ' || c == '\t'; }
+inline bool IsArgumentSeparator(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 /// Blanks and tabs outside double quotes separate arguments. A double quote opens or closes a
 /// quoted stretch and is removed; inside a stretch two double quotes in a row are one literal

@@ -4,10 +4,9 @@
 
 namespace {
 
-struct TSplitCommand {
-    std::string Program;
-    std::vector<std::string> Arguments;
-};
+const char* const kNoProgram = "the command line names no program";
+
+} // namespace
 
 // The program part is cut at the first separator the argument rule reads, so it gives one name
 // at most; none (an empty or blank start, or "") leaves nothing to start.
@@ -19,10 +18,6 @@ std::optional<TSplitCommand> SplitCommand(const std::string& command)
         return std::nullopt;
     return TSplitCommand{std::move(names[0]), SplitArguments(parts.Parameters)};
 }
-
-const char* const kNoProgram = "the command line names no program";
-
-} // namespace
 
 std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher, const TEnvironment& environment)
 {

@@ -6,7 +6,17 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 class TEnvironment;
+
+struct TSplitCommand {
+    std::string Program;
+    std::vector<std::string> Arguments;
+};
+
+/// The program and the arguments the launcher gets for command; none when it names no program.
+std::optional<TSplitCommand> SplitCommand(const std::string& command);
 
 /// Splits command once (SplitCommandLine, then SplitArguments on each part) and hands the
 /// program and its arguments, with the environment, to the launcher; the reason for the user when

@@ -9,9 +9,15 @@
 namespace {
 
 // What exec counts for one string of the block: its bytes, its NUL and its pointer.
-size_t ExecSize(size_t length) { return length + 1 + sizeof(char*); }
+size_t ExecSize(size_t length)
+{
+    return length + 1 + sizeof(char*);
+}
 
-std::string NameOfEntry(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+std::string NameOfEntry(const std::string& entry)
+{
+    return entry.substr(0, entry.find('='));
+}
 
 // The size of a parameter as a starred value shows it: quoted, each double quote doubled, a blank.
 size_t QuotedSize(const std::string& parameter)
@@ -70,9 +76,8 @@ std::optional<TEnvironment::TPublished> TEnvironment::PublishedName(const std::s
         return std::nullopt;
 
     static constexpr std::pair<std::string_view, TKind> suffixes[] = {
-        {"", TKind::Plain},         {"*", TKind::Starred},       {":dir", TKind::Dir},
-        {":name", TKind::Name},     {":stem", TKind::Stem},      {":ext", TKind::Ext},
-        {":path", TKind::Path},
+        {"", TKind::Plain},     {"*", TKind::Starred}, {":dir", TKind::Dir},   {":name", TKind::Name},
+        {":stem", TKind::Stem}, {":ext", TKind::Ext},  {":path", TKind::Path},
     };
     const std::string_view suffix(end, static_cast<size_t>(last - end));
     for (const auto& [text, kind] : suffixes)
@@ -97,17 +102,26 @@ std::optional<TEnvironment::TPublished> TEnvironment::Shadowing(const std::strin
 
 std::string TEnvironment::NameOf(const TPublished& variable) const
 {
-    const std::string number = std::to_string(variable.Index + 1);
+    std::string number = std::to_string(variable.Index + 1);
     switch (variable.Kind) {
-    case TKind::Plain: return number;
-    case TKind::Starred: return number + "*";
-    case TKind::Dir: return number + ":dir";
-    case TKind::Name: return number + ":name";
-    case TKind::Stem: return number + ":stem";
-    case TKind::Ext: return number + ":ext";
-    case TKind::Path: return number + ":path";
-    case TKind::Template: return std::string(TemplateName);
-    case TKind::TemplateDir: return std::string(TemplateDirName);
+    case TKind::Plain:
+        return number;
+    case TKind::Starred:
+        return number + "*";
+    case TKind::Dir:
+        return number + ":dir";
+    case TKind::Name:
+        return number + ":name";
+    case TKind::Stem:
+        return number + ":stem";
+    case TKind::Ext:
+        return number + ":ext";
+    case TKind::Path:
+        return number + ":path";
+    case TKind::Template:
+        return std::string(TemplateName);
+    case TKind::TemplateDir:
+        return std::string(TemplateDirName);
     }
     return {};
 }
@@ -124,15 +138,24 @@ std::string TEnvironment::StarredValue(size_t from) const
 std::string TEnvironment::Value(const TPublished& variable) const
 {
     switch (variable.Kind) {
-    case TKind::Plain: return FParameters[variable.Index];
-    case TKind::Starred: return StarredValue(variable.Index);
-    case TKind::Dir: return std::string(FileNameParts(FParameters[variable.Index]).Dir);
-    case TKind::Name: return std::string(FileNameParts(FParameters[variable.Index]).Name);
-    case TKind::Stem: return std::string(FileNameParts(FParameters[variable.Index]).Stem);
-    case TKind::Ext: return std::string(FileNameParts(FParameters[variable.Index]).Ext);
-    case TKind::Path: return AbsoluteFileName(FParameters[variable.Index], FCurrentFolder);
-    case TKind::Template: return FTemplatePath;
-    case TKind::TemplateDir: return std::string(FileNameParts(FTemplatePath).Dir);
+    case TKind::Plain:
+        return FParameters[variable.Index];
+    case TKind::Starred:
+        return StarredValue(variable.Index);
+    case TKind::Dir:
+        return std::string(FileNameParts(FParameters[variable.Index]).Dir);
+    case TKind::Name:
+        return std::string(FileNameParts(FParameters[variable.Index]).Name);
+    case TKind::Stem:
+        return std::string(FileNameParts(FParameters[variable.Index]).Stem);
+    case TKind::Ext:
+        return std::string(FileNameParts(FParameters[variable.Index]).Ext);
+    case TKind::Path:
+        return AbsoluteFileName(FParameters[variable.Index], FCurrentFolder);
+    case TKind::Template:
+        return FTemplatePath;
+    case TKind::TemplateDir:
+        return std::string(FileNameParts(FTemplatePath).Dir);
     }
     return {};
 }
@@ -140,15 +163,24 @@ std::string TEnvironment::Value(const TPublished& variable) const
 size_t TEnvironment::ValueSize(const TPublished& variable) const
 {
     switch (variable.Kind) {
-    case TKind::Plain: return FParameters[variable.Index].size();
-    case TKind::Starred: return FStarredSizes[variable.Index];
-    case TKind::Dir: return FileNameParts(FParameters[variable.Index]).Dir.size();
-    case TKind::Name: return FileNameParts(FParameters[variable.Index]).Name.size();
-    case TKind::Stem: return FileNameParts(FParameters[variable.Index]).Stem.size();
-    case TKind::Ext: return FileNameParts(FParameters[variable.Index]).Ext.size();
-    case TKind::Path: return AbsoluteFileName(FParameters[variable.Index], FCurrentFolder).size();
-    case TKind::Template: return FTemplatePath.size();
-    case TKind::TemplateDir: return FileNameParts(FTemplatePath).Dir.size();
+    case TKind::Plain:
+        return FParameters[variable.Index].size();
+    case TKind::Starred:
+        return FStarredSizes[variable.Index];
+    case TKind::Dir:
+        return FileNameParts(FParameters[variable.Index]).Dir.size();
+    case TKind::Name:
+        return FileNameParts(FParameters[variable.Index]).Name.size();
+    case TKind::Stem:
+        return FileNameParts(FParameters[variable.Index]).Stem.size();
+    case TKind::Ext:
+        return FileNameParts(FParameters[variable.Index]).Ext.size();
+    case TKind::Path:
+        return AbsoluteFileName(FParameters[variable.Index], FCurrentFolder).size();
+    case TKind::Template:
+        return FTemplatePath.size();
+    case TKind::TemplateDir:
+        return FileNameParts(FTemplatePath).Dir.size();
     }
     return 0;
 }
@@ -231,11 +263,20 @@ std::vector<size_t> TEnvironment::LeaveOutOrder(const std::vector<TPublished>& v
 {
     auto rank = [](const TPublished& variable) {
         switch (variable.Kind) {
-        case TKind::Dir: case TKind::Name: case TKind::Stem: case TKind::Ext: case TKind::Path: return 0;
-        case TKind::TemplateDir: return 1;
-        case TKind::Template: return 2;
-        case TKind::Starred: return variable.Index == 0 ? 4 : 3;
-        case TKind::Plain: return 5;
+        case TKind::Dir:
+        case TKind::Name:
+        case TKind::Stem:
+        case TKind::Ext:
+        case TKind::Path:
+            return 0;
+        case TKind::TemplateDir:
+            return 1;
+        case TKind::Template:
+            return 2;
+        case TKind::Starred:
+            return variable.Index == 0 ? 4 : 3;
+        case TKind::Plain:
+            return 5;
         }
         return 5;
     };

@@ -18,8 +18,8 @@ public:
     /// empty when there is none to publish; currentFolder: the absolute folder relative
     /// parameters are taken from, empty when unknown. Nothing is written to the process
     /// environment, which other threads may be reading.
-    TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters,
-                 std::string templatePath = {}, std::string currentFolder = {});
+    TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters, std::string templatePath = {},
+                 std::string currentFolder = {});
 
     /// "k" is parameter k and "k*" every parameter from k on, each quoted with any double quote
     /// inside doubled and followed by one blank (k in plain decimal, 1 to the last parameter);

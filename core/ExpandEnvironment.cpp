@@ -40,6 +40,7 @@ TMarkedText ExpandMarked(const std::string& text, const TMarkedLookup& lookup)
         if (close > open + 1)
             value = lookup(text.substr(open + 1, close - open - 1));
         if (value) {
+            result.Replaced.push_back({result.Text.size(), value->Text.size(), open, close + 1 - open});
             AppendValue(result, *value);
             pos = close + 1;
         } else {
@@ -48,15 +49,18 @@ TMarkedText ExpandMarked(const std::string& text, const TMarkedLookup& lookup)
         }
     }
     AppendTemplateText(result, text, pos, std::string::npos);
+    if (!result.Replaced.empty())
+        result.Source = text;
     return result;
 }
 
 std::string ExpandEnvironment(const std::string& text, const TVariableLookup& lookup)
 {
-    return ExpandMarked(text, [&lookup](const std::string& name) -> std::optional<TVariableValue> {
-               if (std::optional<std::string> value = lookup(name))
-                   return TVariableValue{std::move(*value), false};
-               return std::nullopt;
-           })
+    return ExpandMarked(text,
+                        [&lookup](const std::string& name) -> std::optional<TVariableValue> {
+                            if (std::optional<std::string> value = lookup(name))
+                                return TVariableValue{std::move(*value), false};
+                            return std::nullopt;
+                        })
         .Text;
 }

@@ -17,6 +17,14 @@ std::string InputKindLetters()
     return letters;
 }
 
+std::string InputKindLetterList()
+{
+    std::string list;
+    for (const TInputKind& kind : kInputKinds)
+        list += list.empty() ? std::string(1, kind.Letter) : std::string(" ") + kind.Letter;
+    return list;
+}
+
 // Entries alternate after the caption: their texts at even fields from 2, their values at odd
 // fields from 3.
 bool IsCaptionField(const TInputKind& kind, int index)
@@ -29,10 +37,14 @@ bool IsCaptionField(const TInputKind& kind, int index)
 bool IsValueField(const TInputKind& kind, int index)
 {
     switch (kind.Layout) {
-    case TFieldLayout::CaptionOnly: return false;
-    case TFieldLayout::TypedText: return index >= 2;
-    case TFieldLayout::CheckValues: return index == 2 || index == 3;
-    case TFieldLayout::Entries: return index >= 3 && index % 2 == 1;
+    case TFieldLayout::CaptionOnly:
+        return false;
+    case TFieldLayout::TypedText:
+        return index >= 2;
+    case TFieldLayout::CheckValues:
+        return index == 2 || index == 3;
+    case TFieldLayout::Entries:
+        return index >= 3 && index % 2 == 1;
     }
     return false;
 }

@@ -22,16 +22,23 @@ struct TInputKind {
     /// The entries' texts are captions, where "&" marks an Alt+letter (radio buttons), not
     /// items of a list (a menu).
     bool EntriesAreCaptions;
+    /// What an error message calls it, what it cannot do without, and how it is written.
+    const char* Name;
+    const char* Needs;
+    const char* Form;
 };
 
 inline constexpr std::array<TInputKind, 7> kInputKinds{{
-    {'s', 1, TFieldLayout::TypedText, false},   // text field
-    {'p', 1, TFieldLayout::TypedText, false},   // path field
-    {'c', 1, TFieldLayout::TypedText, false},   // combo box
-    {'m', 1, TFieldLayout::Entries, false},     // pick-only list
-    {'x', 1, TFieldLayout::CheckValues, false}, // check box
-    {'r', 2, TFieldLayout::Entries, true},      // radio buttons
-    {'t', 1, TFieldLayout::CaptionOnly, false}, // caption line or separator
+    {'s', 1, TFieldLayout::TypedText, false, "a text field", "a caption", "<Is|caption|initial text>"},
+    {'p', 1, TFieldLayout::TypedText, false, "a path field", "a caption", "<Ip|caption|initial path>"},
+    {'c', 1, TFieldLayout::TypedText, false, "a combo box", "a caption", "<Ic|caption|first item|second item|...>"},
+    {'m', 1, TFieldLayout::Entries, false, "a menu", "a caption and an entry with its value",
+     "<Im|caption|entry|value|entry|value|...>"},
+    {'x', 1, TFieldLayout::CheckValues, false, "a check box", "a caption and a value",
+     "<Ix|caption|checked value|unchecked value>"},
+    {'r', 2, TFieldLayout::Entries, true, "a radio group", "a caption and a button with its value",
+     "<Ir|caption|button|value|button|value|...>"},
+    {'t', 1, TFieldLayout::CaptionOnly, false, "a caption line", "a caption (\"-\" for a separator)", "<It|caption>"},
 }};
 
 /// The kind that letter names, or none.
@@ -39,6 +46,8 @@ const TInputKind* FindInputKind(char letter);
 
 /// Every kind letter, in the table's order: "spcmxrt".
 std::string InputKindLetters();
+/// The same letters for a sentence: "s p c m x r t".
+std::string InputKindLetterList();
 
 /// Whether field index of a definition of kind is shown as a caption, where "&" marks the
 /// mnemonic and "&&" shows one "&": field 1 of every kind, and the entries' texts of a kind

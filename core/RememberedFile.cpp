@@ -96,10 +96,10 @@ void Expect(const TLineReader& reader, const std::vector<std::string>& fields, c
 
 } // namespace
 
-std::string WriteRememberedFile(const TRememberedTemplate& kept)
+std::string WriteRememberedFile(const TRememberedTemplate& remembered)
 {
-    std::string text = kHeader + "\npath " + Escaped(kept.Path) + "\n";
-    for (const TRememberedInput& input : kept.Inputs) {
+    std::string text = kHeader + "\npath " + Escaped(remembered.Path) + "\n";
+    for (const TRememberedInput& input : remembered.Inputs) {
         text += "input " + Escaped(input.KindField) + " " + Escaped(input.Initial) + "\n";
         text += "value " + Escaped(input.Value) + "\n";
         for (const std::string& used : input.History)
@@ -111,18 +111,18 @@ std::string WriteRememberedFile(const TRememberedTemplate& kept)
 TRememberedTemplate ReadRememberedFile(const std::string& text)
 {
     TLineReader reader(text);
-    TRememberedTemplate kept;
+    TRememberedTemplate remembered;
     if (text.empty())
         throw Exception("the file is empty");
     if (reader.NextFields() != std::vector<std::string>{"cmdform", "kept", "values", "1"})
         reader.Fail("not a file of kept values (\"" + kHeader + "\" expected)");
     std::vector<std::string> fields = reader.NextFields();
     Expect(reader, fields, "path", 1);
-    kept.Path = fields[1];
+    remembered.Path = fields[1];
     while (!reader.AtEnd()) {
         fields = reader.NextFields();
-        if (fields[0] == "history" && !kept.Inputs.empty() && fields.size() == 2) {
-            kept.Inputs.back().History.push_back(fields[1]);
+        if (fields[0] == "history" && !remembered.Inputs.empty() && fields.size() == 2) {
+            remembered.Inputs.back().History.push_back(fields[1]);
             continue;
         }
         Expect(reader, fields, "input", 2);
@@ -130,7 +130,7 @@ TRememberedTemplate ReadRememberedFile(const std::string& text)
         fields = reader.NextFields();
         Expect(reader, fields, "value", 1);
         input.Value = fields[1];
-        kept.Inputs.push_back(std::move(input));
+        remembered.Inputs.push_back(std::move(input));
     }
-    return kept;
+    return remembered;
 }

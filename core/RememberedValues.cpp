@@ -9,10 +9,10 @@
 namespace {
 
 // "@" only moves the focus, so "Is" and "@Is" are the same kind.
-bool SameKind(const std::string& kept, const std::string& now)
+bool SameKind(const std::string& remembered, const std::string& now)
 {
     try {
-        const TKindField a = ReadKindField(kept);
+        const TKindField a = ReadKindField(remembered);
         const TKindField b = ReadKindField(now);
         return !a.IsReference && !b.IsReference && a.Letter == b.Letter;
     } catch (const std::exception&) {
@@ -20,11 +20,11 @@ bool SameKind(const std::string& kept, const std::string& now)
     }
 }
 
-const TRememberedInput* KeptAt(const TRememberedTemplate* kept, size_t index, const std::string& kind)
+const TRememberedInput* RememberedAt(const TRememberedTemplate* remembered, size_t index, const std::string& kind)
 {
-    if (!kept || index >= kept->Inputs.size() || !SameKind(kept->Inputs[index].KindField, kind))
+    if (!remembered || index >= remembered->Inputs.size() || !SameKind(remembered->Inputs[index].KindField, kind))
         return nullptr;
-    return &kept->Inputs[index];
+    return &remembered->Inputs[index];
 }
 
 std::vector<std::string> FirstOf(const std::vector<std::string>& values, size_t count)
@@ -78,7 +78,7 @@ bool CaptionNamesASecret(const std::string& caption)
 {
     const std::string shown = Lowercase(ShownCaption(caption));
     return shown.find("password") != std::string::npos || shown.find("passphrase") != std::string::npos
-        || HoldsWord(shown, "pin");
+           || HoldsWord(shown, "pin");
 }
 
 std::vector<TOpenedInput> OpenInputs(const std::vector<TRememberable*>& inputs)
@@ -102,33 +102,34 @@ std::vector<TOpenedInput> OpenInputs(const std::vector<TRememberable*>& inputs)
     return opened;
 }
 
-void RecallValues(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& kept, size_t historyLength)
+void RecallValues(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& remembered, size_t historyLength)
 {
     for (size_t i = 0; i < inputs.size(); ++i) {
         TRememberable* input = inputs[i].Input;
         if (!input)
             continue;
-        const TRememberedInput* entry = KeptAt(&kept, i, input->KindField());
+        const TRememberedInput* entry = RememberedAt(&remembered, i, input->KindField());
         if (!entry)
             continue;
         if (entry->Initial == inputs[i].Initial)
-            input->ShowKeptValue(entry->Value);
+            input->ShowRememberedValue(entry->Value);
         if (historyLength > 0 && input->OffersHistory() && !entry->History.empty())
             input->OfferHistory(FirstOf(entry->History, historyLength));
     }
 }
 
-void OfferHistories(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& kept, size_t historyLength)
+void OfferHistories(const std::vector<TOpenedInput>& inputs, const TRememberedTemplate& remembered,
+                    size_t historyLength)
 {
-    for (size_t i = 0; i < inputs.size() && i < kept.Inputs.size(); ++i) {
+    for (size_t i = 0; i < inputs.size() && i < remembered.Inputs.size(); ++i) {
         TRememberable* input = inputs[i].Input;
-        if (input && historyLength > 0 && input->OffersHistory() && !kept.Inputs[i].History.empty())
-            input->OfferHistory(FirstOf(kept.Inputs[i].History, historyLength));
+        if (input && historyLength > 0 && input->OffersHistory() && !remembered.Inputs[i].History.empty())
+            input->OfferHistory(FirstOf(remembered.Inputs[i].History, historyLength));
     }
 }
 
 TRememberedTemplate CollectValues(const std::string& path, const std::vector<TOpenedInput>& inputs,
-                                  const TRememberedTemplate* kept, size_t historyLength)
+                                  const TRememberedTemplate* remembered, size_t historyLength)
 {
     TRememberedTemplate collected;
     collected.Path = path;
@@ -140,9 +141,9 @@ TRememberedTemplate CollectValues(const std::string& path, const std::vector<TOp
             entry.Initial = inputs[i].Initial;
             entry.Value = input->CurrentValue();
             if (historyLength > 0 && input->OffersHistory()) {
-                const TRememberedInput* earlier = KeptAt(kept, i, entry.KindField);
-                entry.History = WithInFront(entry.Value, earlier ? earlier->History : std::vector<std::string>(),
-                                            historyLength);
+                const TRememberedInput* earlier = RememberedAt(remembered, i, entry.KindField);
+                entry.History =
+                    WithInFront(entry.Value, earlier ? earlier->History : std::vector<std::string>(), historyLength);
             }
         }
         collected.Inputs.push_back(std::move(entry));

@@ -10,7 +10,7 @@ TScanner::TScanner(TLeadByteRule rule, TEcho echo) : FRule(rule), FEcho(std::mov
 void TScanner::SetScanInput(std::string text)
 {
     const size_t size = text.size();
-    SetScanInput(TMarkedText{std::move(text), TDataMask(size, false)});
+    SetScanInput(TMarkedText{std::move(text), TDataMask(size, false), {}, {}});
 }
 
 void TScanner::SetScanInput(TMarkedText input)
@@ -21,6 +21,8 @@ void TScanner::SetScanInput(TMarkedText input)
     input.Data.resize(input.Text.size(), false);
     FInput = std::move(input.Text);
     FData = std::move(input.Data);
+    FReplaced = std::move(input.Replaced);
+    FSource = std::move(input.Source);
     FPos = 0;
     FState = STATE_TEXT;
     FFieldText.clear();
@@ -92,7 +94,8 @@ bool TScanner::ScanText(int& token)
     if (end == std::string::npos)
         end = FInput.size();
     FTokenValue.assign(FInput, FPos, end - FPos);
-    FTokenData.assign(FData.begin() + static_cast<std::ptrdiff_t>(FPos), FData.begin() + static_cast<std::ptrdiff_t>(end));
+    FTokenData.assign(FData.begin() + static_cast<std::ptrdiff_t>(FPos),
+                      FData.begin() + static_cast<std::ptrdiff_t>(end));
     FPos = end;
     token = TOKEN_TEXT;
     return true;
@@ -169,8 +172,8 @@ bool TScanner::StartsWith(const char* bytes) const
 bool TScanner::AtCharacterPair() const
 {
     return FRule == TLeadByteRule::DoubleByteCharset && static_cast<unsigned char>(FInput[FPos]) >= 0x80
-        && FPos + 1 < FInput.size() && FData[FPos] == FData[FPos + 1]
-        && (FData[FPos + 1] || FInput[FPos + 1] != '\n');
+           && FPos + 1 < FInput.size() && FData[FPos] == FData[FPos + 1]
+           && (FData[FPos + 1] || FInput[FPos + 1] != '\n');
 }
 
 void TScanner::AppendToField(size_t count)

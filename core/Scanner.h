@@ -40,6 +40,11 @@ public:
     /// The input as scanned, and how far the scan has read it: for telling where a token lies.
     const std::string& Input() const { return FInput; }
     size_t Position() const { return FPos; }
+    /// The input as written before its %NAME% references were expanded, and where a position of
+    /// Input lies in it (a byte of a value: at its reference).
+    const std::string& Source() const { return FSource.empty() ? FInput : FSource; }
+    size_t SourcePosition(size_t pos) const { return ::SourcePosition(FReplaced, pos); }
+    size_t SourceEnd(size_t end) const { return ::SourceEnd(FReplaced, end); }
     /// Which bytes of TokenValue are data.
     const TDataMask& TokenData() const { return FTokenData; }
 
@@ -62,6 +67,8 @@ private:
     TEcho FEcho;
     std::string FInput;
     TDataMask FData; // as long as FInput
+    std::vector<TReplacedSpan> FReplaced;
+    std::string FSource;
     size_t FPos = 0;
     TState FState = STATE_TEXT;
     std::string FFieldText;

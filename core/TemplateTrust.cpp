@@ -62,7 +62,7 @@ bool LiesInFolder(const std::string& path, const std::string& folder)
 
 bool IsTrustedTemplate(const TTemplatePlace& place, const std::vector<std::string>& trustedFolders)
 {
-    return place.Executable || std::any_of(trustedFolders.begin(), trustedFolders.end(), [&](const std::string& folder) {
-               return LiesInFolder(place.Folder, folder);
-           });
+    return place.Executable
+           || std::any_of(trustedFolders.begin(), trustedFolders.end(),
+                          [&](const std::string& folder) { return LiesInFolder(place.Folder, folder); });
 }

@@ -69,10 +69,3 @@ std::string ParameterWarning(const std::string& name, int number, int given)
            + (given == 0 ? std::string("none was") : std::to_string(given) + (given == 1 ? " was" : " were"))
            + " given";
 }
-
-std::string LoneGreaterThanWarning(int definitionsBefore)
-{
-    const std::string where = definitionsBefore == 0 ? std::string("before the first definition")
-                                                     : "after definition " + std::to_string(definitionsBefore);
-    return "a lone \">\" in the text " + where + " is left out of the command; <>> writes \">\"";
-}

@@ -3,8 +3,8 @@
 // the texts of the warnings a check gives. None of them stops the dialog.
 
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 struct TDefinitionPlace;
 
@@ -17,6 +17,3 @@ std::optional<int> ParameterNumber(const std::string& name);
 
 /// The warning for a %NAME% reference to parameter number when only given were given.
 std::string ParameterWarning(const std::string& name, int number, int given);
-
-/// The warning for a lone ">" in the text after the given number of definitions.
-std::string LoneGreaterThanWarning(int definitionsBefore);

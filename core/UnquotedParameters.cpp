@@ -38,8 +38,7 @@ std::optional<TReference> ParameterReference(const std::string& name)
 
 // The parameter references in text, each with its position, read as the expansion reads them:
 // a "%" that a later "%" closes.
-template <typename TVisit>
-void ForEachReference(const std::string& text, TVisit visit)
+template <typename TVisit> void ForEachReference(const std::string& text, TVisit visit)
 {
     size_t pos = 0;
     while ((pos = text.find('%', pos)) != std::string::npos) {
@@ -71,8 +70,10 @@ public:
             FollowQuotes(text, from, at);
             from = at;
             if (!FQuoted && !reference.Starred)
-                Warn(std::nullopt, "%" + reference.Name + "% stands outside double quotes: a blank in it would "
-                                       "split it into several arguments; write " + Quoted(reference.Name));
+                Warn(std::nullopt, "%" + reference.Name
+                                       + "% stands outside double quotes: a blank in it would "
+                                         "split it into several arguments; write "
+                                       + Quoted(reference.Name));
         });
         FollowQuotes(text, from, text.size());
     }
@@ -88,8 +89,9 @@ public:
         }
         FValueReferences.push_back(inValue);
         if (inValue && !FQuoted && !inValue->Starred)
-            Warn(place, "%" + inValue->Name + "% in its value stands outside double quotes: a blank in it would "
-                            "split the value into several arguments; write the definition in double quotes, \""
+            Warn(place, "%" + inValue->Name
+                            + "% in its value stands outside double quotes: a blank in it would "
+                              "split the value into several arguments; write the definition in double quotes, \""
                             + place.Text + "\"");
     }
 
@@ -120,8 +122,10 @@ private:
                 continue;
             ForEachReference(fields[i], [&](const TReference& reference, size_t) {
                 if (reference.Starred && kind->Layout == TFieldLayout::TypedText)
-                    WarnOnce(place, "%" + reference.Name + "% in a field's text arrives with its double quotes, "
-                                    "as typed text does; write %" + reference.Name + "% outside the definition");
+                    WarnOnce(place, "%" + reference.Name
+                                        + "% in a field's text arrives with its double quotes, "
+                                          "as typed text does; write %"
+                                        + reference.Name + "% outside the definition");
                 else if (!found && !reference.Starred)
                     found = reference;
             });

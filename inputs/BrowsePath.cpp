@@ -64,8 +64,7 @@ TFileChoice OtherKindOf(TFileChoice choice)
     return choice;
 }
 
-QString FieldTextFor(const QString& chosen, const QString& previousText, const QString& currentDir,
-                     const QString& home)
+QString FieldTextFor(const QString& chosen, const QString& previousText, const QString& currentDir, const QString& home)
 {
     if (previousText.isEmpty() || QDir::isAbsolutePath(previousText))
         return chosen;

@@ -31,7 +31,7 @@ void TCheckInput::SetupControls()
     FValues.Add(FArgs.Count() >= 2 ? FArgs[1] : std::string());
 }
 
-void TCheckInput::ShowKeptValue(const std::string& value)
+void TCheckInput::ShowRememberedValue(const std::string& value)
 {
     if (FValues[0] == FValues[1])
         return;

@@ -17,7 +17,7 @@ public:
     bool HasValue() const override { return true; }
     /// Checked for the checked value, unchecked for the other; unchanged for anything else, or
     /// when both values are the same and the state cannot be told.
-    void ShowKeptValue(const std::string& value) override;
+    void ShowRememberedValue(const std::string& value) override;
 
 protected:
     /// Needs field 2, the checked value: without it EStringListError (index 0) is thrown.

@@ -126,8 +126,8 @@ private:
 TComboInput::TComboInput(QWidget* owner, const TStringList& fields) : TComboInput(owner, fields, true) {}
 
 TComboInput::TComboInput(QWidget* owner, const TStringList& fields, bool editable)
-    : TStringizableInput(owner, fields), FComboBox(CreateControl<TComboBox>(owner)), FLabel(CreateControl<TElidedLabel>(owner)),
-      FEditable(editable)
+    : TStringizableInput(owner, fields), FComboBox(CreateControl<TComboBox>(owner)),
+      FLabel(CreateControl<TElidedLabel>(owner)), FEditable(editable)
 {
 }
 
@@ -135,10 +135,11 @@ std::string TComboInput::ToString()
 {
     const QString text = FComboBox->currentText();
     const int index = FComboBox->currentIndex();
-    if (index >= 0 && static_cast<size_t>(index) < FEntries.size() && FEntries[static_cast<size_t>(index)].Shown() == text)
+    if (index >= 0 && static_cast<size_t>(index) < FEntries.size()
+        && FEntries[static_cast<size_t>(index)].Shown() == text)
         return FEntries[static_cast<size_t>(index)].ValueOf(text);
-    if (!FKeptText.Shown().isEmpty() && FKeptText.Shown() == text)
-        return FKeptText.ValueOf(text);
+    if (!FRememberedText.Shown().isEmpty() && FRememberedText.Shown() == text)
+        return FRememberedText.ValueOf(text);
     return LocaleBytes(text, Locale());
 }
 
@@ -183,15 +184,15 @@ void TComboInput::MakeEditable()
     FComboBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
 }
 
-void TComboInput::ShowKeptValue(const std::string& value)
+void TComboInput::ShowRememberedValue(const std::string& value)
 {
     if (const int entry = EntryOf(value); entry >= 0) {
         FComboBox->setCurrentIndex(entry);
         if (FEditable)
             FComboBox->setEditText(FComboBox->itemText(entry));
     } else if (FEditable) {
-        FKeptText = TByteText(value, Locale());
-        FComboBox->setEditText(FKeptText.Shown());
+        FRememberedText = TByteText(value, Locale());
+        FComboBox->setEditText(FRememberedText.Shown());
     }
 }
 

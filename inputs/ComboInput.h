@@ -18,7 +18,7 @@ public:
 
     bool HasValue() const override { return true; }
     /// Picks the entry that has the value; an editable box shows any other value as typed.
-    void ShowKeptValue(const std::string& value) override;
+    void ShowRememberedValue(const std::string& value) override;
     /// An editable box adds the values it does not hold to its list, after the template's.
     bool OffersHistory() const override { return FEditable; }
     void OfferHistory(const std::vector<std::string>& values) override;
@@ -39,5 +39,5 @@ private:
     const bool FEditable;
     std::vector<TByteText> FEntries; // the template's, then the values used last
     size_t FTemplateEntries = 0;
-    TByteText FKeptText; // a kept value that is none of the entries
+    TByteText FRememberedText; // a remembered value that is none of the entries
 };

@@ -46,7 +46,7 @@ void TEditInput::SetupControls()
     }
 }
 
-void TEditInput::ShowKeptValue(const std::string& value)
+void TEditInput::ShowRememberedValue(const std::string& value)
 {
     FKnownTexts.insert(FKnownTexts.begin(), TByteText(value, Locale()));
     FEdit->setText(FKnownTexts.front().Shown());

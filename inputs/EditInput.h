@@ -18,7 +18,7 @@ public:
     QWidget* GetFocusControl() override;
 
     bool HasValue() const override { return true; }
-    void ShowKeptValue(const std::string& value) override;
+    void ShowRememberedValue(const std::string& value) override;
     bool OffersHistory() const override { return true; }
     void OfferHistory(const std::vector<std::string>& values) override;
     /// The list of values used last, once offered.
@@ -36,7 +36,7 @@ protected:
 private:
     const TByteText& KnownText(const std::string& value);
 
-    /// The texts whose exact bytes are known: the kept value, the template's, the list's. A
+    /// The texts whose exact bytes are known: the remembered value, the template's, the list's. A
     /// shown text that is one of them gives its bytes; any other text is encoded anew.
     std::vector<TByteText> FKnownTexts;
     THistoryList* FHistory = nullptr;

@@ -105,8 +105,7 @@ QSize TElidedButton<TButton, TContents>::minimumSizeHint() const
     return WithTextAsEllipsis(this->sizeHint(), this->fontMetrics(), this->text());
 }
 
-template <typename TButton, QStyle::SubElement TContents>
-bool TElidedButton<TButton, TContents>::IsElided() const
+template <typename TButton, QStyle::SubElement TContents> bool TElidedButton<TButton, TContents>::IsElided() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -139,7 +138,9 @@ TElidedGroupBox::TElidedGroupBox(QWidget* parent) : QGroupBox(parent) {}
 QSize TElidedGroupBox::minimumSizeHint() const
 {
     const QSize whole = QGroupBox::minimumSizeHint();
-    return QSize(std::min(whole.width(), QWidget::minimumSizeHint().width()), whole.height());
+    // QWidget's own hint is the layout's, which leaves the title out.
+    return QSize(std::min(whole.width(), QWidget::minimumSizeHint().width()), // NOLINT(bugprone-parent-virtual-call)
+                 whole.height());
 }
 
 bool TElidedGroupBox::IsElided() const

@@ -37,11 +37,9 @@ private:
 };
 
 /// A check box or radio button whose text is cut to the width it has.
-template <typename TButton, QStyle::SubElement TContents>
-class TElidedButton : public TButton {
+template <typename TButton, QStyle::SubElement TContents> class TElidedButton : public TButton {
 public:
-    template <typename... TArgs>
-    explicit TElidedButton(TArgs&&... args);
+    template <typename... TArgs> explicit TElidedButton(TArgs&&... args);
 
     QSize minimumSizeHint() const override;
     bool IsElided() const;

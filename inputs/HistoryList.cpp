@@ -14,9 +14,8 @@ THistoryList::THistoryList(QLineEdit* edit)
     // Not the field's own completer, which a path field needs for the file system: this one is
     // only told which field it serves, and the field takes its pick here.
     FList->setWidget(FEdit);
-    connect(FList, qOverload<const QString&>(&QCompleter::activated), FEdit, [this](const QString& value) {
-        FEdit->setText(value);
-    });
+    connect(FList, qOverload<const QString&>(&QCompleter::activated), FEdit,
+            [this](const QString& value) { FEdit->setText(value); });
     FEdit->installEventFilter(this);
 }
 

@@ -44,10 +44,12 @@ constexpr std::array<TKindClass, kInputKinds.size()> kKindClasses{{
     {'t', Make<TLabelSeparator>},
 }};
 
+// A kind left out leaves a row of the array empty, with no letter. The makers are not compared
+// with null: under the sanitizers a function's address is no constant.
 constexpr bool EveryKindHasItsClass()
 {
     for (size_t i = 0; i < kInputKinds.size(); ++i) {
-        if (kKindClasses[i].Letter != kInputKinds[i].Letter || !kKindClasses[i].Make)
+        if (kKindClasses[i].Letter != kInputKinds[i].Letter)
             return false;
     }
     return true;

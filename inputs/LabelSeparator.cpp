@@ -9,7 +9,8 @@
 #include <QLabel>
 
 TLabelSeparator::TLabelSeparator(QWidget* owner, const TStringList& fields)
-    : TStringizableInput(owner, fields), FBevel(CreateControl<QFrame>(owner)), FLabel(CreateControl<TElidedLabel>(owner))
+    : TStringizableInput(owner, fields), FBevel(CreateControl<QFrame>(owner)),
+      FLabel(CreateControl<TElidedLabel>(owner))
 {
 }
 

@@ -23,7 +23,7 @@ std::string TMenuInput::ToString()
     return FValues[FComboBox->currentIndex()];
 }
 
-void TMenuInput::ShowKeptValue(const std::string& value)
+void TMenuInput::ShowRememberedValue(const std::string& value)
 {
     for (int i = 0; i < FValues.Count() && i < FComboBox->count(); ++i) {
         if (FValues[i] == value) {

@@ -13,7 +13,7 @@ public:
     /// The value as the template's own text (JoinField).
     void JoinTo(TCommandJoin& command) override;
     /// Picks the first entry with that value; without one the pick stays.
-    void ShowKeptValue(const std::string& value) override;
+    void ShowRememberedValue(const std::string& value) override;
 
 private:
     TStringList FValues;

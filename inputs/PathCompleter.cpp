@@ -1,9 +1,9 @@
 #include "inputs/PathCompleter.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QAbstractItemView>
 #include <QFileSystemModel>
 #include <QPointer>
 
@@ -92,7 +92,7 @@ QString TPathCompleter::RealFolder(const QString& written) const
 
 QString TPathCompleter::pathFromIndex(const QModelIndex& index) const
 {
-    const QString path = QCompleter::pathFromIndex(index);
+    QString path = QCompleter::pathFromIndex(index);
     if (!FRealBase.isEmpty() && path.startsWith(FRealBase))
         return FShownBase + path.mid(FRealBase.size());
     return path;

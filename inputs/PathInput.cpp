@@ -20,8 +20,7 @@ TEditForPath* WithHome(TEditForPath* edit, const std::string& home)
 
 TPathInput::TPathInput(QWidget* owner, const TStringList& fields, TFileChooser* chooser, std::string home)
     : TEditInput(owner, fields, WithHome(CreateControl<TEditForPath>(owner), home)),
-      FBrowse(new TBrowseButton(FEdit, chooser, owner)),
-      FHome(std::move(home))
+      FBrowse(new TBrowseButton(FEdit, chooser, owner)), FHome(std::move(home))
 {
     FBrowse->SetHomeFolder(QString::fromLocal8Bit(FHome));
     FBrowse->hide();

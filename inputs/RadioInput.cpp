@@ -5,9 +5,9 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace {
@@ -120,7 +120,7 @@ void TRadioInput::AddButtons()
     }
 }
 
-void TRadioInput::ShowKeptValue(const std::string& value)
+void TRadioInput::ShowRememberedValue(const std::string& value)
 {
     for (int i = 0; i < FValues.Count(); ++i) {
         if (FValues[i] == value) {

@@ -19,7 +19,7 @@ public:
 
     bool HasValue() const override { return true; }
     /// Selects the first button with that value; without one the selection stays.
-    void ShowKeptValue(const std::string& value) override;
+    void ShowRememberedValue(const std::string& value) override;
 
 protected:
     void SetupControls() override;

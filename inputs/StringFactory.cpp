@@ -29,7 +29,7 @@ TStringFactory::TStringFactory(QWidget* owner, QWidget* container, TTemplateSour
 
 TStringFactory::~TStringFactory() = default;
 
-void TStringFactory::LoadTemplate(std::string path)
+void TStringFactory::LoadTemplate(const std::string& path)
 {
     // Only the first line is used, so only the first line is read: what follows may be endless,
     // a pipe that stays open or a device, or just more than is worth splitting into lines.

@@ -39,7 +39,7 @@ public:
     /// Reads the template's first line, expands it, creates its pieces and inputs, then fits the
     /// form's height, captions it with the file name and focuses the marked input. A failure of
     /// the template itself comes out as an ETemplateError that names path (as given).
-    void LoadTemplate(std::string path);
+    void LoadTemplate(const std::string& path);
     /// Creates the input a definition names and places its row, or returns the earlier input a
     /// back-reference names.
     TStringizableInput* CreateInput(const TStringList& fields);

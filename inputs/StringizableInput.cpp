@@ -9,8 +9,7 @@
 #include <QWidget>
 
 TStringizableInput::TStringizableInput(QWidget* owner, const TStringList& fields)
-    : FPanel(CreateControl<QWidget>(owner)),
-      FLocale(&Utf8Locale()),
+    : FPanel(CreateControl<QWidget>(owner)), FLocale(&Utf8Locale()),
       FKindField(fields.Count() > 0 ? fields[0] : std::string()),
       FCaption(fields.Count() > 1 ? fields[1] : std::string())
 {
@@ -33,8 +32,8 @@ QWidget* TStringizableInput::Attach(QWidget* container)
 {
     const int least = MinArgCount();
     if (FArgs.Count() - 1 < least) {
-        throw ETemplateError(FArgs[0] + ": needs at least " + std::to_string(least) + " field"
-                             + (least == 1 ? "" : "s") + " after the kind field");
+        throw ETemplateError(FArgs[0] + ": needs at least " + std::to_string(least) + " field" + (least == 1 ? "" : "s")
+                             + " after the kind field");
     }
     FPanel->setParent(container);
     container->layout()->addWidget(FPanel);

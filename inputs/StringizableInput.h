@@ -37,12 +37,12 @@ public:
     void SetLocale(const TLocale& locale) { FLocale = &locale; }
     /// Which bytes of each field came from a parameter (one mask per field); none by default.
     void SetFieldData(std::vector<TDataMask> data) { FFieldData = std::move(data); }
-    /// Kept values: by default an input keeps nothing and offers no list.
+    /// Remembered values: by default an input gives none and offers no list.
     std::string KindField() const override { return FKindField; }
     std::string Caption() const override { return FCaption; }
     bool HasValue() const override { return false; }
     std::string CurrentValue() override { return ToString(); }
-    void ShowKeptValue(const std::string&) override {}
+    void ShowRememberedValue(const std::string&) override {}
     bool OffersHistory() const override { return false; }
     void OfferHistory(const std::vector<std::string>&) override {}
 
@@ -54,8 +54,7 @@ protected:
     virtual int MinArgCount() { return FKind ? FKind->MinFields : 1; }
 
     /// A hidden control owned by owner, for a kind's constructor.
-    template <typename TControl>
-    static TControl* CreateControl(QWidget* owner)
+    template <typename TControl> static TControl* CreateControl(QWidget* owner)
     {
         auto* control = new TControl(owner);
         control->hide();

@@ -29,7 +29,7 @@ constexpr const char* kNoArgumentsForDocuments =
 // same bytes could reach a different file, so it is not looked up at all.
 std::optional<QString> DecodedName(const std::string& name)
 {
-    const QString decoded = QFile::decodeName(QByteArray::fromStdString(name));
+    QString decoded = QFile::decodeName(QByteArray::fromStdString(name));
     if (QFile::encodeName(decoded).toStdString() != name)
         return std::nullopt;
     return decoded;
@@ -97,14 +97,25 @@ std::string ShellWord(const std::string& name)
     return quoted + "'";
 }
 
+bool IsFolder(const std::string& path)
+{
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A bare name is looked up in PATH alone; one that names a program of the current folder is
+// told how to reach it.
 std::string NotFoundInPath(const std::string& program)
 {
-    return program + ": not found in PATH";
+    std::string reason = "not found in PATH";
+    if (IsExecutableFile(program))
+        reason += "; ./" + program + " is the program of that name in the current folder";
+    return CannotRun(program, reason);
 }
 
 std::string NotExecutable(const std::string& program)
 {
-    return program + " is not executable (chmod +x " + ShellWord(program) + ")";
+    return CannotRun(program, "it is not executable (chmod +x " + ShellWord(program) + ")");
 }
 
 // A URL is written as people write it, blanks and all ("https://duckduckgo.com/?q=qt 6"): the
@@ -114,7 +125,7 @@ std::string NotExecutable(const std::string& program)
 std::optional<QUrl> UrlWithScheme(const std::string& text)
 {
     const QByteArray utf8 = QString::fromLocal8Bit(QByteArray::fromStdString(text)).toUtf8();
-    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(EscapeUrl(utf8.toStdString())), QUrl::StrictMode);
+    QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(EscapeUrl(utf8.toStdString())), QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
         return std::nullopt;
     // Nothing after the colon ("note:") is no URL either.
@@ -193,6 +204,14 @@ std::vector<std::string> ArgumentVector(const std::string& program, const std::v
 
 } // namespace
 
+std::optional<std::string> MissingProgram(const std::string& program, const TEnvironment& environment)
+{
+    const bool isPath = program.find('/') != std::string::npos;
+    if (Exists(program) || (!isPath && FindInPath(program, environment)) || UrlWithScheme(program))
+        return std::nullopt;
+    return isPath ? CannotRun(program, std::strerror(ENOENT)) : NotFoundInPath(program);
+}
+
 TDesktopLauncher::TDesktopLauncher(TOpener opener) : FOpener(std::move(opener)), FOwnOpener(!FOpener)
 {
     if (!FOpener)
@@ -233,6 +252,8 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
     if (Exists(program) && (isPath || !withArguments)) {
         if (IsScript(program))
             return NotExecutable(program);
+        if (withArguments && IsFolder(program))
+            return CannotRun(program, "it is a folder, not a program");
         if (withArguments)
             return CannotRun(program, kNoArgumentsForDocuments);
         if (const std::optional<QUrl> url = FileUrl(program))

@@ -12,6 +12,11 @@
 class QUrl;
 class TEnvironment;
 
+/// Why program would not start for want of it, looked up as the launcher looks it up: a bare
+/// name that PATH does not have, a path that names nothing; none for a program, file, folder
+/// or URL that is there.
+std::optional<std::string> MissingProgram(const std::string& program, const TEnvironment& environment);
+
 class TDesktopLauncher : public TLauncher {
 public:
     /// Opens a document, folder or URL with its default application and the variables of
@@ -28,8 +33,8 @@ public:
     /// folder) or a URL with a scheme (blanks and other bytes a URL cannot hold percent-encoded)
     /// goes to the opener; with arguments it is refused, never opened without them. A script
     /// ("#!") without the execute bit is refused, and so is a bare name that PATH does not have
-    /// ("mytool: not found in PATH"), and a NUL byte anywhere, which would cut an argument short.
-    /// The environment is cut to what fits beside the arguments (TEnvironment::Block); arguments
+    /// ("Cannot run "mytool": not found in PATH"), a folder given arguments, and a NUL byte anywhere, which would cut
+    /// an argument short. The environment is cut to what fits beside the arguments (TEnvironment::Block); arguments
     /// that alone do not fit are refused. xdg-open, when it is the opener, is waited for a
     /// moment, so that its failure is reported.
     std::optional<std::string> Open(const std::string& program, const std::vector<std::string>& arguments,

@@ -17,9 +17,9 @@ struct TExecution {
     std::vector<char*> Argv;
     std::vector<char*> Envp;
     int HighestDescriptor;
-    int Null;        // /dev/null, the program's standard input
-    int ErrorPipe;   // write end; the exec closes it, a failure writes errno to it
-    int StatusPipe;  // write end; the status the program ended with inside the patience
+    int Null;       // /dev/null, the program's standard input
+    int ErrorPipe;  // write end; the exec closes it, a failure writes errno to it
+    int StatusPipe; // write end; the status the program ended with inside the patience
     long PatienceMs;
 };
 
@@ -35,7 +35,7 @@ long NowMs()
 [[noreturn]] void AwaitGrandchild(const TExecution& execution, pid_t grandchild)
 {
     const long deadline = NowMs() + execution.PatienceMs;
-    const timespec step{0, 10 * 1000 * 1000};
+    const timespec step{0, 10'000'000};
     while (NowMs() < deadline) {
         int status = 0;
         const pid_t ended = ::waitpid(grandchild, &status, WNOHANG);
@@ -70,7 +70,10 @@ long NowMs()
     ReportExecFailure(execution.ErrorPipe);
 }
 
-std::string ErrorText(int error) { return std::strerror(error); }
+std::string ErrorText(int error)
+{
+    return std::strerror(error);
+}
 
 std::optional<std::string> StatusText(int status)
 {
@@ -149,9 +152,9 @@ std::optional<std::string> StartDetached(const std::string& path, const std::vec
     TStartPipes pipes;
     if (!pipes.Opened())
         return ErrorText(errno);
-    const TExecution execution{path.c_str(),       NullTerminated(arguments), NullTerminated(environment),
-                               HighestDescriptor(), pipes.Null(),             pipes.ErrorWrite(),
-                               pipes.StatusWrite(), static_cast<long>(patience.count())};
+    const TExecution execution{
+        path.c_str(), NullTerminated(arguments), NullTerminated(environment), HighestDescriptor(),
+        pipes.Null(), pipes.ErrorWrite(),        pipes.StatusWrite(),         static_cast<long>(patience.count())};
 
     const pid_t child = ::fork();
     if (child == 0)
@@ -161,8 +164,7 @@ std::optional<std::string> StartDetached(const std::string& path, const std::vec
     if (child < 0)
         return ErrorText(forkError);
     // The child only forks, waits at most the patience and exits, and leaves no zombie behind.
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     if (const int error = ReadExecError(pipes.ErrorRead()); error != 0)
         return ErrorText(error);
     if (const std::optional<int> status = ReadStatus(pipes.StatusRead()))

@@ -91,7 +91,7 @@ bool SetStandardStreams(const int (&sources)[3])
 
 void ResetSignals()
 {
-    struct sigaction byDefault {};
+    struct sigaction byDefault{};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
     for (int signal = 1; signal < NSIG; ++signal) {

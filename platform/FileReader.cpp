@@ -68,8 +68,8 @@ size_t CountRestOfLine(int fd)
 
 [[noreturn]] void ThrowTooLong(const std::string& path, size_t size, bool exact, size_t limit)
 {
-    const std::string length = exact ? "is " + std::to_string(size) + " bytes long"
-                                     : "is longer than " + std::to_string(size) + " bytes";
+    const std::string length =
+        exact ? "is " + std::to_string(size) + " bytes long" : "is longer than " + std::to_string(size) + " bytes";
     throw ETemplateError(path + ": its first line " + length + ", more than a command line can take ("
                          + std::to_string(limit) + " bytes)");
 }
@@ -91,7 +91,7 @@ std::string TLinuxFileReader::ReadFirstLine(const std::string& path) const
     if (opened < 0)
         ThrowOpenError(path, errno);
     const TDescriptor fd(opened);
-    struct stat info {};
+    struct stat info{};
     if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode))
         ThrowOpenError(path, EISDIR);
 

@@ -11,6 +11,7 @@ TFontConfigWarmUp::TFontConfigWarmUp()
         // own FcInit() then finds; the two calls agree on it even when they overlap.
         FThread = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
+        // No thread to spare: Qt loads the configuration itself, only later.
     }
 }
 

@@ -34,7 +34,10 @@ bool EscapeAt(std::string_view text, size_t i, unsigned char* byte)
     return true;
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // The length of the well-formed UTF-8 character at text[i] (no overlong form, no surrogate,
 // nothing above U+10FFFF) and the character itself; 0 when there is none.
@@ -255,8 +258,8 @@ bool IsDoubleByteWithAsciiTrails(std::string charset)
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     std::erase(charset, '-');
     std::erase(charset, '_');
-    for (const char* name : {"SHIFTJIS", "SJIS", "CP932", "WINDOWS31J", "MSKANJI", "GBK", "GB18030",
-                             "CP936", "BIG5", "BIG5HKSCS", "CP950", "CP949", "UHC", "JOHAB"}) {
+    for (const char* name : {"SHIFTJIS", "SJIS", "CP932", "WINDOWS31J", "MSKANJI", "GBK", "GB18030", "CP936", "BIG5",
+                             "BIG5HKSCS", "CP950", "CP949", "UHC", "JOHAB"}) {
         if (charset == name)
             return true;
     }

@@ -3,8 +3,7 @@
 #include "core/Environment.h"
 
 #include <cstdlib>
-
-extern char** environ;
+#include <unistd.h> // environ
 
 std::optional<std::string> TLinuxProcessEnvironment::GetEnvironmentVariable(const std::string& name) const
 {
@@ -24,8 +23,9 @@ std::vector<std::string> TLinuxProcessEnvironment::Entries() const
     return entries;
 }
 
-std::unique_ptr<TEnvironment> ProcessEnvironment(const TProcessEnvironment& process, std::vector<std::string> parameters,
-                                                 std::string templatePath, std::string currentFolder)
+std::unique_ptr<TEnvironment> ProcessEnvironment(const TProcessEnvironment& process,
+                                                 std::vector<std::string> parameters, std::string templatePath,
+                                                 std::string currentFolder)
 {
     return std::make_unique<TEnvironment>(process.Entries(), std::move(parameters), std::move(templatePath),
                                           std::move(currentFolder));

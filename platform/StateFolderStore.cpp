@@ -24,7 +24,7 @@ constexpr size_t kHashLength = 32;
 constexpr std::string_view kTemporaryPrefix = ".tmp-";
 constexpr size_t kTemporaryLength = 6;
 // Far more than any dialog's values; a larger file is not one of ours.
-constexpr off_t kLargestFile = 16 * 1024 * 1024;
+constexpr off_t kLargestFile = off_t{16} * 1024 * 1024;
 
 std::string Reason(int error)
 {
@@ -56,7 +56,7 @@ private:
 
 std::string ReadWhole(int fd, const std::string& path)
 {
-    struct stat status {};
+    struct stat status{};
     if (::fstat(fd, &status) != 0)
         throw Exception("cannot read " + path + ": " + Reason(errno));
     if (!S_ISREG(status.st_mode) || status.st_size > kLargestFile)
@@ -96,7 +96,8 @@ bool AllOf(std::string_view text, const char* bytes)
 
 constexpr const char* kNameBytes = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-// The names this store gives files: kept values, and temporary files a crashed save left behind.
+// The names this store gives files: remembered values, and temporary files a crashed save left
+// behind.
 bool IsOurName(std::string_view name)
 {
     if (name.size() == kHashLength + kSuffix.size() && name.ends_with(kSuffix))
@@ -166,7 +167,7 @@ public:
                 throw Exception(Unusable(current.Get(), components[i], reached, errno));
             current.Reset(next);
         }
-        struct stat status {};
+        struct stat status{};
         if (::fstat(current.Get(), &status) != 0)
             throw Exception("cannot read " + path + ": " + Reason(errno));
         if (const std::optional<std::string> refusal = Refusal(status, path))
@@ -203,7 +204,7 @@ private:
 
     static std::string Unusable(int parent, const std::string& name, const std::string& path, int error)
     {
-        struct stat status {};
+        struct stat status{};
         if (::fstatat(parent, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
             if (const std::optional<std::string> refusal = Refusal(status, path))
                 return *refusal;
@@ -221,7 +222,8 @@ namespace {
 
 std::string FileName(const std::string& templatePath)
 {
-    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(templatePath), QCryptographicHash::Sha256);
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(templatePath), QCryptographicHash::Sha256);
     return hash.toHex().left(kHashLength).toStdString() + std::string(kSuffix);
 }
 
@@ -250,21 +252,21 @@ std::optional<TRememberedTemplate> TStateFolderStore::LoadIn(const TFolder& fold
             return std::nullopt;
         throw Exception("cannot read " + file + ": " + Reason(errno));
     }
-    TRememberedTemplate kept;
+    TRememberedTemplate remembered;
     try {
-        kept = ReadRememberedFile(ReadWhole(fd.Get(), file));
+        remembered = ReadRememberedFile(ReadWhole(fd.Get(), file));
     } catch (const Exception& e) {
         throw Exception(file + " is damaged (" + e.Message() + ")");
     }
-    // Another path with the same file name: what is kept there is not this template's.
-    if (kept.Path != templatePath)
+    // Another path with the same file name: what is remembered there is not this template's.
+    if (remembered.Path != templatePath)
         return std::nullopt;
-    return kept;
+    return remembered;
 }
 
-void TStateFolderStore::Save(const TRememberedTemplate& kept)
+void TStateFolderStore::Save(const TRememberedTemplate& remembered)
 {
-    SaveIn(TFolder(FFolder, true), kept);
+    SaveIn(TFolder(FFolder, true), remembered);
 }
 
 void TStateFolderStore::Update(const std::string& templatePath, const TChange& change)
@@ -284,9 +286,9 @@ void TStateFolderStore::Update(const std::string& templatePath, const TChange& c
     // The lock goes with the folder's descriptor.
 }
 
-void TStateFolderStore::SaveIn(const TFolder& folder, const TRememberedTemplate& kept)
+void TStateFolderStore::SaveIn(const TFolder& folder, const TRememberedTemplate& remembered)
 {
-    const std::string name = FileName(kept.Path);
+    const std::string name = FileName(remembered.Path);
     std::string temporary;
     TFileDescriptor fd;
     for (int attempt = 0; attempt < 100 && fd.Get() < 0; ++attempt) {
@@ -300,7 +302,7 @@ void TStateFolderStore::SaveIn(const TFolder& folder, const TRememberedTemplate&
     try {
         if (::fchmod(fd.Get(), 0600) != 0) // whatever the umask took away or left
             throw Exception("cannot protect " + folder.PathOf(temporary) + ": " + Reason(errno));
-        WriteWhole(fd.Get(), WriteRememberedFile(kept), folder.PathOf(temporary));
+        WriteWhole(fd.Get(), WriteRememberedFile(remembered), folder.PathOf(temporary));
         if (::fsync(fd.Get()) != 0 || ::close(fd.Release()) != 0)
             throw Exception("cannot write " + folder.PathOf(temporary) + ": " + Reason(errno));
         if (::renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)
@@ -352,7 +354,7 @@ std::optional<std::string> DefaultStateFolder(const TVariableLookup& variables)
 
 std::optional<std::string> StateFolderRefusal(const std::string& folder)
 {
-    struct stat status {};
+    struct stat status{};
     if (::lstat(folder.c_str(), &status) != 0)
         return std::nullopt; // missing: made at the first save; unreadable: the store says why
     return Refusal(status, folder);

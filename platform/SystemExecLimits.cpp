@@ -6,10 +6,10 @@
 namespace {
 
 // Linux counts each string against 32 pages (MAX_ARG_STRLEN); it is not published anywhere.
-constexpr size_t kMaxStringSize = 32 * 4096;
+constexpr size_t kMaxStringSize = size_t{32} * 4096;
 // Whatever the stack limit, Linux gives arguments and environment at most three quarters of the
 // default 8 MiB stack, while sysconf reports a quarter of the limit, which may be far more.
-constexpr size_t kKernelCeiling = 6 * 1024 * 1024;
+constexpr size_t kKernelCeiling = size_t{6} * 1024 * 1024;
 // A script's interpreter line adds the interpreter, its argument and the script's path to the
 // strings after the check here, so that much is kept free.
 constexpr size_t kInterpreterReserve = 256 + PATH_MAX;

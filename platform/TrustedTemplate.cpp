@@ -28,7 +28,7 @@ std::string FolderOf(const std::string& path)
 // noexec, where chmod +x would not make it a program either.
 bool IsExecutableFile(const std::string& path)
 {
-    struct stat status {};
+    struct stat status{};
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 

@@ -19,10 +19,10 @@ namespace {
 
 // One read per readiness: a command that writes without pause gets the event loop back after
 // every chunk, so the window keeps taking keys and paints while it reads.
-constexpr qsizetype kChunk = 64 * 1024;
+constexpr qsizetype kChunk = qsizetype{64} * 1024;
 // When the child has ended, what it left in the pipes is read at once, up to this much; the rest
 // follows through the notifiers.
-constexpr qsizetype kDrainAtEnd = 4 * 1024 * 1024;
+constexpr qsizetype kDrainAtEnd = qsizetype{4} * 1024 * 1024;
 constexpr int kExitPollMs = 100;
 
 void CloseAllBut(int keep1, int keep2)

@@ -24,11 +24,9 @@
 
 namespace {
 
-template <typename TReply>
-using TReplyPointer = std::unique_ptr<TReply, decltype(&std::free)>;
+template <typename TReply> using TReplyPointer = std::unique_ptr<TReply, decltype(&std::free)>;
 
-template <typename TReply>
-TReplyPointer<TReply> Owned(TReply* reply)
+template <typename TReply> TReplyPointer<TReply> Owned(TReply* reply)
 {
     return TReplyPointer<TReply>(reply, &std::free);
 }
@@ -46,8 +44,8 @@ xcb_window_t RootWindow(xcb_connection_t* connection)
 
 enum TAtom { NetSupported, NetActiveWindow, NetClientList, NetFrameExtents, NetRequestFrameExtents, AtomCount };
 
-constexpr std::array<const char*, AtomCount> kAtomNames = {
-    "_NET_SUPPORTED", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS"};
+constexpr std::array<const char*, AtomCount> kAtomNames = {"_NET_SUPPORTED", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST",
+                                                           "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS"};
 
 using TAtoms = std::array<xcb_atom_t, AtomCount>;
 
@@ -65,8 +63,8 @@ const TAtoms& Atoms(xcb_connection_t* connection)
     std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};
     for (size_t i = 0; i < AtomCount; ++i) {
         if (atoms[i] == XCB_ATOM_NONE)
-            cookies[i] = xcb_intern_atom(connection, true, static_cast<uint16_t>(std::strlen(kAtomNames[i])),
-                                         kAtomNames[i]);
+            cookies[i] =
+                xcb_intern_atom(connection, true, static_cast<uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
     }
     for (size_t i = 0; i < AtomCount; ++i) {
         if (atoms[i] != XCB_ATOM_NONE)
@@ -141,7 +139,8 @@ std::optional<QRect> WindowRect(xcb_connection_t* connection, xcb_window_t root,
 {
     const auto geometryCookie = xcb_get_geometry(connection, window);
     const auto originCookie = xcb_translate_coordinates(connection, window, root, 0, 0);
-    TPendingProperty extents(connection, window, withFrame ? Atoms(connection)[NetFrameExtents] : xcb_atom_t(XCB_ATOM_NONE),
+    TPendingProperty extents(connection, window,
+                             withFrame ? Atoms(connection)[NetFrameExtents] : xcb_atom_t(XCB_ATOM_NONE),
                              XCB_ATOM_CARDINAL);
     const auto geometry = Owned(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
     const auto origin = Owned(xcb_translate_coordinates_reply(connection, originCookie, nullptr));

@@ -32,7 +32,7 @@ public:
     static constexpr qsizetype kMaxLineLength = 8192;
     /// About 16 MB: the text at two bytes a character and what a line costs beyond its
     /// characters, here and in the view.
-    static constexpr qsizetype kDefaultBudget = 16 * 1024 * 1024;
+    static constexpr qsizetype kDefaultBudget = qsizetype{16} * 1024 * 1024;
 
     /// The terminal's size until SetTerminalSize says otherwise.
     static constexpr int kDefaultColumns = 80;

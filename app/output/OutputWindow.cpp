@@ -192,7 +192,7 @@ void TOutputWindow::ShowDropped()
     FDroppedNote->setText(tr("The first %L1 lines were dropped to keep within %2 MB of memory; "
                              "the last %L3 are kept.")
                               .arg(FText->FirstLine())
-                              .arg(TOutputText::kDefaultBudget / (1024 * 1024))
+                              .arg(TOutputText::kDefaultBudget / (qsizetype{1024} * 1024))
                               .arg(FText->EndLine() - FText->FirstLine()));
     FDroppedNote->show();
 }

@@ -219,7 +219,8 @@ class TestAccessibility(unittest.TestCase):
         do_action(first(dialog, "push button", "OK"), "Press")
         box = cmdform.window("alert")
         self.assertIsNotNone(first(box, "image", "Error"), outline(box))
-        self.assertIsNotNone(first(box, "label", "no-such-program-for-cmdform: not found in PATH"), outline(box))
+        said = 'Cannot run "no-such-program-for-cmdform": not found in PATH\ncmdform --check '
+        self.assertIsNotNone(find(box, lambda o: o.getRoleName() == "label" and o.name.startswith(said)), outline(box))
         do_action(first(box, "push button", "OK"), "Press")
         # The dialog stays for another try; Cancel closes it.
         do_action(first(cmdform.window("dialog", "every"), "push button", "Cancel"), "Press")

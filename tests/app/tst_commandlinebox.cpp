@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -125,7 +126,8 @@ private slots:
         QTest::newRow("long line that wraps") << QString("ffmpeg -i in.mp4 -preset slow /tmp/a-b/c ").repeated(300);
         QTest::newRow("word joiner of the command line itself is kept")
             << QStringView(u"echo a\u2060b -x /y-z").toString();
-        QTest::newRow("line feeds, tabs and no-break spaces") << QStringView(u"printf 'a\nb'\n-x\t-y\u00a0-z").toString();
+        QTest::newRow("line feeds, tabs and no-break spaces")
+            << QStringView(u"printf 'a\nb'\n-x\t-y\u00a0-z").toString();
     }
 
     // Ctrl+A then Ctrl+C puts the command line on the clipboard exactly; so does a selection
@@ -154,6 +156,26 @@ private slots:
         QVERIFY2(line.startsWith(part), qPrintable(part));
         if (clipboard->supportsSelection())
             QCOMPARE(clipboard->text(QClipboard::Selection), part);
+    }
+
+    // Alt+C copies the line as a shell takes it and leaves the box open; Enter still closes it.
+    void copiesTheShellCommand()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        const QString shell = "ls 'Q&A \"draft\".md'";
+        TCommandLineBox box("ls \"Q&A \"\"draft\"\".md\"", nullptr, shell);
+        ShowActive(box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        // A button answers its mnemonic with a click a moment later.
+        QTRY_COMPARE(clipboard->text(), shell);
+        QVERIFY(box.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+
+        TCommandLineBox without("ls", nullptr);
+        const QList<QPushButton*> buttons = without.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 1);
     }
 
     void titleShowsBracketStarAsWritten()

@@ -1,13 +1,16 @@
 // From the dialog to a started program, for real: the parameters published at start-up travel
 // through the template and the launcher to record_launch exactly as they were
-// given, and a start that fails is reported while the dialog stays open.
+// given, and a start that fails is reported while the dialog stays open, as is a template opened
+// without the file it expects.
 
 #include "LaunchRecord.h"
 #include "LaunchingForm.h"
 #include "TemplateFile.h"
+#include "TemplateFixture.h"
 
 #include "core/CommandArguments.h"
 #include "core/Environment.h"
+#include "core/RawParameters.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -36,14 +39,14 @@ private slots:
 
     void okStartsTheCommandWithTheParametersAsGiven()
     {
-        const QByteArrayList parameters{"5\" disk", "$(touch pwned); `touch pwned` | * ~ && touch pwned", "a  b", "",
-                                        "%PATH%", "C:\\dir\\"};
+        const QByteArrayList parameters{
+            "5\" disk", "$(touch pwned); `touch pwned` | * ~ && touch pwned", "a  b", "", "%PATH%", "C:\\dir\\"};
         const QString record = FDir.filePath("record");
         QVERIFY(QDir().mkpath(record));
         const std::vector<std::string> args = Args(FIXTURES_DIR "/record-parameters.cmdform", parameters);
-        TLaunchingForm launching(args, EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY,
-                                                        "CMDFORM_RECORD_DIR=" + record.toStdString()},
-                                                       std::vector<std::string>(args.begin() + 1, args.end())));
+        TLaunchingForm launching(
+            args, EnvironmentWith({"CMDFORM_RECORDER=" RECORDER_BINARY, "CMDFORM_RECORD_DIR=" + record.toStdString()},
+                                  std::vector<std::string>(args.begin() + 1, args.end())));
 
         QTest::mouseClick(launching.Form->OKButton, Qt::LeftButton);
 
@@ -102,6 +105,48 @@ private slots:
         QVERIFY2(firstStarred > 2 && firstStarred < paths.size(), QByteArray::number(firstStarred));
     }
 
+    // A reference to a parameter that was not given stays as written; OK says so and starts
+    // nothing. Text between "%" that names no parameter is the template's own and runs.
+    void parameterNotGivenIsToldAtOK_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArrayList>("parameters");
+        QTest::addColumn<QString>("raw"); // the reference told of; empty: the command runs
+
+        const QByteArray convert = "ffmpeg -i \"%1%\" \"%1:dir%/%1:stem%-small.mp4\"";
+        QTest::newRow("opened without its file") << convert << QByteArrayList() << "%1%";
+        QTest::newRow("opened with it") << convert << QByteArrayList{"a.mp4"} << "";
+        QTest::newRow("second file missing")
+            << QByteArray("diff \"%1%\" \"%2:path%\"") << QByteArrayList{"a"} << "%2:path%";
+        QTest::newRow("field whose initial text is the reference")
+            << QByteArray("xdg-open \"<Ip|&File|%1%>\"") << QByteArrayList() << "%1%";
+        QTest::newRow("printf's own numbered formats") << QByteArray("printf %1$s%2$s a b") << QByteArrayList() << "";
+        QTest::newRow("variable that is not set")
+            << QByteArray("date +%d%m \"%NO_SUCH_VARIABLE%\"") << QByteArrayList() << "";
+    }
+
+    void parameterNotGivenIsToldAtOK()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArrayList, parameters);
+        QFETCH(QString, raw);
+        std::vector<std::string> given;
+        for (const QByteArray& parameter : parameters)
+            given.push_back(parameter.toStdString());
+        TTemplateFixture fixture(line, "t.cmdform", EnvironmentWith({}, given));
+        fixture.Form->show();
+        QTest::mouseClick(fixture.Form->OKButton, Qt::LeftButton);
+        if (raw.isEmpty()) {
+            QCOMPARE(fixture.Launcher->Launches.size(), 1);
+            QVERIFY(fixture.Boxes->Shown.isEmpty());
+            return;
+        }
+        QVERIFY(fixture.Launcher->Launches.isEmpty());
+        QCOMPARE(fixture.Boxes->Shown.size(), 1);
+        QCOMPARE(fixture.Boxes->Shown[0].Text, QString::fromStdString(RawParameterWarning(raw.toStdString())));
+        QVERIFY(fixture.Form->isVisible());
+    }
+
     void failedStartIsReportedAndTheDialogStays_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -110,18 +155,22 @@ private slots:
 
         const QString document = FDir.filePath("notes.txt");
         QTest::newRow("missing program") << QByteArray("cmdform-no-such-program %1%") << 0
-                                         << "cmdform-no-such-program: not found in PATH";
-        QTest::newRow("missing program with Shift") << QByteArray("cmdform-no-such-program %1%") << int(Qt::ShiftModifier)
-                                                    << "cmdform-no-such-program: not found in PATH";
+                                         << "Cannot run \"cmdform-no-such-program\": not found in PATH";
+        QTest::newRow("missing program with Shift")
+            << QByteArray("cmdform-no-such-program %1%") << int(Qt::ShiftModifier)
+            << "Cannot run \"cmdform-no-such-program\": not found in PATH";
+        QTest::newRow("folder given arguments") << ("\"" + FDir.path().toLocal8Bit() + "\" %1%") << 0
+                                                << "Cannot run \"" + FDir.path() + "\": it is a folder, not a program";
         QTest::newRow("document that nothing can open")
             << ("\"" + document.toLocal8Bit() + "\"") << 0
             << "Cannot run \"" + document + "\": it is not a program, and no application to open it could be started";
         QTest::newRow("document given arguments")
             << ("\"" + document.toLocal8Bit() + "\" %1%") << 0
-            << "Cannot run \"" + document + "\": it is no program, and a document or URL is opened without "
-                                              "arguments; the command line gives it some";
-        QTest::newRow("command line starting with a blank") << QByteArray(" %1%") << 0
-                                                           << "Cannot run \"\": the command line names no program";
+            << "Cannot run \"" + document
+                   + "\": it is no program, and a document or URL is opened without "
+                     "arguments; the command line gives it some";
+        QTest::newRow("command line starting with a blank")
+            << QByteArray(" %1%") << 0 << "Cannot run \"\": the command line names no program";
         QTest::newRow("argument longer than the system takes")
             << "true %1%" + QByteArray(200000, 'a') << 0
             << "Cannot run \"true\": an argument takes 200006 bytes, more than the system allows for one (131072)";
@@ -145,7 +194,9 @@ private slots:
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
 
         QCOMPARE(shown.size(), 2); // the dialog took the second OK as well
-        QCOMPARE(shown[0].Text, message);
+        // Every failed start points to the check, which shows the command line without running it.
+        QCOMPARE(shown[0].Text, message + "\ncmdform --check " + FDir.filePath("failing.cmdform")
+                                    + " shows the command line and what the template may lack.");
         QCOMPARE(shown[0].Kind, TShownBox::Error);
         QCOMPARE(shown[0].Parent, &form);
         QVERIFY(form.isVisible());

@@ -136,7 +136,8 @@ private slots:
         for (const QString& name : ExampleNames()) {
             QVERIFY2(cases.contains(name), qPrintable(name + " has no case here: give it one"));
             const TCase& c = cases[name];
-            QTest::newRow(qPrintable(name)) << QDir(kExamples).filePath(name) << c.Parameters << c.Proof << c.ProofHolds;
+            QTest::newRow(qPrintable(name))
+                << QDir(kExamples).filePath(name) << c.Parameters << c.Proof << c.ProofHolds;
         }
     }
 

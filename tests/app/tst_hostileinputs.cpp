@@ -153,29 +153,28 @@ private slots:
         const QByteArray tooLong = "echo " + QByteArray(50 * kMegabyte, 'a');
         QTest::newRow("50 MB line is refused with its size")
             << tooLong + "\nsecond"
-            << QFile::encodeName(FDir.filePath("t.cmdform")) + ": its first line is " + QByteArray::number(tooLong.size() + 1)
-                   + " bytes long, more than a command line can take (" + QByteArray::number(qulonglong(limit)) + " bytes)"
+            << QFile::encodeName(FDir.filePath("t.cmdform")) + ": its first line is "
+                   + QByteArray::number(tooLong.size() + 1) + " bytes long, more than a command line can take ("
+                   + QByteArray::number(qulonglong(limit)) + " bytes)"
             << 0 << 0 << QByteArray();
         const QByteArray run(kMegabyte, 'a');
         QTest::newRow("1 MB line ending in a definition")
             << run + "<@Is|&Name|v>" << QByteArray() << 1 << 1 << run + "v";
         // Line edits used to cut their text at 32767 characters.
         QTest::newRow("1 MB value of a text field") << "<Is|Name|" + run + ">" << QByteArray() << 1 << 1 << run;
-        QTest::newRow("1 MB definition left open") << "ls <Is|Name|" + run << QByteArray("not exists: >") << 0 << 0
-                                                   << QByteArray();
+        QTest::newRow("1 MB definition left open")
+            << "ls <Is|Name|" + run << QByteArray("not exists: >") << 0 << 0 << QByteArray();
         // The whole file used to be split into lines: 50 million empty ones, gigabytes of them.
-        QTest::newRow("50 MB of line breaks after the line") << "ls" + QByteArray(50 * kMegabyte, '\n')
-                                                             << QByteArray() << 0 << 0 << QByteArray("ls");
-        QTest::newRow("50 MB of line breaks before the line") << QByteArray(50 * kMegabyte, '\n') + "ls"
-                                                              << QByteArray() << 0 << 0 << QByteArray();
+        QTest::newRow("50 MB of line breaks after the line")
+            << "ls" + QByteArray(50 * kMegabyte, '\n') << QByteArray() << 0 << 0 << QByteArray("ls");
+        QTest::newRow("50 MB of line breaks before the line")
+            << QByteArray(50 * kMegabyte, '\n') + "ls" << QByteArray() << 0 << 0 << QByteArray();
 
         // Fields used to be moved one by one, each move shifting all the fields after it.
-        QTest::newRow("menu of 100 000 entries")
-            << "<Im|Menu" + QByteArray("|entry|value").repeated(100000) + ">" << QByteArray() << 1 << 1
-            << QByteArray("value");
-        QTest::newRow("combo box of 100 000 entries")
-            << "<Ic|Combo" + QByteArray("|entry").repeated(100000) + ">" << QByteArray() << 1 << 1
-            << QByteArray("entry");
+        QTest::newRow("menu of 100 000 entries") << "<Im|Menu" + QByteArray("|entry|value").repeated(100000) + ">"
+                                                 << QByteArray() << 1 << 1 << QByteArray("value");
+        QTest::newRow("combo box of 100 000 entries") << "<Ic|Combo" + QByteArray("|entry").repeated(100000) + ">"
+                                                      << QByteArray() << 1 << 1 << QByteArray("entry");
         QTest::newRow("radio group of 10 000 buttons")
             << "<Ir|Group" + QByteArray("|button|value").repeated(10000) + ">" << QByteArray() << 1 << 1
             << QByteArray("value");
@@ -194,7 +193,7 @@ private slots:
         // thread of its own to read the file system, and menus and combo boxes took time growing
         // with the square of their number.
         const QList<std::pair<QByteArray, QByteArray>> kinds = {
-            {"<Is|S|s>", "s"},  {"<Ip|P|p>", "p"},   {"<Ic|C|c|d>", "c"}, {"<Im|M|M|m>", "m"},
+            {"<Is|S|s>", "s"},   {"<Ip|P|p>", "p"},   {"<Ic|C|c|d>", "c"}, {"<Im|M|M|m>", "m"},
             {"<Ix|X|y|x>", "x"}, {"<Ir|R|r|r>", "r"}, {"<It|T>", ""}};
         definitions.clear();
         values.clear();
@@ -211,7 +210,9 @@ private slots:
         QVERIFY(self.open(QIODevice::ReadOnly));
         const QByteArray executable = self.readAll();
         const QByteArray header = executable.left(executable.indexOf('\0'));
-        QVERIFY(header.startsWith("\x7f" "ELF") && header.size() < 16);
+        QVERIFY(header.startsWith("\x7f"
+                                  "ELF")
+                && header.size() < 16);
         QTest::newRow("executable file") << executable << QByteArray() << 0 << 0 << header;
         const QByteArray literal = BytesWithout("<>%");
         QTest::newRow("every byte as literal text") << literal << QByteArray() << 0 << 0 << literal;
@@ -300,8 +301,7 @@ private slots:
         QTest::addColumn<QByteArray>("error");
 
         const QByteArray directory = QFile::encodeName(FDir.path());
-        QTest::newRow("directory") << directory
-                                   << "Cannot open file \"" + directory + "\". Is a directory";
+        QTest::newRow("directory") << directory << "Cannot open file \"" + directory + "\". Is a directory";
         const QByteArray loop = directory + "/loop.cmdform";
         QVERIFY(QFile::link(QString::fromLocal8Bit(loop), QString::fromLocal8Bit(loop)));
         QTest::newRow("symbolic link to itself")
@@ -312,8 +312,8 @@ private slots:
         QTest::newRow("name too long") << longName << "Cannot open file \"" + longName + "\". File name too long";
         QTest::newRow("empty device") << QByteArray("/dev/null") << QByteArray("/dev/null is empty");
         // Used to be read to its endless end.
-        QTest::newRow("endless device of NUL bytes") << QByteArray("/dev/zero")
-                                                     << QByteArray("List index out of bounds (0)");
+        QTest::newRow("endless device of NUL bytes")
+            << QByteArray("/dev/zero") << QByteArray("List index out of bounds (0)");
     }
 
     void unloadableTemplates()

@@ -107,15 +107,9 @@ class TestMainForm : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        CreateForm();
-    }
+    void init() { CreateForm(); }
 
-    void cleanup()
-    {
-        FForm.reset();
-    }
+    void cleanup() { FForm.reset(); }
 
     void okButton_data()
     {
@@ -165,7 +159,8 @@ private slots:
         QTest::addColumn<bool>("fails");
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("Shift+OK: the run, numbered") << int(Qt::ShiftModifier) << 1 << false << "MainForm — run 1 started";
+        QTest::newRow("Shift+OK: the run, numbered")
+            << int(Qt::ShiftModifier) << 1 << false << "MainForm — run 1 started";
         QTest::newRow("each Shift+OK changes it") << int(Qt::ShiftModifier) << 3 << false << "MainForm — run 3 started";
         QTest::newRow("a failed start: only its box") << int(Qt::ShiftModifier) << 1 << true << "MainForm";
         QTest::newRow("Alt+OK runs nothing") << int(Qt::AltModifier) << 1 << false << "MainForm";
@@ -245,20 +240,24 @@ private slots:
         QTest::addColumn<bool>("stays");
 
         const int shift = Qt::ShiftModifier, alt = Qt::AltModifier, ctrl = Qt::ControlModifier;
-        QTest::newRow("Enter on Cancel presses Cancel") << "Cancel" << int(Qt::Key_Return) << 0 << Launched({}) << 0 << false;
+        QTest::newRow("Enter on Cancel presses Cancel")
+            << "Cancel" << int(Qt::Key_Return) << 0 << Launched({}) << 0 << false;
         QTest::newRow("Enter on OK runs and closes") << "OK" << int(Qt::Key_Return) << 0 << Launched({1}) << 0 << false;
         QTest::newRow("Shift+Enter runs once and stays, even on Cancel")
             << "Cancel" << int(Qt::Key_Return) << shift << Launched({1}) << 0 << true;
-        QTest::newRow("Shift+Enter on OK runs once") << "OK" << int(Qt::Key_Return) << shift << Launched({1}) << 0 << true;
+        QTest::newRow("Shift+Enter on OK runs once")
+            << "OK" << int(Qt::Key_Return) << shift << Launched({1}) << 0 << true;
         QTest::newRow("Shift+keypad Enter runs once")
             << "Cancel" << int(Qt::Key_Enter) << int(shift | Qt::KeypadModifier) << Launched({1}) << 0 << true;
-        QTest::newRow("Alt+Enter shows the command line") << "OK" << int(Qt::Key_Return) << alt << Launched({}) << 1 << true;
+        QTest::newRow("Alt+Enter shows the command line")
+            << "OK" << int(Qt::Key_Return) << alt << Launched({}) << 1 << true;
         QTest::newRow("Ctrl+Enter does nothing") << "OK" << int(Qt::Key_Return) << ctrl << Launched({}) << 0 << true;
         QTest::newRow("Ctrl+Enter on Cancel does nothing")
             << "Cancel" << int(Qt::Key_Return) << ctrl << Launched({}) << 0 << true;
         QTest::newRow("Ctrl+Shift+Enter acts as Shift+Enter")
             << "Cancel" << int(Qt::Key_Return) << (ctrl | shift) << Launched({1}) << 0 << true;
-        QTest::newRow("Escape closes without running") << "OK" << int(Qt::Key_Escape) << 0 << Launched({}) << 0 << false;
+        QTest::newRow("Escape closes without running")
+            << "OK" << int(Qt::Key_Escape) << 0 << Launched({}) << 0 << false;
         QTest::newRow("Alt+O shows the command line") << "Cancel" << int(Qt::Key_O) << alt << Launched({}) << 1 << true;
     }
 
@@ -323,7 +322,8 @@ private slots:
         QCOMPARE(FLauncher->Launches.size(), 1);
         QCOMPARE(FBoxes->Shown.size(), 1);
         QCOMPARE(FBoxes->Shown[0].Kind, TShownBox::Error);
-        QCOMPARE(FBoxes->Shown[0].Text, QString("Cannot run \"tool\": No such file or directory"));
+        QCOMPARE(FBoxes->Shown[0].Text, QString("Cannot run \"tool\": No such file or directory\ncmdform --check "
+                                                "TEMPLATE shows the command line and what the template may lack."));
         QCOMPARE(FBoxes->Shown[0].Parent, FForm.get());
         QVERIFY(FForm->isVisible());
         QVERIFY(FForm->OKButton->isEnabled());
@@ -352,7 +352,9 @@ private slots:
         QTest::newRow("with Alt an empty box") << int(Qt::AltModifier) << int(TShownBox::CommandLine) << QString();
         // The launcher is never asked: there is no program to hand it.
         QTest::newRow("without Alt the error that no program is named")
-            << 0 << int(TShownBox::Error) << "Cannot run \"\": the command line names no program";
+            << 0 << int(TShownBox::Error)
+            << "Cannot run \"\": the command line names no program\ncmdform --check TEMPLATE shows the command line "
+               "and what the template may lack.";
     }
 
     void emptyCommandLine()
@@ -379,8 +381,11 @@ private slots:
         QTest::addColumn<QSize>("opens");
 
         // Windows-style edges: left, top, right, bottom, the right and bottom ones just outside.
-        auto edges = [](int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); };
-        QTest::newRow("over (0, 0, 800, 600)") << edges(0, 0, 800, 600) << QMargins() << QSize(339, 150) << QPoint(230, 225) << QSize(339, 150);
+        auto edges = [](int left, int top, int right, int bottom) {
+            return QRect(left, top, right - left, bottom - top);
+        };
+        QTest::newRow("over (0, 0, 800, 600)")
+            << edges(0, 0, 800, 600) << QMargins() << QSize(339, 150) << QPoint(230, 225) << QSize(339, 150);
         QTest::newRow("frame counts in the size and shifts the client area")
             << edges(0, 0, 800, 600) << QMargins(4, 20, 4, 4) << QSize(331, 126) << QPoint(234, 245) << QSize(331, 126);
         QTest::newRow("negative position truncates toward zero")

@@ -41,6 +41,24 @@ private slots:
         QVERIFY2(box.Told.contains("Error"), qPrintable(box.Told.join(", ")));
     }
 
+    // The caret lines up only in a fixed-width font; a screen reader is told the definition, not
+    // the caret under it.
+    void templateErrorPointsInAFixedWidthFont()
+    {
+        TOpenBoxes boxes;
+        const std::string message = "t.cmdform:1:6: definition 1 <Iz|x>: IzUnknown Command";
+        TQtMessageBoxes().ShowTemplateError(message, "  <Iz|x>\n    ^", nullptr);
+        QCOMPARE(boxes.Shown.size(), 1);
+        const TBox& box = boxes.Shown[0];
+        QCOMPARE(box.Text, QString::fromStdString(message));
+        QCOMPARE(box.Pointer, QString("  <Iz|x>\n    ^"));
+        QVERIFY(box.PointerFixedPitch);
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+        QVERIFY2(box.Told.contains("<Iz|x>"), qPrintable(box.Told.join(", ")));
+        for (const QString& name : box.Told)
+            QVERIFY2(!name.contains('^'), qPrintable(name));
+    }
+
     void commandLineIsTitleAndSelectableText_data()
     {
         QTest::addColumn<QString>("command");

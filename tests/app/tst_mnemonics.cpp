@@ -60,8 +60,8 @@ private slots:
             << field + " <Ir|Level|Hot|1|&Cold|2>" << QStringList{"Alt+C"} << QByteArray("x a 2") << 0 << true;
         QTest::newRow("a caption's O focuses its field instead of showing the command")
             << field + " <Is|&Output|o>" << QStringList{"Alt+O", "Z"} << QByteArray("x a z") << 0 << true;
-        QTest::newRow("Escape still cancels") << field + " <Ix|&Count|-c>" << QStringList{"Escape"} << QByteArray("x a ")
-                                              << 0 << false;
+        QTest::newRow("Escape still cancels")
+            << field + " <Ix|&Count|-c>" << QStringList{"Escape"} << QByteArray("x a ") << 0 << false;
         QTest::newRow("Alt+Enter still shows the command line")
             << field + " <Is|&Output|o>" << QStringList{"Alt+Return"} << QByteArray("x a o") << 1 << true;
         QTest::newRow("OK keeps its letter when no caption marks it")

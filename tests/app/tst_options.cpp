@@ -1,14 +1,17 @@
 // The options as a user meets them: the real binary's output and exit status, and the dialog in
 // print mode.
 
+#include "StreamCapture.h"
 #include "TemplateFile.h"
 
 #include "app/MainForm.h"
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,52 +76,52 @@ TRun RunBinaryInTerminal(const QStringList& arguments)
     for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
         shown.append(buffer, n);
     ::close(terminal);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), shown.replace("\r\n", "\n")};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            shown.replace("\r\n", "\n")};
 }
 
 const QByteArray kMissingTemplateUsage = "cmdform: no template file given\nUsage: cmdform [OPTION]... TEMPLATE-FILE "
                                          "[ARGUMENT]...\nTry 'cmdform --help' for more information.\n";
 
-// Standard output written while body runs; the test log's own notes are kept out of it.
-template <typename TBody>
-QByteArray CaptureStandardOutput(TBody body)
+// The options a list names, each once, sorted: "--", "--check", "-h", …
+QStringList NamedOptions(const QStringList& lines)
 {
-    const QtMessageHandler logger = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath("stdout").toLocal8Bit();
-    std::fflush(stdout);
-    const int saved = ::dup(1);
-    if (!std::freopen(path.constData(), "w", stdout))
-        qFatal("cannot redirect standard output");
-    body();
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-    qInstallMessageHandler(logger);
-    QFile file(QString::fromLocal8Bit(path));
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[A-Za-z][\\w-]*|--(?![\\w-]))"));
+    QStringList options;
+    for (const QString& line : lines) {
+        for (const QRegularExpressionMatch& match : option.globalMatch(line))
+            options << match.captured(1);
+    }
+    options.removeDuplicates();
+    options.sort();
+    return options;
 }
 
-// Standard error written while body runs.
-template <typename TBody>
-QByteArray CaptureStandardError(TBody body)
+// The option column of --help's "Options" list: the lines that start with an option.
+QStringList HelpOptionLines(const QString& help)
 {
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath("stderr").toLocal8Bit();
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(file, 2);
-    ::close(file);
-    body();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    QFile written(QString::fromLocal8Bit(path));
-    written.open(QIODevice::ReadOnly);
-    return written.readAll();
+    static const QRegularExpression column(QStringLiteral("^\\s+(-[^\\s,]*(?:, -[^\\s,]*)*)(?:\\s|$)"));
+    const QStringList lines = help.split(u'\n');
+    QStringList tags;
+    const qsizetype start = lines.indexOf(QRegularExpression(QStringLiteral("Options.*")));
+    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i) {
+        if (const QRegularExpressionMatch match = column.match(lines[i]); match.hasMatch())
+            tags << match.captured(1);
+    }
+    return tags;
+}
+
+// The tag lines of the man page's OPTIONS section: the line after each ".TP".
+QStringList ManPageOptionLines(const QString& page)
+{
+    const QStringList lines = QString(page).replace(QStringLiteral("\\-"), QStringLiteral("-")).split(u'\n');
+    QStringList tags;
+    const qsizetype start = lines.indexOf(QStringLiteral(".SH OPTIONS"));
+    for (qsizetype i = start + 1; start >= 0 && i + 1 < lines.size() && !lines[i].startsWith(".SH"); ++i) {
+        if (lines[i] == QStringLiteral(".TP"))
+            tags << lines[i + 1];
+    }
+    return tags;
 }
 
 } // namespace
@@ -144,7 +147,10 @@ private slots:
         const QString good = Template("echo <Is|Name|a b> <Ix|Verbose|-v>", "good.cmdform");
         const QString bad = Template("echo <Iz|Name>", "bad.cmdform");
         const QString dashed = Template("ls", "-odd-name.cmdform");
-        const QString utf16 = Template(QByteArray("\xFF\xFE" "l\0s\0", 6), "utf16.cmdform");
+        const QString utf16 = Template(QByteArray("\xFF\xFE"
+                                                  "l\0s\0",
+                                                  6),
+                                       "utf16.cmdform");
 
         QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("cmdform " CMDFORM_VERSION "\n")
                                  << QByteArray();
@@ -152,20 +158,26 @@ private slots:
             << QStringList{"--frobnicate", good} << 2 << QByteArray()
             << QByteArray("cmdform: unknown option '--frobnicate'\nUsage: cmdform [OPTION]... TEMPLATE-FILE "
                           "[ARGUMENT]...\nTry 'cmdform --help' for more information.\n");
-        QTest::newRow("check of a good template says nothing") << QStringList{"--check", good} << 0 << QByteArray()
-                                                               << QByteArray();
+        QTest::newRow("check of a good template prints its command line alone")
+            << QStringList{"--check", good} << 0 << QByteArray("echo a b \n") << QByteArray();
         QTest::newRow("check reports the first error") << QStringList{"--check", bad} << 1 << QByteArray()
-                                                       << (QString("cmdform: %1: definition 1 <Iz|Name>: IzUnknown Command\n")
-                                                               .arg(bad).toLocal8Bit());
+                                                       << (QString("cmdform: %1:1:8: definition 1 <Iz|Name>: IzUnknown "
+                                                                   "Command: \"Iz\" is no kind: I and one of s p c m x "
+                                                                   "r t (\"@\" in front gives it the focus), or the "
+                                                                   "number of an earlier definition\n")
+                                                               .arg(bad)
+                                                               .toLocal8Bit());
         QTest::newRow("check of a missing file")
             << QStringList{"--check", FDir.filePath("none")} << 1 << QByteArray()
-            << QString("cmdform: Cannot open file \"%1\". No such file or directory\n").arg(FDir.filePath("none")).toLocal8Bit();
+            << QString("cmdform: Cannot open file \"%1\". No such file or directory\n")
+                   .arg(FDir.filePath("none"))
+                   .toLocal8Bit();
         QTest::newRow("check refuses a UTF-16 file") << QStringList{"--check", utf16} << 1 << QByteArray()
                                                      << "cmdform: " + utf16.toUtf8() + " is UTF-16; save it as UTF-8\n";
         QTest::newRow("double dash lets a template start with a dash")
-            << QStringList{"--check", "--", dashed} << 0 << QByteArray() << QByteArray();
-        QTest::newRow("options after -- are parameters")
-            << QStringList{"--check", good, "--", "--frobnicate", "-h"} << 0 << QByteArray() << QByteArray();
+            << QStringList{"--check", "--", dashed} << 0 << QByteArray("ls\n") << QByteArray();
+        QTest::newRow("options after -- are parameters") << QStringList{"--check", good, "--", "--frobnicate", "-h"}
+                                                         << 0 << QByteArray("echo a b \n") << QByteArray();
         QTest::newRow("no template file and no display to show a box on: the usage")
             << QStringList{} << 2 << QByteArray() << kMissingTemplateUsage;
         QTest::newRow("check without a template file: the usage")
@@ -196,14 +208,42 @@ private slots:
         QCOMPARE(run.Status, 2);
     }
 
+    // In a terminal a template error shows the definition as written and a caret under the fault;
+    // through a pipe (binaryAnswers) the message stays one line.
+    void templateErrorInATerminalPointsAtTheFault()
+    {
+        const QString bad = Template("grep\t<Ix&Ignore case|-i> \"<Is|&Pattern|%1%>\"", "caret.cmdform");
+        const TRun run = RunBinaryInTerminal({"--check", bad, "--", "a long parameter"});
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Err,
+                 "cmdform: " + bad.toUtf8()
+                     + ":1:9: definition 1 <Ix&Ignore case|-i>: List index out of bounds (0): \"&Ignore case\" "
+                       "follows the kind letter without a \"|\"; a check box needs a caption and a value: "
+                       "<Ix|caption|checked value|unchecked value>\n"
+                       "  <Ix&Ignore case|-i>\n"
+                       "     ^\n");
+    }
+
     void helpListsOptionsLanguageAndExitStatuses()
     {
         const TRun run = RunBinary({"-h", "ignored.cmdform"});
         QCOMPARE(run.Status, 0);
         QVERIFY(run.Err.isEmpty());
-        for (const char* part : {"Usage: cmdform", "--print", "--check", "--version", "<Im|", "%1*%", "Exit status",
-                                 "  2  "})
+        for (const char* part : {"Usage: cmdform", "--print", "--print=shell", "--check", "--version", "<Im|", "%1*%",
+                                 "Exit status", "  2  "})
             QVERIFY2(run.Out.contains(part), part);
+    }
+
+    // The man page is written by hand beside the --help text: an option added to one and not the
+    // other goes unnoticed by anyone who reads only one.
+    void helpAndManPageNameTheSameOptions()
+    {
+        const TRun run = RunBinary({"--help"});
+        QFile page(MAN_PAGE_SOURCE);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QStringList help = NamedOptions(HelpOptionLines(QString::fromUtf8(run.Out)));
+        QVERIFY2(help.size() >= 10, qPrintable(help.join(u' ')));
+        QCOMPARE(NamedOptions(ManPageOptionLines(QString::fromUtf8(page.readAll()))), help);
     }
 
     // A lone ">" goes to standard output; when that is a pipe nobody reads, the write once ended
@@ -250,19 +290,18 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, status);
         QFETCH(QByteArray, out);
-        TCommandLine line;
-        line.Print = true;
+        TOptions options;
+        options.Print = true;
         // The stray ">" would otherwise reach standard output ahead of the command.
-        line.Args = {Template("grep '<Is|Pattern|a b>' >-v").toStdString()};
+        options.Args = {Template("grep '<Is|Pattern|a b>' >-v").toStdString()};
         QTimer::singleShot(0, [ok] {
             auto* form = qobject_cast<TMainForm*>(QApplication::activeModalWidget());
             QVERIFY(form);
             (ok ? form->OKButton : form->CancelButton)->click();
         });
         int result = -1;
-        const QByteArray printed = CaptureStandardOutput([&] {
-            result = RunStartup(line, [](const std::string& message) { QFAIL(message.c_str()); });
-        });
+        const QByteArray printed = CaptureStandardOutput(
+            [&] { result = RunStartup(options, [](const std::string& message) { QFAIL(message.c_str()); }); });
         QCOMPARE(printed, out);
         QCOMPARE(result, status);
     }
@@ -290,19 +329,16 @@ private slots:
             target = ::open("/dev/full", O_WRONLY);
         }
         QVERIFY(target >= 0);
-        TCommandLine line;
-        line.Print = true;
-        line.Args = {Template("grep <Is|Pattern|a>").toStdString()};
+        TOptions options;
+        options.Print = true;
+        options.Args = {Template("grep <Is|Pattern|a>").toStdString()};
         QTimer::singleShot(0, [] { qobject_cast<TMainForm*>(QApplication::activeModalWidget())->OKButton->click(); });
         const auto brokenPipe = std::signal(SIGPIPE, SIG_IGN); // as cmdform's main does
-        std::fflush(stdout);
-        const int saved = ::dup(1);
-        ::dup2(target, 1);
-        ::close(target);
         int result = -1;
-        const QByteArray errors = CaptureStandardError([&] { result = RunStartup(line, [](const std::string&) {}); });
-        ::dup2(saved, 1);
-        ::close(saved);
+        QByteArray errors;
+        WithStreamOn(STDOUT_FILENO, target, [&] {
+            errors = CaptureStandardError([&] { result = RunStartup(options, [](const std::string&) {}); });
+        });
         std::signal(SIGPIPE, brokenPipe);
         QCOMPARE(result, 1);
         QCOMPARE(errors, "cmdform: cannot write the command line: " + reason + "\n");

@@ -552,7 +552,8 @@ private slots:
         form.show();
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
         QCOMPARE(boxes.Shown.size(), 1);
-        QCOMPARE(boxes.Shown[0].Text, QStringLiteral("cmdform-no-such-program: not found in PATH"));
+        QCOMPARE(boxes.Shown[0].Text, "Cannot run \"cmdform-no-such-program\": not found in PATH\ncmdform --check "
+                                          + file + " shows the command line and what the template may lack.");
         QVERIFY(form.isVisible());
         QVERIFY(form.OutputWindows().isEmpty());
     }

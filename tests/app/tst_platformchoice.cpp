@@ -27,8 +27,7 @@ private slots:
             << "WAYLAND_DISPLAY=wayland-0" << true << "" << false;
         QTest::newRow("Wayland with an empty DISPLAY stays native")
             << "WAYLAND_DISPLAY=wayland-0 DISPLAY=" << true << "" << false;
-        QTest::newRow("X11 alone is left to Qt, without a probe")
-            << "DISPLAY=:0" << true << "" << false;
+        QTest::newRow("X11 alone is left to Qt, without a probe") << "DISPLAY=:0" << true << "" << false;
         QTest::newRow("an empty WAYLAND_DISPLAY is no Wayland session")
             << "WAYLAND_DISPLAY= DISPLAY=:0" << true << "" << false;
         QTest::newRow("the user's QT_QPA_PLATFORM wins")

@@ -1,6 +1,7 @@
 // Start-up: publishing the parameters, and the paths that report an error instead of a dialog.
 
 #include "FakeServices.h"
+#include "StreamCapture.h"
 #include "TemplateFile.h"
 
 #include "app/BuildDialog.h"
@@ -49,7 +50,8 @@ private slots:
         QCOMPARE(qgetenv("1"), before);
         QVERIFY(!qEnvironmentVariableIsSet("1*"));
 
-        const std::unique_ptr<TEnvironment> real = PublishParameters(Args({"t.txt", "alpha"}), TLinuxProcessEnvironment());
+        const std::unique_ptr<TEnvironment> real =
+            PublishParameters(Args({"t.txt", "alpha"}), TLinuxProcessEnvironment());
         QCOMPARE(real->Variable("PATH"), TLinuxProcessEnvironment().GetEnvironmentVariable("PATH"));
     }
 
@@ -80,25 +82,45 @@ private slots:
         QTest::newRow("missing file") << QByteArray() << "Cannot open file \"%1\". No such file or directory";
         QTest::newRow("empty file says so") << QByteArray("") << "%1 is empty";
         QTest::newRow("file starting with NUL") << QByteArray("\0", 1) << "%1: List index out of bounds (0)";
-        QTest::newRow("unknown kind") << QByteArray("ls <Iz|x>") << "%1: definition 1 <Iz|x>: IzUnknown Command";
+        const QString kinds = "I and one of s p c m x r t (\"@\" in front gives it the focus), or the number of an "
+                              "earlier definition";
+        QTest::newRow("unknown kind") << QByteArray("ls <Iz|x>")
+                                      << "%1:1:6: definition 1 <Iz|x>: IzUnknown Command: \"Iz\" is no kind: " + kinds;
         QTest::newRow("check box without its value")
             << QByteArray("rsync <Is|Source|.> <Is|Target|/tmp> <Ix|&Verbose> -a")
-            << "%1: definition 3 <Ix|&Verbose>: List index out of bounds (0)";
-        QTest::newRow("too few fields") << QByteArray("ls <Ir|Level>")
-                                        << "%1: definition 1 <Ir|Level>: Ir: needs at least 2 fields after the kind field";
+            << "%1:1:50: definition 3 <Ix|&Verbose>: List index out of bounds (0): a check box needs a caption and a "
+               "value: <Ix|caption|checked value|unchecked value>";
+        QTest::newRow("too few fields")
+            << QByteArray("ls <Ir|Level>")
+            << "%1:1:13: definition 1 <Ir|Level>: Ir: needs at least 2 fields after the kind field: a radio group "
+               "needs "
+               "a caption and a button with its value: <Ir|caption|button|value|button|value|...>";
         QTest::newRow("definition left open names the open one")
-            << QByteArray("ls <Is|A|a> <Is|x|y") << "%1: definition 2 <Is|x|y: not exists: >";
+            << QByteArray("ls <Is|A|a> <Is|x|y")
+            << "%1:1:13: definition 2 <Is|x|y: not exists: >: the definition that starts at column 13 is not closed "
+               "with \">\"";
         QTest::newRow("back-references count as definitions")
-            << QByteArray("ls <Is|A|a> <1> <Iq|B>") << "%1: definition 3 <Iq|B>: IqUnknown Command";
-        QTest::newRow("reference to no input") << QByteArray("ls <Is|A|a> <5>") << "%1: definition 2 <5>: no input 5";
+            << QByteArray("ls <Is|A|a> <1> <Iq|B>")
+            << "%1:1:19: definition 3 <Iq|B>: IqUnknown Command: \"Iq\" is no kind: " + kinds;
+        QTest::newRow("reference to no input")
+            << QByteArray("ls <Is|A|a> <5>")
+            << "%1:1:14: definition 2 <5>: no input 5: there is only 1 definition before this one; back-references "
+               "count every definition, captions included";
         QTest::newRow("reference that is no number")
-            << QByteArray("ls <Is|A|a> <1x>") << "%1: definition 2 <1x>: '1x' is not a valid integer value";
-        QTest::newRow("empty definition") << QByteArray("ls <>") << "%1: definition 1 <>: Range check error";
+            << QByteArray("ls <Is|A|a> <1x>")
+            << "%1:1:15: definition 2 <1x>: '1x' is not a valid integer value: a back-reference is the number of an "
+               "earlier definition and nothing else; a \"|\" separates the fields";
+        QTest::newRow("empty definition")
+            << QByteArray("ls <>")
+            << "%1:1:4: definition 1 <>: Range check error: an empty definition; write <<> for "
+               "a literal \"<\"";
         QTest::newRow("quoted bar and > belong to the definition")
-            << QByteArray("ls <Iz|\"a|b>c\">") << "%1: definition 1 <Iz|\"a|b>c\">: IzUnknown Command";
+            << QByteArray("ls <Iz|\"a|b>c\">")
+            << "%1:1:6: definition 1 <Iz|\"a|b>c\">: IzUnknown Command: \"Iz\" is no kind: " + kinds;
         QTest::newRow("long definition is cut with an ellipsis")
             << "ls <Iz|" + QByteArray(200, 'a') + ">"
-            << "%1: definition 1 <Iz|" + QString(55, 'a') + QChar(0x2026) + ": IzUnknown Command";
+            << "%1:1:6: definition 1 <Iz|" + QString(55, 'a') + QChar(0x2026)
+                   + ": IzUnknown Command: \"Iz\" is no kind: " + kinds;
     }
 
     void errorsAreReportedAndNoDialogOpens()
@@ -119,9 +141,8 @@ private slots:
         watch.start(10);
 
         QStringList reports;
-        const int status = RunStartup(Args({path}), [&](const std::string& text) {
-            reports << QString::fromStdString(text);
-        });
+        const int status =
+            RunStartup(Args({path}), [&](const std::string& text) { reports << QString::fromStdString(text); });
         QCOMPARE(status, 1);
         QVERIFY(!dialogShown);
         QCOMPARE(reports, QStringList{message.arg(path)});
@@ -173,30 +194,18 @@ private slots:
                 shownGuarded = form->UntrustedNotice() != nullptr;
             QApplication::activeModalWidget()->close();
         });
-        TCommandLine line;
-        line.FromDesktop = fromDesktop;
-        line.Args = Args({path});
-        QCOMPARE(RunStartup(line, [](const std::string&) {}), 0);
+        TOptions options;
+        options.FromDesktop = fromDesktop;
+        options.Args = Args({path});
+        QCOMPARE(RunStartup(options, [](const std::string&) {}), 0);
         QCOMPARE(shownGuarded, std::optional<bool>(guarded));
     }
 
     void errorBoxAlsoWritesStandardError()
     {
-        QTemporaryDir dir;
-        const QString logPath = dir.filePath("stderr.txt");
-        std::fflush(stderr);
-        const int saved = ::dup(2);
-        QVERIFY(std::freopen(logPath.toLocal8Bit().constData(), "w", stderr));
-
         TRecordingBoxes boxes;
-        ReportStartupError("a <b>bold</b> failure", boxes);
-
-        std::fflush(stderr);
-        ::dup2(saved, 2);
-        ::close(saved);
-        QFile log(logPath);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QCOMPARE(log.readAll(), QByteArray("cmdform: a <b>bold</b> failure\n"));
+        const QByteArray written = CaptureStandardError([&] { ReportStartupError("a <b>bold</b> failure", boxes); });
+        QCOMPARE(written, QByteArray("cmdform: a <b>bold</b> failure\n"));
         QCOMPARE(boxes.Shown.size(), 1);
         QCOMPARE(boxes.Shown[0].Kind, TShownBox::Error);
         QCOMPARE(boxes.Shown[0].Text, QString("a <b>bold</b> failure"));

@@ -19,8 +19,8 @@ private slots:
     void firstRunAsks_data()
     {
         QTest::addColumn<bool>("guarded");
-        QTest::addColumn<bool>("answer");          // Run or Cancel in the question
-        QTest::addColumn<QList<int>>("presses");   // the modifiers of each Enter
+        QTest::addColumn<bool>("answer");        // Run or Cancel in the question
+        QTest::addColumn<QList<int>>("presses"); // the modifiers of each Enter
         QTest::addColumn<int>("questions");
         QTest::addColumn<int>("launches");
         QTest::addColumn<bool>("dialogOpen");
@@ -128,7 +128,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(t.Form.get()));
         const TUntrustedNotice* notice = t.Form->UntrustedNotice();
         QVERIFY(notice);
-        QVERIFY2(notice->height() < 8 * notice->fontMetrics().lineSpacing(), qPrintable(QString::number(notice->height())));
+        QVERIFY2(notice->height() < 8 * notice->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(notice->height())));
         QVERIFY(t.Form->rect().contains(t.Form->OKButton->geometry().translated(t.Form->ButtonPanel->pos())));
     }
 
@@ -138,11 +139,11 @@ private slots:
         QTest::addColumn<QString>("shown");
 
         QTest::newRow("right-to-left override") << QString::fromUtf8("sh \u202e-c fr- mr") << "sh [U+202E]-c fr- mr";
-        QTest::newRow("zero-width space and joiner")
-            << QString::fromUtf8("r\u200bm \u2060x") << "r[U+200B]m [U+2060]x";
+        QTest::newRow("zero-width space and joiner") << QString::fromUtf8("r\u200bm \u2060x") << "r[U+200B]m [U+2060]x";
         QTest::newRow("line separator and a control character")
             << QString::fromUtf8("a\u2028b\x1b[2Jc") << "a[U+2028]b[U+001B][2Jc";
-        QTest::newRow("tab and letters of any script kept") << QString::fromUtf8("a\tb 日本語 é") << QString::fromUtf8("a\tb 日本語 é");
+        QTest::newRow("tab and letters of any script kept")
+            << QString::fromUtf8("a\tb 日本語 é") << QString::fromUtf8("a\tb 日本語 é");
     }
 
     void invisiblesWrittenOut()

@@ -54,9 +54,8 @@ private slots:
 
     void noFileIsTheDefaults()
     {
-        const TUserSettings settings = ReadUserSettings("/nonexistent/cmdform.conf", [](const std::string&) {
-            QFAIL("a missing file is no error");
-        });
+        const TUserSettings settings = ReadUserSettings(
+            "/nonexistent/cmdform.conf", [](const std::string&) { QFAIL("a missing file is no error"); });
         QVERIFY(!settings.Remember);
     }
 

@@ -41,14 +41,14 @@ private slots:
         QTest::newRow("unclosed quote runs to the end") << QByteArray("a \"b c") << QByteArray("[a][b c]");
         QTest::newRow("lone quote is an empty argument") << QByteArray("a \"") << QByteArray("[a][]");
         QTest::newRow("backslash is literal") << QByteArray("C:\\dir\\ a\\\\b") << QByteArray("[C:\\dir\\][a\\\\b]");
-        QTest::newRow("backslash does not escape a quote")
-            << QByteArray("\"a\\\" b\"") << QByteArray("[a\\][b]");
+        QTest::newRow("backslash does not escape a quote") << QByteArray("\"a\\\" b\"") << QByteArray("[a\\][b]");
         QTest::newRow("quote outside quotes after a closed stretch reopens")
             << QByteArray("\"a\"\"b c\"") << QByteArray("[a\"b c]");
         QTest::newRow("shell characters are literal")
             << QByteArray("$(id) `id` ; | * ~ & > <") << QByteArray("[$(id)][`id`][;][|][*][~][&][>][<]");
-        QTest::newRow("blank and quote after high bytes keep their meaning")
-            << QByteArray("\x82\xa0 \x93\"a b\"") << QByteArray("[\x82\xa0][\x93""a b]");
+        QTest::newRow("blank and quote after high bytes keep their meaning") << QByteArray("\x82\xa0 \x93\"a b\"")
+                                                                             << QByteArray("[\x82\xa0][\x93"
+                                                                                           "a b]");
         QTest::newRow("line feed is an ordinary byte") << QByteArray("a\nb") << QByteArray("[a\nb]");
     }
 

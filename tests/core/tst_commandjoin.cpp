@@ -83,13 +83,14 @@ private slots:
         const QByteArray v = "V" + value;
 
         QCOMPARE(Arguments(Join({"Tprog \"", v, "T\" \"end x\""})), (QByteArrayList{"prog", value, "end x"}));
-        QCOMPARE(Arguments(Join({"Tprog ", v, "T \"end x\""})), QByteArrayList{"prog"} + Words(value) + QByteArrayList{"end x"});
-        QCOMPARE(Arguments(Join({"T\"a\"", v, "T\"b\" \"end x\""})), Words("a" + value + "b") + QByteArrayList{"end x"});
+        QCOMPARE(Arguments(Join({"Tprog ", v, "T \"end x\""})),
+                 QByteArrayList{"prog"} + Words(value) + QByteArrayList{"end x"});
+        QCOMPARE(Arguments(Join({"T\"a\"", v, "T\"b\" \"end x\""})),
+                 Words("a" + value + "b") + QByteArrayList{"end x"});
         QCOMPARE(Arguments(Join({"T\"\"", v, "T \"end x\""})),
                  (value.startsWith(' ') || value.trimmed().isEmpty() ? QByteArrayList{""} : QByteArrayList{})
                      + Words(value) + QByteArrayList{"end x"});
-        QCOMPARE(Arguments(Join({"T\"", v, v, "T\" ", v, v})),
-                 QByteArrayList{value + value} + Words(value + value));
+        QCOMPARE(Arguments(Join({"T\"", v, v, "T\" ", v, v})), QByteArrayList{value + value} + Words(value + value));
     }
 
     void templateQuotesStayTheTemplates_data()
@@ -107,8 +108,7 @@ private slots:
         QTest::newRow("parameter's quote inside the template's quotes")
             << QByteArrayList{"Tsay \"", "D\"hi\".txt", "T\""} << QByteArrayList{"say", "\"hi\".txt"};
         QTest::newRow("starred parameters keep their own quoting")
-            << QByteArrayList{"Tprog ", "S\"a b\" \"c\"\"d\" ", "Tend"}
-            << QByteArrayList{"prog", "a b", "c\"d", "end"};
+            << QByteArrayList{"Tprog ", "S\"a b\" \"c\"\"d\" ", "Tend"} << QByteArrayList{"prog", "a b", "c\"d", "end"};
         QTest::newRow("a choice's quotes are the template's")
             << QByteArrayList{"Tcut -d ", "T\"|\"", "T -f1"} << QByteArrayList{"cut", "-d", "|", "-f1"};
         QTest::newRow("an empty value leaves two stretches one argument")

@@ -69,7 +69,10 @@ private slots:
             << QByteArray("ls <Is|a> <Iz|q> <Is|b>")
             << QByteArray("[1 <Is|a>]error:definition 2 <Iz|q>: List index out of bounds (0)");
         QTest::newRow("definition left open is named to the end of the line")
-            << QByteArray("ls <Is|a> <Is|b|c") << QByteArray("[1 <Is|a>]error:definition 2 <Is|b|c: not exists: >");
+            << QByteArray("ls <Is|a> <Is|b|c")
+            << QByteArray(
+                   "[1 <Is|a>]error:definition 2 <Is|b|c: not exists: >: the definition that starts at column 11 "
+                   "is not closed with \">\"");
         QTest::newRow("open definition without a bar is dropped silently")
             << QByteArray("ls <Is|a> <Isb") << QByteArray("[1 <Is|a>]");
     }

@@ -132,8 +132,8 @@ private slots:
         row("file under the root", "/vmlinuz", "/", "vmlinuz", "vmlinuz", "");
         row("the root has no name", "//", "/", "", "", "");
         row("empty parameter", "", ".", "", "", "");
-        row("bytes that are not UTF-8 are kept", "\xff\xfe/\xe9t\xe9.\xfc", "\xff\xfe", "\xe9t\xe9.\xfc",
-            "\xe9t\xe9", ".\xfc");
+        row("bytes that are not UTF-8 are kept", "\xff\xfe/\xe9t\xe9.\xfc", "\xff\xfe", "\xe9t\xe9.\xfc", "\xe9t\xe9",
+            ".\xfc");
         row("blanks and quotes are kept", "my \"docs\"/a b.txt", "my \"docs\"", "a b.txt", "a b", ".txt");
     }
 
@@ -153,17 +153,20 @@ private slots:
         QTest::addColumn<QByteArray>("currentFolder");
         QTest::addColumn<QByteArray>("path");
 
-        QTest::newRow("relative name under the current folder") << QByteArray("a b.png") << QByteArray("/w") << QByteArray("/w/a b.png");
+        QTest::newRow("relative name under the current folder")
+            << QByteArray("a b.png") << QByteArray("/w") << QByteArray("/w/a b.png");
         QTest::newRow("a name like an option is no option then")
             << QByteArray("-rf.png") << QByteArray("/w") << QByteArray("/w/-rf.png");
-        QTest::newRow("a name like a long option")
-            << QByteArray("--checkpoint-action=exec=sh x") << QByteArray("/w") << QByteArray("/w/--checkpoint-action=exec=sh x");
+        QTest::newRow("a name like a long option") << QByteArray("--checkpoint-action=exec=sh x") << QByteArray("/w")
+                                                   << QByteArray("/w/--checkpoint-action=exec=sh x");
         QTest::newRow("absolute stays as it is") << QByteArray("/etc/x") << QByteArray("/w") << QByteArray("/etc/x");
         QTest::newRow("nothing resolved") << QByteArray("../a/./b") << QByteArray("/w/") << QByteArray("/w/../a/./b");
         QTest::newRow("~ is a name") << QByteArray("~/x") << QByteArray("/w") << QByteArray("/w/~/x");
         QTest::newRow("under the root") << QByteArray("x") << QByteArray("/") << QByteArray("/x");
-        QTest::newRow("empty stays empty, never the current folder") << QByteArray("") << QByteArray("/w") << QByteArray("");
-        QTest::newRow("without a current folder: ./ in front") << QByteArray("-rf") << QByteArray() << QByteArray("./-rf");
+        QTest::newRow("empty stays empty, never the current folder")
+            << QByteArray("") << QByteArray("/w") << QByteArray("");
+        QTest::newRow("without a current folder: ./ in front")
+            << QByteArray("-rf") << QByteArray() << QByteArray("./-rf");
         QTest::newRow("bytes that are not UTF-8 are kept")
             << QByteArray("\xe9t\xe9") << QByteArray("/m\xfc") << QByteArray("/m\xfc/\xe9t\xe9");
     }
@@ -186,7 +189,8 @@ private slots:
         QTest::newRow("part of a parameter") << QByteArray("2:stem") << QByteArray("b");
         QTest::newRow("inherited part is never overwritten") << QByteArray("1:name") << QByteArray("inherited name");
         QTest::newRow("inherited plain variable is replaced") << QByteArray("1") << QByteArray("d/a.x");
-        QTest::newRow("part beyond the parameters is not published") << QByteArray("3:dir") << QByteArray("(undefined)");
+        QTest::newRow("part beyond the parameters is not published")
+            << QByteArray("3:dir") << QByteArray("(undefined)");
         QTest::newRow("unknown part") << QByteArray("1:base") << QByteArray("(undefined)");
         QTest::newRow("part of a starred variable") << QByteArray("1*:dir") << QByteArray("(undefined)");
         QTest::newRow("part names are case-sensitive") << QByteArray("1:DIR") << QByteArray("(undefined)");
@@ -239,16 +243,21 @@ private slots:
         QTest::addColumn<QByteArray>("names");
 
         const QByteArray parts1 = " 1:dir 1:name 1:stem 1:ext 1:path", parts2 = " 2:dir 2:name 2:stem 2:path",
-                         parts3 = " 3:dir 3:name 3:stem 3:ext 3:path", templateVariables = " CMDFORM_TEMPLATE CMDFORM_DIR";
-        QTest::newRow("everything fits")
-            << 431 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3*" + parts3 + templateVariables;
+                         parts3 = " 3:dir 3:name 3:stem 3:ext 3:path",
+                         templateVariables = " CMDFORM_TEMPLATE CMDFORM_DIR";
+        QTest::newRow("everything fits") << 431 << 1000
+                                         << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3*" + parts3
+                                                + templateVariables;
         QTest::newRow("parts go first, the last parameter's first")
-            << 430 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3* 3:dir 3:name 3:stem 3:ext" + templateVariables;
+            << 430 << 1000
+            << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3* 3:dir 3:name 3:stem 3:ext" + templateVariables;
         QTest::newRow("parts go from the last one of a parameter")
-            << 410 << 1000 << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3* 3:dir 3:name 3:stem" + templateVariables;
+            << 410 << 1000
+            << "HOME 2:ext 1 1*" + parts1 + " 2 2*" + parts2 + " 3 3* 3:dir 3:name 3:stem" + templateVariables;
         QTest::newRow("parts of every parameter go before the template's variables")
             << 188 << 1000 << "HOME 2:ext 1 1* 2 2* 3 3*" + templateVariables;
-        QTest::newRow("then the template's folder") << 187 << 1000 << QByteArray("HOME 2:ext 1 1* 2 2* 3 3* CMDFORM_TEMPLATE");
+        QTest::newRow("then the template's folder")
+            << 187 << 1000 << QByteArray("HOME 2:ext 1 1* 2 2* 3 3* CMDFORM_TEMPLATE");
         QTest::newRow("then the template's path") << 164 << 1000 << QByteArray("HOME 2:ext 1 1* 2 2* 3 3*");
         QTest::newRow("longest starred goes next") << 134 << 1000 << QByteArray("HOME 2:ext 1 1* 2 3 3*");
         QTest::newRow("then the next starred but 1*") << 113 << 1000 << QByteArray("HOME 2:ext 1 1* 2 3");

@@ -34,8 +34,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expanded);
         const std::map<std::string, std::string> variables = {
-            {"1", "foo"}, {"2", "a b.txt"}, {"1*", "\"foo\" \"a b.txt\" "},
-            {"HOME", "/home/me"}, {"pct", "%1%"}, {"empty", ""}};
+            {"1", "foo"},         {"2", "a b.txt"}, {"1*", "\"foo\" \"a b.txt\" "},
+            {"HOME", "/home/me"}, {"pct", "%1%"},   {"empty", ""}};
         auto lookup = [&](const std::string& name) -> std::optional<std::string> {
             auto it = variables.find(name);
             return it == variables.end() ? std::nullopt : std::optional(it->second);

@@ -1,5 +1,5 @@
-// Kept values: the file's text keeps every byte, a damaged text is refused with its line, and the
-// lists of values used last stay short, distinct and latest first.
+// Remembered values: the file's text keeps every byte, a damaged text is refused with its line, and
+// the lists of values used last stay short, distinct and latest first.
 
 #include "core/Exceptions.h"
 #include "core/RememberedFile.h"
@@ -39,7 +39,7 @@ public:
     std::string Caption() const override { return Caption_; }
     bool HasValue() const override { return true; }
     std::string CurrentValue() override { return Value; }
-    void ShowKeptValue(const std::string& value) override { Value = value; }
+    void ShowRememberedValue(const std::string& value) override { Value = value; }
     bool OffersHistory() const override { return true; }
     void OfferHistory(const std::vector<std::string>& values) override { Offered = values; }
 
@@ -72,11 +72,11 @@ private slots:
     void fileKeepsEveryByte()
     {
         QFETCH(std::string, value);
-        const TRememberedTemplate kept{value.empty() ? "/t" : "/" + value,
-                                       {TRememberedInput{"@Is", value, value, {value, "x"}},
-                                        TRememberedInput{"Ix", "-q", value, {}}}};
-        const std::string text = WriteRememberedFile(kept);
-        QVERIFY2(Same(ReadRememberedFile(text), kept), text.c_str());
+        const TRememberedTemplate remembered{
+            value.empty() ? "/t" : "/" + value,
+            {TRememberedInput{"@Is", value, value, {value, "x"}}, TRememberedInput{"Ix", "-q", value, {}}}};
+        const std::string text = WriteRememberedFile(remembered);
+        QVERIFY2(Same(ReadRememberedFile(text), remembered), text.c_str());
         // One item a line: a value never breaks its line.
         QCOMPARE(std::count(text.begin(), text.end(), '\n'), 8);
     }
@@ -91,7 +91,8 @@ private slots:
         QTest::newRow("a later version") << std::string("cmdform kept values 2\npath /t\n") << "line 1: not a file";
         QTest::newRow("cut inside a line") << head + "input Is a\nvalue ab" << "line 4: the file ends inside";
         QTest::newRow("no path") << std::string("cmdform kept values 1\ninput Is a\n") << "line 2: expected \"path\"";
-        QTest::newRow("an input without its value") << head + "input Is a\ninput Is b\n" << "line 4: expected \"value\"";
+        QTest::newRow("an input without its value") << head + "input Is a\ninput Is b\n"
+                                                    << "line 4: expected \"value\"";
         QTest::newRow("a list before any input") << head + "history a\n" << "line 3: expected \"input\"";
         QTest::newRow("a field too many") << head + "input Is a b\nvalue x\n" << "line 3: expected \"input\"";
         QTest::newRow("a broken escape") << head + "input Is a\nvalue \\x4\n" << "line 4: a backslash";
@@ -116,15 +117,16 @@ private slots:
         QTest::addColumn<std::vector<std::string>>("earlier");
         QTest::addColumn<std::string>("value");
         QTest::addColumn<size_t>("length");
-        QTest::addColumn<std::vector<std::string>>("kept");
+        QTest::addColumn<std::vector<std::string>>("remembered");
 
         using L = std::vector<std::string>;
-        QTest::newRow("the new value goes in front") << L{"b", "a"} << std::string("c") << size_t(10) << L{"c", "b", "a"};
+        QTest::newRow("the new value goes in front")
+            << L{"b", "a"} << std::string("c") << size_t(10) << L{"c", "b", "a"};
         QTest::newRow("a value used again moves to the front, once")
             << L{"b", "a", "c"} << std::string("a") << size_t(10) << L{"a", "b", "c"};
         QTest::newRow("the oldest falls off") << L{"b", "a"} << std::string("c") << size_t(2) << L{"c", "b"};
         QTest::newRow("an empty value is not listed") << L{"b"} << std::string() << size_t(10) << L{"b"};
-        QTest::newRow("no lists kept") << L{"b"} << std::string("c") << size_t(0) << L{};
+        QTest::newRow("no lists remembered") << L{"b"} << std::string("c") << size_t(0) << L{};
     }
 
     void historyList()
@@ -132,15 +134,15 @@ private slots:
         QFETCH(std::vector<std::string>, earlier);
         QFETCH(std::string, value);
         QFETCH(size_t, length);
-        QFETCH(std::vector<std::string>, kept);
+        QFETCH(std::vector<std::string>, remembered);
         TFakeInput input("Is", "initial");
         const std::vector<TOpenedInput> opened = OpenInputs({&input});
         input.Value = value;
         const TRememberedTemplate before = OneInput("Is", "initial", "old", earlier);
-        QCOMPARE(CollectValues("/t.cmdform", opened, &before, length).Inputs.at(0).History, kept);
+        QCOMPARE(CollectValues("/t.cmdform", opened, &before, length).Inputs.at(0).History, remembered);
     }
 
-    void secretIsNeverKept_data()
+    void secretIsNeverRemembered_data()
     {
         QTest::addColumn<std::string>("caption");
         QTest::addColumn<bool>("secret");
@@ -154,9 +156,9 @@ private slots:
         QTest::newRow("passport is no password") << std::string("Passport number") << false;
     }
 
-    // Kept values are plain text in the user's state folder: a secret's value is neither written
-    // there nor shown from an older file, and gets no list.
-    void secretIsNeverKept()
+    // Remembered values are plain text in the user's state folder: a secret's value is neither
+    // written there nor shown from an older file, and gets no list.
+    void secretIsNeverRemembered()
     {
         QFETCH(std::string, caption);
         QFETCH(bool, secret);
@@ -166,9 +168,9 @@ private slots:
         QCOMPARE(input.Value, secret ? std::string("a") : std::string("kept"));
         QCOMPARE(input.Offered.empty(), secret);
         input.Value = "typed";
-        const TRememberedInput kept = CollectValues("/t.cmdform", opened, nullptr, 10).Inputs.at(0);
-        QCOMPARE(kept.Value, secret ? std::string() : std::string("typed"));
-        QCOMPARE(kept.History.empty(), secret);
+        const TRememberedInput remembered = CollectValues("/t.cmdform", opened, nullptr, 10).Inputs.at(0);
+        QCOMPARE(remembered.Value, secret ? std::string() : std::string("typed"));
+        QCOMPARE(remembered.History.empty(), secret);
     }
 
     void listIsOfferedWhateverTheInitialValue_data()
@@ -177,10 +179,10 @@ private slots:
         QTest::addColumn<std::string>("initial");
         QTest::addColumn<std::string>("shown");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("same kind and initial value: value and list") << std::string("Is") << std::string("a")
-                                                                    << std::string("kept") << true;
-        QTest::newRow("new initial value: the list only") << std::string("Is") << std::string("b") << std::string("b")
-                                                          << true;
+        QTest::newRow("same kind and initial value: value and list")
+            << std::string("Is") << std::string("a") << std::string("kept") << true;
+        QTest::newRow("new initial value: the list only")
+            << std::string("Is") << std::string("b") << std::string("b") << true;
         QTest::newRow("another kind: neither") << std::string("Ic") << std::string("a") << std::string("a") << false;
     }
 

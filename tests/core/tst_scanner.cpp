@@ -17,11 +17,20 @@ QByteArray Scan(const TMarkedText& input, TLeadByteRule rule)
     for (int token = scanner.NextToken(); token != TOKEN_END; token = scanner.NextToken()) {
         const QByteArray value = QByteArray::fromStdString(scanner.TokenValue());
         switch (token) {
-        case TOKEN_TEXT: out += "[text:" + value + "]"; break;
-        case TOKEN_FIELD: out += "[field:" + value + "]"; break;
-        case TOKEN_LAST_FIELD: out += "[last:" + value + "]"; break;
-        case TOKEN_NEWLINE: out += "[newline]"; break;
-        default: out += "[?" + QByteArray::number(token) + "]";
+        case TOKEN_TEXT:
+            out += "[text:" + value + "]";
+            break;
+        case TOKEN_FIELD:
+            out += "[field:" + value + "]";
+            break;
+        case TOKEN_LAST_FIELD:
+            out += "[last:" + value + "]";
+            break;
+        case TOKEN_NEWLINE:
+            out += "[newline]";
+            break;
+        default:
+            out += "[?" + QByteArray::number(token) + "]";
         }
     }
     return out;
@@ -29,7 +38,7 @@ QByteArray Scan(const TMarkedText& input, TLeadByteRule rule)
 
 QByteArray Scan(const QByteArray& input, TLeadByteRule rule)
 {
-    return Scan(TMarkedText{input.toStdString(), TDataMask(static_cast<size_t>(input.size()), false)}, rule);
+    return Scan(TMarkedText{input.toStdString(), TDataMask(static_cast<size_t>(input.size()), false), {}, {}}, rule);
 }
 
 // The template expanded with parameter 1 (data) and an inherited variable SYNTAX (not data).
@@ -54,7 +63,7 @@ private slots:
         QTest::newRow("plain text is one run") << QByteArray("abc") << QByteArray("[text:abc]");
         QTest::newRow("road example") << QByteArray("findstr <Ix|Ignore case|/i> \"<@Is|Pattern|foo>\" \"a b.txt\"")
                                       << QByteArray("[text:findstr ][field:Ix][field:Ignore case][last:/i][text: \"]"
-                                         "[field:@Is][field:Pattern][last:foo][text:\" \"a b.txt\"]");
+                                                    "[field:@Is][field:Pattern][last:foo][text:\" \"a b.txt\"]");
         QTest::newRow("bar inside quotes does not separate")
             << QByteArray("a<Is|\"x|y\"|z>b") << QByteArray("[text:a][field:Is][field:\"x|y\"][last:z][text:b]");
         QTest::newRow("closing bracket inside quotes does not close")
@@ -66,8 +75,7 @@ private slots:
         QTest::newRow("<< inside a definition") << QByteArray("<<<>") << QByteArray("[last:<<]");
         QTest::newRow("empty definition") << QByteArray("<>x") << QByteArray("[last:][text:x]");
         QTest::newRow("stray > goes to standard output") << QByteArray("a>b") << QByteArray("[text:a]{>}[text:b]");
-        QTest::newRow("newline inside a definition is echoed")
-            << QByteArray("<a\nb>") << QByteArray("{\n}[last:ab]");
+        QTest::newRow("newline inside a definition is echoed") << QByteArray("<a\nb>") << QByteArray("{\n}[last:ab]");
         QTest::newRow("newline outside a definition is a token")
             << QByteArray("a\nb") << QByteArray("[text:a][newline][text:b]");
         QTest::newRow("newline inside quotes is echoed") << QByteArray("<\"a\nb\">") << QByteArray("{\n}[last:\"ab\"]");
@@ -92,8 +100,8 @@ private slots:
 
         // In UTF-8 every byte stands alone: あ is E3 81 82 and the bar after it separates.
         const QByteArray utf8 = "<Is|\xE3\x81\x82|x>";
-        QTest::newRow("UTF-8 caption keeps its bars") << utf8 << false
-                                                      << QByteArray("[field:Is][field:\xE3\x81\x82][last:x]");
+        QTest::newRow("UTF-8 caption keeps its bars")
+            << utf8 << false << QByteArray("[field:Is][field:\xE3\x81\x82][last:x]");
         QTest::newRow("same bytes in a double-byte charset pair up")
             << utf8 << true << QByteArray("[field:Is][last:\xE3\x81\x82|x]");
         QTest::newRow("Shift_JIS trail byte | does not separate")
@@ -139,8 +147,8 @@ private slots:
             << QByteArray("a %1% b") << QByteArray("x\ny") << false << QByteArray("[text:a x\ny b]");
         QTest::newRow("line break stays in the field")
             << QByteArray("<Is|%1%>") << QByteArray("x\ny") << false << QByteArray("[field:Is][last:x\ny]");
-        QTest::newRow("parameter cannot finish <<> or <>>")
-            << QByteArray("x<%1%|y> <%1%") << QByteArray("<>") << false << QByteArray("[text:x][field:<>][last:y][text: ]");
+        QTest::newRow("parameter cannot finish <<> or <>>") << QByteArray("x<%1%|y> <%1%") << QByteArray("<>") << false
+                                                            << QByteArray("[text:x][field:<>][last:y][text: ]");
         QTest::newRow("starred parameters are data")
             << QByteArray("<Is|%1*%>") << QByteArray("a|b>") << false << QByteArray("[field:Is][last:\"a|b>\" ]");
         QTest::newRow("definition left open stays open")

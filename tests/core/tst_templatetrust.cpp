@@ -44,22 +44,26 @@ private slots:
             << QStringList{"/home/u/.local/share/cmdform/templates", "/home/u/.config/cmdform",
                            "/usr/local/share/cmdform", "/usr/share/cmdform"};
         QTest::newRow("every folder set")
-            << TValues{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/data"}, {"XDG_CONFIG_HOME", "/conf"},
+            << TValues{{"HOME", "/home/u"},
+                       {"XDG_DATA_HOME", "/data"},
+                       {"XDG_CONFIG_HOME", "/conf"},
                        {"XDG_DATA_DIRS", "/opt/share:/usr/share/"}}
             << QStringList{"/data/cmdform/templates", "/conf/cmdform", "/opt/share/cmdform", "/usr/share/cmdform"};
         // A relative folder would make the current folder, wherever the desktop starts cmdform,
         // a trusted one.
         QTest::newRow("relative folders ignored")
-            << TValues{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "Downloads"}, {"XDG_CONFIG_HOME", "."},
+            << TValues{{"HOME", "/home/u"},
+                       {"XDG_DATA_HOME", "Downloads"},
+                       {"XDG_CONFIG_HOME", "."},
                        {"XDG_DATA_DIRS", ".:share::/usr/share"}}
             << QStringList{"/home/u/.local/share/cmdform/templates", "/home/u/.config/cmdform", "/usr/share/cmdform"};
         QTest::newRow("an empty list of data folders is the default")
             << TValues{{"HOME", "/home/u"}, {"XDG_DATA_DIRS", ""}}
             << QStringList{"/home/u/.local/share/cmdform/templates", "/home/u/.config/cmdform",
                            "/usr/local/share/cmdform", "/usr/share/cmdform"};
-        QTest::newRow("the root as a data folder") << TValues{{"HOME", "/home/u"}, {"XDG_DATA_DIRS", "/"}}
-                                                   << QStringList{"/home/u/.local/share/cmdform/templates",
-                                                                  "/home/u/.config/cmdform", "/cmdform"};
+        QTest::newRow("the root as a data folder")
+            << TValues{{"HOME", "/home/u"}, {"XDG_DATA_DIRS", "/"}}
+            << QStringList{"/home/u/.local/share/cmdform/templates", "/home/u/.config/cmdform", "/cmdform"};
     }
 
     void trustedFolders()

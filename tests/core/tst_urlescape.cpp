@@ -14,17 +14,19 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("url");
 
-        QTest::newRow("blank in a query") << QByteArray("https://duckduckgo.com/?q=qt 6")
-                                          << QByteArray("https://duckduckgo.com/?q=qt%206");
-        QTest::newRow("tab and line feed") << QByteArray("https://e.org/a\tb\nc") << QByteArray("https://e.org/a%09b%0Ac");
+        QTest::newRow("blank in a query")
+            << QByteArray("https://duckduckgo.com/?q=qt 6") << QByteArray("https://duckduckgo.com/?q=qt%206");
+        QTest::newRow("tab and line feed")
+            << QByteArray("https://e.org/a\tb\nc") << QByteArray("https://e.org/a%09b%0Ac");
         QTest::newRow("characters a URL never holds bare")
             << QByteArray("https://e.org/?q=\"<>\\^`{|}") << QByteArray("https://e.org/?q=%22%3C%3E%5C%5E%60%7B%7C%7D");
-        QTest::newRow("bytes of UTF-8 one by one") << QByteArray("https://e.org/caf\xc3\xa9")
-                                                    << QByteArray("https://e.org/caf%C3%A9");
+        QTest::newRow("bytes of UTF-8 one by one")
+            << QByteArray("https://e.org/caf\xc3\xa9") << QByteArray("https://e.org/caf%C3%A9");
         QTest::newRow("existing escapes are kept, in either case")
             << QByteArray("https://e.org/a%2Fb?x=%26%3d c") << QByteArray("https://e.org/a%2Fb?x=%26%3d%20c");
         QTest::newRow("percent that starts no escape is escaped, the escapes beside it are not")
-            << QByteArray("https://e.org/100% sure?x=%zz&y=%41") << QByteArray("https://e.org/100%25%20sure?x=%25zz&y=%41");
+            << QByteArray("https://e.org/100% sure?x=%zz&y=%41")
+            << QByteArray("https://e.org/100%25%20sure?x=%25zz&y=%41");
         QTest::newRow("percent with one hex digit at the end") << QByteArray("a:%4") << QByteArray("a:%254");
         QTest::newRow("percent at the end") << QByteArray("a:%") << QByteArray("a:%25");
         QTest::newRow("delimiters and unreserved characters stay")

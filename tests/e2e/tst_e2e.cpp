@@ -877,6 +877,25 @@ private slots:
         QCOMPARE(runs[0].Args, QByteArrayList({"record", "x-preset", "last", "last"}));
     }
 
+    // Alt+C in the box copies the line as a shell reads it; pasted into the field, it is that
+    // line, quoted for sh, that the command gets.
+    void commandLineBoxCopiesForAShell()
+    {
+        STEP(Launch("record \"<Is|&Word|it's a b>\"", {}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+Return"));
+        STEP(WaitForActive("record \"it's a b\""));
+        STEP(Do("key alt+c"));
+        QTest::qWait(300); // a button answers its mnemonic with a click a moment later
+        STEP(Do("key Return"));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key ctrl+a ctrl+v Return"));
+        STEP(Finish(0));
+        const QList<TRun> runs = Runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].Args, QByteArrayList({"record 'it'\\''s a b'"}));
+    }
+
     void keysAndButtons_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -1197,11 +1216,14 @@ private slots:
         QTest::newRow("missing template file")
             << QByteArray() << QStringList{"missing.cmdform"}
             << "Cannot open file \"%DIR%/missing.cmdform\". No such file or directory";
-        QTest::newRow("unknown kind") << QByteArray("record <Iq|What>") << QStringList{"form.cmdform"}
-                                      << "form.cmdform: definition 1 <Iq|What>: IqUnknown Command";
+        QTest::newRow("unknown kind")
+            << QByteArray("record <Iq|What>") << QStringList{"form.cmdform"}
+            << "form.cmdform:1:10: definition 1 <Iq|What>: IqUnknown Command: \"Iq\" is no kind: I and one of s p c m "
+               "x r t (\"@\" in front gives it the focus), or the number of an earlier definition";
         QTest::newRow("too few fields")
             << QByteArray("record <Is>") << QStringList{"form.cmdform"}
-            << "form.cmdform: definition 1 <Is>: Is: needs at least 1 field after the kind field";
+            << "form.cmdform:1:11: definition 1 <Is>: Is: needs at least 1 field after the kind field: a text field "
+               "needs a caption: <Is|caption|initial text>";
     }
 
     // The box shows the error while cmdform waits; the dialog never appears; the status is 1.

@@ -15,12 +15,12 @@
 
 namespace {
 
-#define CHECK(condition)                                                                                     \
-    do {                                                                                                     \
-        if (!(condition)) {                                                                                  \
-            std::fprintf(stderr, "invariant broken: %s\n", #condition);                                      \
-            std::abort();                                                                                    \
-        }                                                                                                    \
+#define CHECK(condition)                                                                                               \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "invariant broken: %s\n", #condition);                                                \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 struct TPiece {

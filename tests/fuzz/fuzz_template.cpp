@@ -38,10 +38,10 @@ namespace {
     std::abort();
 }
 
-#define CHECK(condition)                                                                                     \
-    do {                                                                                                     \
-        if (!(condition))                                                                                    \
-            Broken(#condition);                                                                              \
+#define CHECK(condition)                                                                                               \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            Broken(#condition);                                                                                        \
     } while (0)
 
 // The variables a template may meet: parameters as the start-up publishes them (data), and
@@ -128,8 +128,8 @@ std::optional<int> ReferenceNumber(const std::string& text)
 }
 
 // Stands in for the dialog: records the texts and reads each definition's kind field as the
-// loader does (a letter the kind table lacks is an error), counting inputs so that back-references are resolved, and builds the command
-// the dialog would start with, each input yielding its definition's last field.
+// loader does (a letter the kind table lacks is an error), counting inputs so that back-references are resolved, and
+// builds the command the dialog would start with, each input yielding its definition's last field.
 class TRecordingSink : public TTemplateSink {
 public:
     void AddText(const std::string& text, const TDataMask& data) override
@@ -146,8 +146,10 @@ public:
         CHECK(data.size() == static_cast<size_t>(fields.Count()));
         for (int i = 0; i < fields.Count(); ++i)
             CHECK(data[static_cast<size_t>(i)].size() == fields[i].size());
-        // The definition as written, for messages: from its "<", cut short whatever its bytes.
-        CHECK(!place.Text.empty() && place.Text[0] == '<' && place.Text.size() <= 256);
+        // The definition as written, for messages: from its "<" (or from the reference whose
+        // value brought the "<"), cut short whatever its bytes, with its column in the line.
+        CHECK(!place.Text.empty() && (place.Text[0] == '<' || place.Text[0] == '%') && place.Text.size() <= 256);
+        CHECK(place.Column >= 1);
         CHECK(place.FieldCount == fields.Count());
         const bool digit = !fields[0].empty() && fields[0][0] >= '0' && fields[0][0] <= '9';
         const std::optional<int> number = digit ? ReferenceNumber(fields[0]) : std::nullopt;
@@ -192,6 +194,15 @@ std::optional<std::string> Load(const std::string& bytes, TLeadByteRule rule)
         TRecordingSink sink;
         ConsumeTokens(scanner, sink);
         return sink.Command();
+    } catch (const ETemplateError& e) {
+        // Where the fault lies: in the definition, whose pointer carries the caret.
+        if (const std::optional<TDefinitionPlace>& place = e.Place()) {
+            CHECK(place->Column >= 1);
+            CHECK(place->FaultColumn == 0 || place->FaultColumn >= place->Column);
+            CHECK(e.Pointer().find('^') != std::string::npos);
+        }
+        CHECK(!e.Message().empty());
+        return std::nullopt;
     } catch (const Exception& e) {
         CHECK(!e.Message().empty());
         return std::nullopt;

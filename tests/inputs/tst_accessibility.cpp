@@ -49,8 +49,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("text field") << QByteArray("<Is|&Name|a>") << QAccessible::EditableText << "Name";
         QTest::newRow("path field") << QByteArray("<Ip|&Folder|/tmp>") << QAccessible::EditableText << "Folder";
-        QTest::newRow("editable combo box") << QByteArray("<Ic|&Browser|lynx|links>") << QAccessible::ComboBox
-                                            << "Browser";
+        QTest::newRow("editable combo box")
+            << QByteArray("<Ic|&Browser|lynx|links>") << QAccessible::ComboBox << "Browser";
         QTest::newRow("its text field") << QByteArray("<Ic|&Browser|lynx|links>") << QAccessible::EditableText
                                         << "Browser";
         QTest::newRow("menu") << QByteArray("<Im|&Quality|High|-q 9|Low|-q 1>") << QAccessible::ComboBox << "Quality";
@@ -60,13 +60,13 @@ private slots:
         QTest::newRow("radio button") << QByteArray("<Ir|&Format|PNG|png|JPEG|jpg>") << QAccessible::RadioButton
                                       << "PNG";
         QTest::newRow("caption line") << QByteArray("<It|&Options>") << QAccessible::StaticText << "Options";
-        QTest::newRow("caption line with &&") << QByteArray("<It|Fish && &chips>") << QAccessible::StaticText
-                                              << "Fish & chips";
+        QTest::newRow("caption line with &&")
+            << QByteArray("<It|Fish && &chips>") << QAccessible::StaticText << "Fish & chips";
         QTest::newRow("separator line") << QByteArray("<It|->") << QAccessible::Separator << "";
         // The whole caption, whatever part of it the row has room to show.
         const QString longCaption = QString("A caption far too long for half of the dialog's width ").repeated(4);
-        QTest::newRow("caption cut short") << ("<Ic|" + longCaption.toUtf8() + "|a|b>") << QAccessible::ComboBox
-                                           << longCaption;
+        QTest::newRow("caption cut short")
+            << ("<Ic|" + longCaption.toUtf8() + "|a|b>") << QAccessible::ComboBox << longCaption;
     }
 
     void rowIsNamedAfterItsCaption()
@@ -89,8 +89,8 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("editable combo box") << QByteArray("<Ic|&Browser|lynx|links>") << "Browser"
-                                            << QStringList{"lynx", "links"};
+        QTest::newRow("editable combo box")
+            << QByteArray("<Ic|&Browser|lynx|links>") << "Browser" << QStringList{"lynx", "links"};
         QTest::newRow("menu") << QByteArray("<Im|&Quality|High|-q 9|Low|-q 1>") << "Quality"
                               << QStringList{"High", "Low"};
     }
@@ -133,8 +133,8 @@ private slots:
 
         QAccessibleActionInterface* actions = object->actionInterface();
         QVERIFY(actions);
-        QCOMPARE(actions->actionNames(),
-                 (QStringList{QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()}));
+        QCOMPARE(actions->actionNames(), (QStringList{QAccessibleActionInterface::showMenuAction(),
+                                                      QAccessibleActionInterface::pressAction()}));
         actions->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(box->view()->isVisible());
         actions->doAction(QAccessibleActionInterface::pressAction());

@@ -95,18 +95,18 @@ private slots:
             << "$T/dir/file.txt" << File << "$T/dir" << "file.txt";
         QTest::newRow("existing folder: folder mode, inside it") << "$T/dir/sub" << Folder << "$T/dir/sub" << "";
         QTest::newRow("relative file is taken from the current directory") << "file.txt" << File << "$T/dir"
-                                                                          << "file.txt";
+                                                                           << "file.txt";
         QTest::newRow("relative folder with dots and a trailing slash") << "../dir/./sub/" << Folder << "$T/dir/sub"
-                                                                       << "";
+                                                                        << "";
         QTest::newRow("empty field: the current directory, no name") << "" << File << "$T/dir" << "";
         QTest::newRow("new name in an existing folder is offered") << "sub/new.txt" << File << "$T/dir/sub"
-                                                                  << "new.txt";
+                                                                   << "new.txt";
         QTest::newRow("missing folders give way to the nearest existing one")
             << "$T/dir/gone/deeper/x.txt" << File << "$T/dir" << "";
-        QTest::newRow("a trailing slash asks for a folder, the nearest that exists") << "sub/gone/" << Folder
-                                                                                    << "$T/dir/sub" << "";
-        QTest::newRow("a file's name with a trailing slash asks for the folder it lies in") << "file.txt/" << Folder
-                                                                                            << "$T/dir" << "";
+        QTest::newRow("a trailing slash asks for a folder, the nearest that exists")
+            << "sub/gone/" << Folder << "$T/dir/sub" << "";
+        QTest::newRow("a file's name with a trailing slash asks for the folder it lies in")
+            << "file.txt/" << Folder << "$T/dir" << "";
         QTest::newRow("~/ is the home folder") << "~/notes.txt" << File << "$T/home" << "notes.txt";
         QTest::newRow("~ alone is the home folder") << "~" << Folder << "$T/home" << "";
         QTest::newRow("~ inside a name is a name") << "a~/b" << File << "$T/dir" << "";
@@ -142,7 +142,7 @@ private slots:
         QTest::newRow("empty field gets the absolute path") << "" << "$T/dir/sub/a.txt" << "$T/dir/sub/a.txt";
         QTest::newRow("relative stays relative") << "file.txt" << "$T/dir/sub/a.txt" << "sub/a.txt";
         QTest::newRow("relative outside the current directory climbs") << "file.txt" << "$T/other/b.txt"
-                                                                      << "../other/b.txt";
+                                                                       << "../other/b.txt";
         QTest::newRow("relative to the current directory itself is a dot") << "sub" << "$T/dir" << ".";
         QTest::newRow("a folder chosen with a trailing slash loses it") << "" << "$T/dir/sub/" << "$T/dir/sub";
         QTest::newRow("~/ stays under ~") << "~/notes.txt" << "$T/home/c d.txt" << "~/c d.txt";
@@ -181,22 +181,19 @@ private slots:
         const auto Folder = TFileChoice::Folder;
         QTest::newRow("F4 on a file asks for a file") << "file.txt" << "F4" << File << "$T/dir";
         QTest::newRow("F4 on a folder asks for a folder") << "sub" << "F4" << Folder << "$T/dir/sub";
-        QTest::newRow("Shift+F4 on a file asks for a folder where it lies") << "file.txt" << "Shift+F4" << Folder
-                                                                            << "$T/dir";
-        QTest::newRow("Shift+F4 on a folder asks for a file inside it") << "sub" << "Shift+F4" << File
-                                                                        << "$T/dir/sub";
-        QTest::newRow("Shift+click on a file asks for a folder") << "file.txt" << "Shift+click" << Folder
-                                                                 << "$T/dir";
+        QTest::newRow("Shift+F4 on a file asks for a folder where it lies")
+            << "file.txt" << "Shift+F4" << Folder << "$T/dir";
+        QTest::newRow("Shift+F4 on a folder asks for a file inside it") << "sub" << "Shift+F4" << File << "$T/dir/sub";
+        QTest::newRow("Shift+click on a file asks for a folder") << "file.txt" << "Shift+click" << Folder << "$T/dir";
         QTest::newRow("click on a folder asks for a folder") << "sub" << "click" << Folder << "$T/dir/sub";
         QTest::newRow("menu's file entry on a folder asks for a file") << "sub" << "menu:f" << File << "$T/dir/sub";
-        QTest::newRow("menu's folder entry on a file asks for a folder") << "file.txt" << "menu:o" << Folder
-                                                                         << "$T/dir";
-        QTest::newRow("menu's file entry on a file asks for the file") << "file.txt" << "menu:f" << File
-                                                                       << "$T/dir";
-        QTest::newRow("the arrow's folder entry on a file asks for a folder") << "file.txt" << "arrow:o" << Folder
-                                                                              << "$T/dir";
-        QTest::newRow("the arrow's file entry on a folder asks for a file") << "sub" << "arrow:f" << File
-                                                                            << "$T/dir/sub";
+        QTest::newRow("menu's folder entry on a file asks for a folder")
+            << "file.txt" << "menu:o" << Folder << "$T/dir";
+        QTest::newRow("menu's file entry on a file asks for the file") << "file.txt" << "menu:f" << File << "$T/dir";
+        QTest::newRow("the arrow's folder entry on a file asks for a folder")
+            << "file.txt" << "arrow:o" << Folder << "$T/dir";
+        QTest::newRow("the arrow's file entry on a folder asks for a file")
+            << "sub" << "arrow:f" << File << "$T/dir/sub";
     }
 
     void keysAndModifiersChooseTheKind()
@@ -225,7 +222,8 @@ private slots:
                     QTest::keyClick(menu, letter);
             });
             if (how.startsWith("arrow")) {
-                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(button->width() - 3, button->height() / 2));
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(button->width() - 3, button->height() / 2));
             } else {
                 QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), button->mapToGlobal(QPoint(1, 1)));
                 QApplication::sendEvent(button, &event);

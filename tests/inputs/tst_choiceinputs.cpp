@@ -58,22 +58,22 @@ private slots:
         QTest::addColumn<QByteArray>("initial");
         QTest::addColumn<QByteArray>("picked");
 
-        QTest::newRow("combo shows its first entry") << QByteArray("<Ic|Browser|lynx|links>") << 1
-                                                     << QByteArray("lynx") << QByteArray("links");
-        QTest::newRow("combo with only a caption is empty") << QByteArray("<Ic|Browser>") << -1 << QByteArray()
-                                                            << QByteArray();
-        QTest::newRow("menu yields values, not shown texts") << QByteArray("<Im|Mode|Fast|-f|Slow|-s>") << 1
-                                                             << QByteArray("-f") << QByteArray("-s");
+        QTest::newRow("combo shows its first entry")
+            << QByteArray("<Ic|Browser|lynx|links>") << 1 << QByteArray("lynx") << QByteArray("links");
+        QTest::newRow("combo with only a caption is empty")
+            << QByteArray("<Ic|Browser>") << -1 << QByteArray() << QByteArray();
+        QTest::newRow("menu yields values, not shown texts")
+            << QByteArray("<Im|Mode|Fast|-f|Slow|-s>") << 1 << QByteArray("-f") << QByteArray("-s");
         QTest::newRow("menu entries with the same text are told apart by position")
             << QByteArray("<Im|Mode|Same|1|Same|2>") << 1 << QByteArray("1") << QByteArray("2");
-        QTest::newRow("unchecked value defaults to empty") << QByteArray("<Ix|Verbose|-v>") << 0 << QByteArray()
-                                                           << QByteArray("-v");
-        QTest::newRow("unchecked value from field 3") << QByteArray("<Ix|Verbose|-v|-q>") << 0 << QByteArray("-q")
-                                                      << QByteArray("-v");
+        QTest::newRow("unchecked value defaults to empty")
+            << QByteArray("<Ix|Verbose|-v>") << 0 << QByteArray() << QByteArray("-v");
+        QTest::newRow("unchecked value from field 3")
+            << QByteArray("<Ix|Verbose|-v|-q>") << 0 << QByteArray("-q") << QByteArray("-v");
         QTest::newRow("radio yields the selected button's value")
             << QByteArray("<Ir|Level|Low|1|Mid|2|High|3>") << 2 << QByteArray("1") << QByteArray("3");
-        QTest::newRow("radio with one button") << QByteArray("<Ir|Only|One|v>") << 0 << QByteArray("v")
-                                               << QByteArray("v");
+        QTest::newRow("radio with one button")
+            << QByteArray("<Ir|Only|One|v>") << 0 << QByteArray("v") << QByteArray("v");
         QTest::newRow("menu entry without a value cannot be confirmed")
             << QByteArray("<Im|Mode|Fast|-f|Slow>") << 1 << QByteArray("-f")
             << QByteArray("error:List index out of bounds (1)");
@@ -83,9 +83,9 @@ private slots:
         QTest::newRow("radio button without a value cannot be confirmed")
             << QByteArray("<Ir|Level|Low|1|High>") << 1 << QByteArray("1")
             << QByteArray("error:List index out of bounds (1)");
-        QTest::newRow("radio with one text and no value") << QByteArray("<Ir|Level|Low>") << 0
-                                                          << QByteArray("error:List index out of bounds (0)")
-                                                          << QByteArray("error:List index out of bounds (0)");
+        QTest::newRow("radio with one text and no value")
+            << QByteArray("<Ir|Level|Low>") << 0 << QByteArray("error:List index out of bounds (0)")
+            << QByteArray("error:List index out of bounds (0)");
         QTest::newRow("bytes that are not UTF-8 come back unchanged")
             << QByteArray("<Ic|Name|\xff|b>") << 1 << QByteArray("\xff") << QByteArray("b");
     }
@@ -107,12 +107,12 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("pick");
         QTest::addColumn<QString>("error");
-        QTest::newRow("menu entry without a value") << QByteArray("ls <Im|Mode|Fast|-f|Slow>") << 1
-                                                    << "Mode: List index out of bounds (1)";
-        QTest::newRow("menu without entries") << QByteArray("ls <Im|Mode>") << -1
-                                              << "Mode: List index out of bounds (-1)";
-        QTest::newRow("radio button without a value") << QByteArray("ls <Ir|Level|Low|1|High>") << 1
-                                                      << "Level: List index out of bounds (1)";
+        QTest::newRow("menu entry without a value")
+            << QByteArray("ls <Im|Mode|Fast|-f|Slow>") << 1 << "Mode: List index out of bounds (1)";
+        QTest::newRow("menu without entries")
+            << QByteArray("ls <Im|Mode>") << -1 << "Mode: List index out of bounds (-1)";
+        QTest::newRow("radio button without a value")
+            << QByteArray("ls <Ir|Level|Low|1|High>") << 1 << "Level: List index out of bounds (1)";
         QTest::newRow("caption named as shown, without its mnemonic")
             << QByteArray("ls <Im|Rock && &Roll|Fast|-f|Slow>") << 1 << "Rock & Roll: List index out of bounds (1)";
         QTest::newRow("input without a caption named by its definition")
@@ -210,8 +210,8 @@ private slots:
         QTest::newRow("three buttons (m = 6)") << QByteArray("<Ir|L|a|1|b|2|c|3>") << 2 << 62;
         QTest::newRow("four buttons (m = 8)") << QByteArray("<Ir|L|a|1|b|2|c|3|d|4>") << 2 << 76;
         QTest::newRow("five buttons") << QByteArray("<Ir|L|a|1|b|2|c|3|d|4|e|5>") << 3 << 90;
-        QTest::newRow("twelve buttons") << QByteArray("<Ir|L|a|1|b|2|c|3|d|4|e|5|f|6|g|7|h|8|i|9|j|10|k|11|l|12>")
-                                        << 6 << 188;
+        QTest::newRow("twelve buttons") << QByteArray("<Ir|L|a|1|b|2|c|3|d|4|e|5|f|6|g|7|h|8|i|9|j|10|k|11|l|12>") << 6
+                                        << 188;
     }
 
     void radioGroupFillsTwoColumnsAndShowsEveryButton()

@@ -76,15 +76,16 @@ private slots:
             << QByteArray("<Is|A|a><Is|B|b><0x2>") << "inputs:3 rows:2 focus:none command:abb";
         QTest::newRow("separator through a back-reference adds nothing")
             << QByteArray("<It|Head>[<1>]") << "inputs:2 rows:1 focus:none command:[]";
-        QTest::newRow("letter after the number") << QByteArray("<Is|A><1x>") << "error:'1x' is not a valid integer value";
+        QTest::newRow("letter after the number")
+            << QByteArray("<Is|A><1x>") << "error:'1x' is not a valid integer value";
         QTest::newRow("trailing blank") << QByteArray("<Is|A><1 >") << "error:'1 ' is not a valid integer value";
         QTest::newRow("beyond 32 bits") << QByteArray("<Is|A><2147483648>")
                                         << "error:'2147483648' is not a valid integer value";
         QTest::newRow("reference before any definition") << QByteArray("<1>") << "error:no input 1";
         QTest::newRow("reference to itself") << QByteArray("<Is|A><2>") << "error:no input 2";
         QTest::newRow("reference zero") << QByteArray("<Is|A><0>") << "error:no input 0";
-        QTest::newRow("negative hexadecimal reference") << QByteArray("<Is|A><0xFFFFFFFF>")
-                                                        << "error:no input 0xFFFFFFFF";
+        QTest::newRow("negative hexadecimal reference")
+            << QByteArray("<Is|A><0xFFFFFFFF>") << "error:no input 0xFFFFFFFF";
 
         QTest::newRow("too few fields for a text field")
             << QByteArray("<Is>") << "error:Is: needs at least 1 field after the kind field";

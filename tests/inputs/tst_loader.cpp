@@ -57,17 +57,21 @@ private slots:
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<bool>("refused");
 
-        QTest::newRow("plain UTF-8 is read as it is") << QByteArray("echo \xC3\xA9") << QByteArray("echo \xC3\xA9") << false;
+        QTest::newRow("plain UTF-8 is read as it is")
+            << QByteArray("echo \xC3\xA9") << QByteArray("echo \xC3\xA9") << false;
         // The mark once stayed in the program name: "Cannot run "\xEF\xBB\xBFecho"".
-        QTest::newRow("UTF-8 mark at the start is skipped") << QByteArray("\xEF\xBB\xBF" "echo <Is|x|y>")
+        QTest::newRow("UTF-8 mark at the start is skipped") << QByteArray("\xEF\xBB\xBF"
+                                                                          "echo <Is|x|y>")
                                                             << QByteArray("echo y") << false;
-        QTest::newRow("UTF-8 mark inside the line is text") << QByteArray("echo \xEF\xBB\xBF")
-                                                            << QByteArray("echo \xEF\xBB\xBF") << false;
+        QTest::newRow("UTF-8 mark inside the line is text")
+            << QByteArray("echo \xEF\xBB\xBF") << QByteArray("echo \xEF\xBB\xBF") << false;
         // Read as bytes, both once gave a dialog without a row: the line ended at the first NUL.
-        QTest::newRow("UTF-16 little-endian is refused") << QByteArray("\xFF\xFE" "e\0c\0h\0o\0\n\0", 12)
+        QTest::newRow("UTF-16 little-endian is refused") << QByteArray("\xFF\xFE"
+                                                                       "e\0c\0h\0o\0\n\0",
+                                                                       12)
                                                          << QByteArray() << true;
-        QTest::newRow("UTF-16 big-endian is refused") << QByteArray("\xFE\xFF\0e\0c\0h\0o\0\n", 12)
-                                                      << QByteArray() << true;
+        QTest::newRow("UTF-16 big-endian is refused")
+            << QByteArray("\xFE\xFF\0e\0c\0h\0o\0\n", 12) << QByteArray() << true;
     }
 
     void byteOrderMarks()
@@ -136,9 +140,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("missing file") << FDir.filePath("none.cmdform")
-                                      << QString("Cannot open file \"%1\". No such file or directory")
-                                             .arg(FDir.filePath("none.cmdform"));
+        QTest::newRow("missing file")
+            << FDir.filePath("none.cmdform")
+            << QString("Cannot open file \"%1\". No such file or directory").arg(FDir.filePath("none.cmdform"));
         // Named as the caption, %CMDFORM_TEMPLATE% and the remembered values name it: "." and
         // doubled slashes dropped, ".." left, since the folder before it may be a link.
         QTest::newRow("missing file named by the one path rule")
@@ -153,7 +157,9 @@ private slots:
                                                 << FDir.filePath("nul.cmdform") + ": List index out of bounds (0)";
         QTest::newRow("definition left open after a bar")
             << WriteTemplate("ls <Is|Name", "open.cmdform")
-            << FDir.filePath("open.cmdform") + ": definition 1 <Is|Name: not exists: >";
+            << FDir.filePath("open.cmdform")
+                   + ":1:4: definition 1 <Is|Name: not exists: >: the definition that starts at column 4 is not closed "
+                     "with \">\"";
     }
 
     void unloadableFiles()

@@ -16,13 +16,13 @@ namespace {
 
 // Shift_JIS bytes. The second byte of ソ and 表 is 0x5C ("\"), that of ポ is 0x7C ("|"): read
 // byte by byte, ポ would end a field.
-const QByteArray kName("\x96\xBC\x91\x4F");         // 名前
-const QByteArray kValue("\x92\x6C\x83\x5C");        // 値ソ
-const QByteArray kShow("\x95\x5C\x8E\xA6");         // 表示
-const QByteArray kChoose("\x91\x49\x91\xF0");       // 選択
-const QByteArray kTable("\x95\x5C");                // 表
-const QByteArray kPo("\x83\x7C");                   // ポ
-const QByteArray kRadio("\x83\x89\x83\x57\x83\x49"); // ラジオ
+const QByteArray kName("\x96\xBC\x91\x4F");                // 名前
+const QByteArray kValue("\x92\x6C\x83\x5C");               // 値ソ
+const QByteArray kShow("\x95\x5C\x8E\xA6");                // 表示
+const QByteArray kChoose("\x91\x49\x91\xF0");              // 選択
+const QByteArray kTable("\x95\x5C");                       // 表
+const QByteArray kPo("\x83\x7C");                          // ポ
+const QByteArray kRadio("\x83\x89\x83\x57\x83\x49");       // ラジオ
 const QByteArray kNew("\x90\x56\x82\xB5\x82\xA2\x83\x5C"); // 新しいソ
 
 QByteArray Definition(const QByteArrayList& fields)
@@ -67,7 +67,8 @@ private slots:
 
         QTest::newRow("text field caption and value")
             << Definition({"Is", kName, kValue}) << QString("label:名前 edit:値ソ") << kValue;
-        QTest::newRow("check box caption") << Definition({"Ix", kShow, "-v", kTable}) << QString("check:表示") << kTable;
+        QTest::newRow("check box caption")
+            << Definition({"Ix", kShow, "-v", kTable}) << QString("check:表示") << kTable;
         QTest::newRow("combo entry whose trail byte is a bar")
             << Definition({"Ic", kChoose, kPo, kTable}) << QString("label:選択 entry:ポ entry:表") << kPo;
         QTest::newRow("menu entries") << Definition({"Im", kChoose, kTable, "1", kPo, "2"})
@@ -104,7 +105,8 @@ private slots:
         QTest::newRow("a Latin-1 name under UTF-8, its extension changed")
             << QByteArray("UTF-8") << QByteArray("<Is|File|caf\xe9.png>") << 3 << "jpg" << QByteArray("caf\xe9.jpg");
         QTest::newRow("a path field") << QByteArray("UTF-8") << QByteArray("<Ip|File|/tmp/\xe9t\xe9>") << 0 << "2"
-                                      << QByteArray("/tmp/\xe9t\xe9" "2");
+                                      << QByteArray("/tmp/\xe9t\xe9"
+                                                    "2");
         QTest::newRow("a combo box") << QByteArray("UTF-8") << QByteArray("<Ic|File|caf\xe9|other>") << 0 << "s"
                                      << QByteArray("caf\xe9s");
         QTest::newRow("a UTF-8 sequence cut short, and bytes that start none")

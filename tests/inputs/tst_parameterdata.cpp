@@ -77,9 +77,8 @@ private slots:
         QTest::addColumn<QByteArrayList>("argv");
 
         const QByteArray special = "a|b<c>d&e%f";
-        QTest::newRow("literal text outside quotes")
-            << QByteArray("echo %1%") << QByteArrayList{special} << 0 << "echo " + special
-            << QByteArrayList{"echo", special};
+        QTest::newRow("literal text outside quotes") << QByteArray("echo %1%") << QByteArrayList{special} << 0
+                                                     << "echo " + special << QByteArrayList{"echo", special};
         QTest::newRow("literal text inside quotes, quote included")
             << QByteArray("echo \"%1%\"") << QByteArrayList{"Q&A \"x\" | <y>"} << 0
             << QByteArray("echo \"Q&A \"\"x\"\" | <y>\"") << QByteArrayList{"echo", "Q&A \"x\" | <y>"};
@@ -97,25 +96,24 @@ private slots:
         QTest::newRow("absolute path of a file name holding syntax")
             << QByteArray("x \"<@Ip|File|%1:path%>\"") << QByteArrayList{"-a|b<Ix|x|y>"} << 1
             << QByteArray("x \"./-a|b<Ix|x|y>\"") << QByteArrayList{"x", "./-a|b<Ix|x|y>"};
-        QTest::newRow("menu entry value") << QByteArray("run <Im|Pick|one|%1%|two|2>") << QByteArrayList{special}
-                                          << 1 << "run " + special << QByteArrayList{"run", special};
+        QTest::newRow("menu entry value") << QByteArray("run <Im|Pick|one|%1%|two|2>") << QByteArrayList{special} << 1
+                                          << "run " + special << QByteArrayList{"run", special};
         QTest::newRow("check box value") << QByteArray("run \"<Ix|Flag|on|%1%>\"") << QByteArrayList{"x\"y|z"} << 1
                                          << QByteArray("run \"x\"\"y|z\"") << QByteArrayList{"run", "x\"y|z"};
-        QTest::newRow("check box value outside quotes") << QByteArray("run <Ix|Flag|on|%1%>") << QByteArrayList{"x\"y|z"}
-                                                       << 1 << QByteArray("run x\"\"\"y|z\"")
-                                                       << QByteArrayList{"run", "x\"y|z"};
+        QTest::newRow("check box value outside quotes")
+            << QByteArray("run <Ix|Flag|on|%1%>") << QByteArrayList{"x\"y|z"} << 1 << QByteArray("run x\"\"\"y|z\"")
+            << QByteArrayList{"run", "x\"y|z"};
         QTest::newRow("a menu value's own quotes are the template's")
             << QByteArray("cut -d <Im|Separator|Bar|\"|\"|File|%1%>") << QByteArrayList{"a\"b"} << 1
             << QByteArray("cut -d \"|\"") << QByteArrayList{"cut", "-d", "|"};
         QTest::newRow("radio value keeps its ampersand")
             << QByteArray("run <Ir|Group|first|%1%>") << QByteArrayList{"Q&A"} << 1 << QByteArray("run Q&A")
             << QByteArrayList{"run", "Q&A"};
-        QTest::newRow("program part with a quote")
-            << QByteArray("%1*%") << QByteArrayList{"/tmp/p\" q"} << 0 << QByteArray("\"/tmp/p\"\" q\" ")
-            << QByteArrayList{"/tmp/p\" q"};
+        QTest::newRow("program part with a quote") << QByteArray("%1*%") << QByteArrayList{"/tmp/p\" q"} << 0
+                                                   << QByteArray("\"/tmp/p\"\" q\" ") << QByteArrayList{"/tmp/p\" q"};
         QTest::newRow("quoted program part with a quote")
-            << QByteArray("\"%1%\" x") << QByteArrayList{"my \"prog\""} << 0
-            << QByteArray("\"my \"\"prog\"\"\" x") << QByteArrayList{"my \"prog\"", "x"};
+            << QByteArray("\"%1%\" x") << QByteArrayList{"my \"prog\""} << 0 << QByteArray("\"my \"\"prog\"\"\" x")
+            << QByteArrayList{"my \"prog\"", "x"};
         QTest::newRow("starred parameters hand every parameter on")
             << QByteArray("prog %1*%") << QByteArrayList{"a b", "c\"d", "<e>|"} << 0
             << QByteArray("prog \"a b\" \"c\"\"d\" \"<e>|\" ") << QByteArrayList{"prog", "a b", "c\"d", "<e>|"};
@@ -131,9 +129,8 @@ private slots:
         QTest::newRow("percent in a parameter is not expanded again")
             << QByteArray("echo %1% %2%") << QByteArrayList{"%2%", "%1%"} << 0 << QByteArray("echo %2% %1%")
             << QByteArrayList{"echo", "%2%", "%1%"};
-        QTest::newRow("line break in a file name stays")
-            << QByteArray("rm \"%1%\"") << QByteArrayList{"a\nb"} << 0 << QByteArray("rm \"a\nb\"")
-            << QByteArrayList{"rm", "a\nb"};
+        QTest::newRow("line break in a file name stays") << QByteArray("rm \"%1%\"") << QByteArrayList{"a\nb"} << 0
+                                                         << QByteArray("rm \"a\nb\"") << QByteArrayList{"rm", "a\nb"};
     }
 
     void parametersArriveUnchanged()
@@ -195,18 +192,18 @@ private slots:
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QByteArrayList>("argv");
 
-        QTest::newRow("quotes inside quotes") << QByteArray("grep -e \"<Is|Pattern|>\"") << "say \"hi\" there"
-                                              << QByteArray("grep -e \"say \"\"hi\"\" there\"")
-                                              << QByteArrayList{"grep", "-e", "say \"hi\" there"};
+        QTest::newRow("quotes inside quotes")
+            << QByteArray("grep -e \"<Is|Pattern|>\"") << "say \"hi\" there"
+            << QByteArray("grep -e \"say \"\"hi\"\" there\"") << QByteArrayList{"grep", "-e", "say \"hi\" there"};
         QTest::newRow("quotes outside quotes arrive as typed, blanks split")
             << QByteArray("grep -e <Is|Pattern|>") << "say \"hi\" there"
             << QByteArray("grep -e say \"\"\"hi\"\"\" there") << QByteArrayList{"grep", "-e", "say", "\"hi\"", "there"};
-        QTest::newRow("one value in and out of quotes") << QByteArray("echo \"<Is|P|>\" <1>") << "a\"b"
-                                                        << QByteArray("echo \"a\"\"b\" a\"\"\"b\"")
-                                                        << QByteArrayList{"echo", "a\"b", "a\"b"};
-        QTest::newRow("lone quote does not end the stretch") << QByteArray("echo \"<Is|P|>\" end") << "\""
-                                                             << QByteArray("echo \"\"\"\" end")
-                                                             << QByteArrayList{"echo", "\"", "end"};
+        QTest::newRow("one value in and out of quotes")
+            << QByteArray("echo \"<Is|P|>\" <1>") << "a\"b" << QByteArray("echo \"a\"\"b\" a\"\"\"b\"")
+            << QByteArrayList{"echo", "a\"b", "a\"b"};
+        QTest::newRow("lone quote does not end the stretch")
+            << QByteArray("echo \"<Is|P|>\" end") << "\"" << QByteArray("echo \"\"\"\" end")
+            << QByteArrayList{"echo", "\"", "end"};
     }
 
     void typedValueArrivesAsTyped()

@@ -159,11 +159,13 @@ private slots:
 
         QTest::newRow("initial text") << QByteArray("[<Is|Name|world>]") << QString() << QByteArray("[world]");
         QTest::newRow("no initial text") << QByteArray("[<Is|Name>]") << QString() << QByteArray("[]");
-        QTest::newRow("typed text keeps its blanks") << QByteArray("[<Is|Name>]") << "  a b  " << QByteArray("[  a b  ]");
-        QTest::newRow("path field initial text") << QByteArray("[<Ip|File|readme.txt>]") << QString()
-                                                 << QByteArray("[readme.txt]");
+        QTest::newRow("typed text keeps its blanks")
+            << QByteArray("[<Is|Name>]") << "  a b  " << QByteArray("[  a b  ]");
+        QTest::newRow("path field initial text")
+            << QByteArray("[<Ip|File|readme.txt>]") << QString() << QByteArray("[readme.txt]");
         QTest::newRow("path field typed") << QByteArray("[<Ip|File>]") << "x y" << QByteArray("[x y]");
-        QTest::newRow("surplus fields are ignored") << QByteArray("[<Is|Name|a|b|c>]") << QString() << QByteArray("[a]");
+        QTest::newRow("surplus fields are ignored")
+            << QByteArray("[<Is|Name|a|b|c>]") << QString() << QByteArray("[a]");
         QTest::newRow("back-reference shows the current value twice")
             << QByteArray("<Is|Name|a>-<1>") << "new" << QByteArray("new-new");
         QTest::newRow("bytes that are not UTF-8 come back unchanged")
@@ -200,18 +202,23 @@ private slots:
         QTest::addColumn<QByteArray>("command");
 
         const QByteArray home("/home/m\xe9");
-        QTest::newRow("typed ~/ is the home folder") << home << QByteArray("[<Ip|F>]") << "~/a b" << QByteArray("[/home/m\xe9/a b]");
+        QTest::newRow("typed ~/ is the home folder")
+            << home << QByteArray("[<Ip|F>]") << "~/a b" << QByteArray("[/home/m\xe9/a b]");
         QTest::newRow("~/ from the template is the home folder")
             << home << QByteArray("[<Ip|F|~/x>]") << QString() << QByteArray("[/home/m\xe9/x]");
-        QTest::newRow("~ alone is the home folder") << home << QByteArray("[<Ip|F>]") << "~" << QByteArray("[/home/m\xe9]");
+        QTest::newRow("~ alone is the home folder")
+            << home << QByteArray("[<Ip|F>]") << "~" << QByteArray("[/home/m\xe9]");
         QTest::newRow("back-reference repeats the replaced path")
             << home << QByteArray("<Ip|F|~/x> <1>") << QString() << QByteArray("/home/m\xe9/x /home/m\xe9/x");
         QTest::newRow("home with a trailing slash gives no double slash")
             << QByteArray("/home/me/") << QByteArray("[<Ip|F|~/x>]") << QString() << QByteArray("[/home/me/x]");
-        QTest::newRow("home at the root") << QByteArray("/") << QByteArray("[<Ip|F|~/x>]") << QString() << QByteArray("[/x]");
-        QTest::newRow("~user stays as written") << home << QByteArray("[<Ip|F>]") << "~root/x" << QByteArray("[~root/x]");
+        QTest::newRow("home at the root")
+            << QByteArray("/") << QByteArray("[<Ip|F|~/x>]") << QString() << QByteArray("[/x]");
+        QTest::newRow("~user stays as written")
+            << home << QByteArray("[<Ip|F>]") << "~root/x" << QByteArray("[~root/x]");
         QTest::newRow("~ inside a path stays") << home << QByteArray("[<Ip|F>]") << "a/~/x" << QByteArray("[a/~/x]");
-        QTest::newRow("a text field keeps its ~") << home << QByteArray("[<Is|F|~/x>]") << QString() << QByteArray("[~/x]");
+        QTest::newRow("a text field keeps its ~")
+            << home << QByteArray("[<Is|F|~/x>]") << QString() << QByteArray("[~/x]");
         QTest::newRow("without a home folder ~ stays")
             << QByteArray() << QByteArray("[<Ip|F|~/x>]") << QString() << QByteArray("[~/x]");
     }
@@ -314,7 +321,8 @@ private slots:
         std::vector<std::string> inherited{"HOME=" + tree.path().toStdString() + "/"};
         if (written.startsWith('~'))
             QDir::setCurrent(QDir::rootPath());
-        TTemplateFixture t("<@Ip|Path>", "t.cmdform", std::make_unique<TEnvironment>(inherited, std::vector<std::string>()));
+        TTemplateFixture t("<@Ip|Path>", "t.cmdform",
+                           std::make_unique<TEnvironment>(inherited, std::vector<std::string>()));
         ShowAndWait(t.Form.get());
         QApplication::setActiveWindow(t.Form.get());
         auto* edit = t.Row(0)->findChild<TEditForPath*>();

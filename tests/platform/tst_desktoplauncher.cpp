@@ -46,8 +46,8 @@ TLaunchRecord ReadRecord(const QString& folder)
 QByteArray OwnDescriptor(int fd)
 {
     char target[4096];
-    const ssize_t length = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target,
-                                      sizeof target);
+    const ssize_t length =
+        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target);
     return length > 0 ? QByteArray(target, length) : QByteArray();
 }
 
@@ -64,8 +64,8 @@ const QFile::Permissions kExecutable = QFile::ExeOwner | QFile::ExeGroup | QFile
 
 // The whole way from a command line's program part and parameter part to what launcher starts:
 // the core splits the line, the launcher gets the program and its arguments.
-std::optional<std::string> Launch(TLauncher& launcher, const std::string& programPart,
-                                  const std::string& parameterPart, const TEnvironment& environment)
+std::optional<std::string> Launch(TLauncher& launcher, const std::string& programPart, const std::string& parameterPart,
+                                  const TEnvironment& environment)
 {
     const std::string command = parameterPart.empty() ? programPart : programPart + " " + parameterPart;
     return RunCommand(command, launcher, environment);
@@ -95,7 +95,8 @@ class TestDesktopLauncher : public QObject {
     std::unique_ptr<TEnvironment> RecordingInto(const QString& record, std::vector<std::string> parameters = {},
                                                 const QString& bin = "bin")
     {
-        const std::string path = FDir.filePath(bin).toStdString() + ":" + TLinuxProcessEnvironment().GetEnvironmentVariable("PATH").value_or("");
+        const std::string path = FDir.filePath(bin).toStdString() + ":"
+                                 + TLinuxProcessEnvironment().GetEnvironmentVariable("PATH").value_or("");
         return EnvironmentWith({"CMDFORM_RECORD_DIR=" + record.toStdString(), "PATH=" + path}, std::move(parameters));
     }
 
@@ -104,7 +105,8 @@ private slots:
     {
         QVERIFY(FDir.isValid());
         const QByteArray helper = ReadAll(RECORDER_BINARY);
-        QVERIFY(helper.startsWith("\x7f" "ELF"));
+        QVERIFY(helper.startsWith("\x7f"
+                                  "ELF"));
         QVERIFY(QDir(FDir.path()).mkpath("tools dir") && QDir(FDir.path()).mkpath("bin")
                 && QDir(FDir.path()).mkpath("failing-bin") && QDir(FDir.path()).mkpath("work/folder"));
         FHelper = FDir.filePath("tools dir/record-launch");
@@ -134,8 +136,8 @@ private slots:
         QTest::newRow("doubled quote inside quotes") << QByteArray("\"5\"\" disk\"") << QByteArrayList{"5\" disk"};
         QTest::newRow("shell characters arrive literally")
             << QByteArray("$(touch pwned) `touch pwned` ; touch pwned | * ~ && > pwned '$HOME' \\")
-            << QByteArrayList{"$(touch", "pwned)", "`touch", "pwned`", ";", "touch", "pwned", "|", "*", "~",
-                              "&&", ">", "pwned", "'$HOME'", "\\"};
+            << QByteArrayList{"$(touch", "pwned)", "`touch", "pwned`", ";",     "touch",   "pwned", "|",
+                              "*",       "~",      "&&",     ">",      "pwned", "'$HOME'", "\\"};
         QTest::newRow("high bytes and a line feed")
             << QByteArray("\xff\x80 \"\x82 \xa0\" a\nb") << QByteArrayList{"\xff\x80", "\x82 \xa0", "a\nb"};
     }
@@ -168,11 +170,11 @@ private slots:
         const QString record = NextRecord();
         // Ignored and blocked signals would survive the exec.
         const struct sigaction ignore = [] {
-            struct sigaction action {};
+            struct sigaction action{};
             action.sa_handler = SIG_IGN;
             return action;
         }();
-        struct sigaction pipeAction {}, hangUpAction {};
+        struct sigaction pipeAction{}, hangUpAction{};
         ::sigaction(SIGPIPE, &ignore, &pipeAction);
         ::sigaction(SIGHUP, &ignore, &hangUpAction);
         sigset_t blocked, mask;
@@ -181,8 +183,8 @@ private slots:
         ::sigprocmask(SIG_BLOCK, &blocked, &mask);
 
         TDesktopLauncher launcher;
-        const auto failure = Launch(launcher, "\"" + FHelper.toStdString() + "\"", "x",
-                                    *RecordingInto(record, {"5\" disk", "$(id)"}));
+        const auto failure =
+            Launch(launcher, "\"" + FHelper.toStdString() + "\"", "x", *RecordingInto(record, {"5\" disk", "$(id)"}));
         ::sigprocmask(SIG_SETMASK, &mask, nullptr);
         ::sigaction(SIGPIPE, &pipeAction, nullptr);
         ::sigaction(SIGHUP, &hangUpAction, nullptr);
@@ -201,9 +203,9 @@ private slots:
         QCOMPARE(child.IgnoredSignals, QByteArray("0000000000000000"));
         QVERIFY(!child.Descriptors.contains(77));
         QVERIFY(child.Stat.size() > 3);
-        QVERIFY(child.Stat[1].toInt() != ::getpid());    // not our child: it outlives us
-        QVERIFY(child.Stat[3].toInt() != ::getsid(0));   // a session of its own
-        QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);   // and no child of ours is left to reap
+        QVERIFY(child.Stat[1].toInt() != ::getpid());  // not our child: it outlives us
+        QVERIFY(child.Stat[3].toInt() != ::getsid(0)); // a session of its own
+        QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1); // and no child of ours is left to reap
         QCOMPARE(errno, ECHILD);
     }
 
@@ -320,22 +322,22 @@ private slots:
         const QByteArray noArguments =
             "it is no program, and a document or URL is opened without arguments; the command line gives it some";
 
-        QTest::newRow("program in PATH is started") << QByteArray("record-launch") << QByteArray("p") << true << true
-                                                    << "" << QByteArray();
-        QTest::newRow("relative path is started") << QByteArray("./tool") << QByteArray("p") << true << true << ""
-                                                  << QByteArray();
+        QTest::newRow("program in PATH is started")
+            << QByteArray("record-launch") << QByteArray("p") << true << true << "" << QByteArray();
+        QTest::newRow("relative path is started")
+            << QByteArray("./tool") << QByteArray("p") << true << true << "" << QByteArray();
         QTest::newRow("quoted absolute path is started")
             << ("\"" + FHelper.toLocal8Bit() + "\"") << QByteArray("p") << true << true << "" << QByteArray();
-        QTest::newRow("document is opened") << QByteArray("notes.txt") << QByteArray() << true << false
-                                            << file("notes.txt") << QByteArray();
-        QTest::newRow("folder is opened") << QByteArray("folder") << QByteArray() << true << false << file("folder")
-                                          << QByteArray();
+        QTest::newRow("document is opened")
+            << QByteArray("notes.txt") << QByteArray() << true << false << file("notes.txt") << QByteArray();
+        QTest::newRow("folder is opened")
+            << QByteArray("folder") << QByteArray() << true << false << file("folder") << QByteArray();
         QTest::newRow("file that is not executable is opened")
             << QByteArray("./notes.txt") << QByteArray() << true << false << file("notes.txt") << QByteArray();
         QTest::newRow("URL with a scheme is opened") << QByteArray("https://example.org/a?b=1") << QByteArray() << true
                                                      << false << "https://example.org/a?b=1" << QByteArray();
-        QTest::newRow("mail URL is opened") << QByteArray("mailto:someone@example.org") << QByteArray() << true
-                                            << false << "mailto:someone@example.org" << QByteArray();
+        QTest::newRow("mail URL is opened") << QByteArray("mailto:someone@example.org") << QByteArray() << true << false
+                                            << "mailto:someone@example.org" << QByteArray();
         // Such a URL used to be taken for a missing program: "No such file or directory".
         QTest::newRow("URL with a blank is opened with the blank escaped")
             << QByteArray("\"https://duckduckgo.com/?q=qt 6\"") << QByteArray() << true << false
@@ -350,24 +352,27 @@ private slots:
         // A bare name not in PATH went to xdg-open as a file of the current folder, its
         // arguments dropped: a program that is missing is said to be.
         QTest::newRow("missing program") << QByteArray("cmdform-no-such-program") << QByteArray("p") << true << false
-                                         << "" << QByteArray("cmdform-no-such-program: not found in PATH");
+                                         << ""
+                                         << QByteArray("Cannot run \"cmdform-no-such-program\": not found in PATH");
         QTest::newRow("missing program without arguments")
             << QByteArray("cmdform-no-such-program") << QByteArray() << true << false << ""
-            << QByteArray("cmdform-no-such-program: not found in PATH");
+            << QByteArray("Cannot run \"cmdform-no-such-program\": not found in PATH");
         QTest::newRow("executable outside PATH without a slash is not run, nor opened")
-            << QByteArray("tool") << QByteArray("p") << true << false << "" << QByteArray("tool: not found in PATH");
+            << QByteArray("tool") << QByteArray("p") << true << false << ""
+            << QByteArray(
+                   "Cannot run \"tool\": not found in PATH; ./tool is the program of that name in the current folder");
         QTest::newRow("document of the current folder with arguments is no program")
             << QByteArray("notes.txt") << QByteArray("p") << true << false << ""
-            << QByteArray("notes.txt: not found in PATH");
+            << QByteArray("Cannot run \"notes.txt\": not found in PATH");
         QTest::newRow("name with a colon and arguments is no URL")
             << QByteArray("note:") << QByteArray("draft") << true << false << ""
-            << QByteArray("note:: not found in PATH");
+            << QByteArray("Cannot run \"note:\": not found in PATH");
         QTest::newRow("name with a blank after its colon is no URL")
             << QByteArray("\"note: draft\"") << QByteArray() << true << false << ""
-            << QByteArray("note: draft: not found in PATH");
+            << QByteArray("Cannot run \"note: draft\": not found in PATH");
         QTest::newRow("name with blanks and no scheme is no URL")
             << QByteArray("\"no such program\"") << QByteArray() << true << false << ""
-            << QByteArray("no such program: not found in PATH");
+            << QByteArray("Cannot run \"no such program\": not found in PATH");
         QTest::newRow("document path with arguments is refused, not opened without them")
             << QByteArray("./notes.txt") << QByteArray("p") << true << false << ""
             << "Cannot run \"./notes.txt\": " + noArguments;
@@ -377,7 +382,7 @@ private slots:
         // A script without its execute bit used to open in an editor.
         QTest::newRow("script without the execute bit is refused")
             << QByteArray("./script.sh") << QByteArray() << true << false << ""
-            << QByteArray("./script.sh is not executable (chmod +x ./script.sh)");
+            << QByteArray("Cannot run \"./script.sh\": it is not executable (chmod +x ./script.sh)");
         QTest::newRow("missing path") << QByteArray("./no-such-tool") << QByteArray("p") << true << false << ""
                                       << QByteArray("Cannot run \"./no-such-tool\": No such file or directory");
         QTest::newRow("executable that the system cannot execute")
@@ -395,7 +400,7 @@ private slots:
         // the name ends at the first blank outside the quotes, and what follows is an argument.
         QTest::newRow("quotes that leave a name and an argument")
             << QByteArray("\"a\"\"\"b c\"") << QByteArray("p") << true << false << ""
-            << QByteArray("a\"b: not found in PATH");
+            << QByteArray("Cannot run \"a\"b\": not found in PATH");
         QTest::newRow("NUL byte would cut the program name short")
             << QByteArray("./tool\0x", 8) << QByteArray("p") << true << false << ""
             << QByteArray("Cannot run \"./tool\0x\": the command line holds a NUL byte", 56);

@@ -55,9 +55,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("UTF-8 stays as it is") << QByteArray("UTF-8") << QByteArray("caf\xc3\xa9 \xe6\x97\xa5") << "café 日";
+        QTest::newRow("UTF-8 stays as it is")
+            << QByteArray("UTF-8") << QByteArray("caf\xc3\xa9 \xe6\x97\xa5") << "café 日";
         QTest::newRow("a Latin-1 byte is its escape") << QByteArray("UTF-8") << QByteArray("caf\xe9") << "caf\uefe9";
-        QTest::newRow("an overlong form is a byte each") << QByteArray("UTF-8") << QByteArray("\xc0\xaf") << "\uefc0\uefaf";
+        QTest::newRow("an overlong form is a byte each")
+            << QByteArray("UTF-8") << QByteArray("\xc0\xaf") << "\uefc0\uefaf";
         QTest::newRow("a surrogate's form is a byte each")
             << QByteArray("UTF-8") << QByteArray("\xed\xa0\x80") << "\uefed\uefa0\uef80";
         QTest::newRow("an escape's own character is a byte each")
@@ -81,7 +83,8 @@ private slots:
     void typedCharactersTheSetLacksAreQuestionMarks()
     {
         const TCharsetLocale locale("SHIFT_JIS");
-        QCOMPARE(QByteArray::fromStdString(locale.FromUtf8(QString("a€\uef80b").toStdString())), QByteArray("a?\x80" "b"));
+        QCOMPARE(QByteArray::fromStdString(locale.FromUtf8(QString("a€\uef80b").toStdString())), QByteArray("a?\x80"
+                                                                                                            "b"));
     }
 };
 

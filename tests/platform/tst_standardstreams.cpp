@@ -16,13 +16,12 @@ bool IsNull(int fd)
 {
     char target[64] = {};
     return ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1) == 9
-        && std::string(target) == "/dev/null";
+           && std::string(target) == "/dev/null";
 }
 
 // Runs body in a child whose standard streams are closed and whose SIGPIPE has its default
 // action; what body returns is the child's exit status.
-template <typename TBody>
-int InChildWithoutStreams(TBody body)
+template <typename TBody> int InChildWithoutStreams(TBody body)
 {
     const pid_t child = ::fork();
     if (child == 0) {

@@ -1,5 +1,5 @@
-// Kept values on disk: private files, whole or not at all, a damaged file refused with its name,
-// and forgetting that removes only what the store wrote.
+// Remembered values on disk: private files, whole or not at all, a damaged file refused with its
+// name, and forgetting that removes only what the store wrote.
 
 #include "core/Exceptions.h"
 #include "platform/StateFolderStore.h"
@@ -15,14 +15,14 @@
 
 namespace {
 
-TRememberedTemplate Kept(const std::string& path, const std::string& value)
+TRememberedTemplate Remembered(const std::string& path, const std::string& value)
 {
     return TRememberedTemplate{path, {TRememberedInput{"Is", "a", value, {value}}}};
 }
 
 mode_t Mode(const std::string& path)
 {
-    struct stat status {};
+    struct stat status{};
     return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
@@ -42,7 +42,7 @@ private slots:
     {
         TStateFolderStore store(FFolder);
         QVERIFY(!store.Load("/t.cmdform"));
-        store.Save(Kept("/t.cmdform", "\xff value"));
+        store.Save(Remembered("/t.cmdform", "\xff value"));
         const std::optional<TRememberedTemplate> loaded = store.Load("/t.cmdform");
         QVERIFY(loaded);
         QCOMPARE(loaded->Inputs.at(0).Value, std::string("\xff value"));
@@ -57,8 +57,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("error");
-        QTest::newRow("cut short") << QByteArray("cmdform kept values 1\npath /t.cmdform\ninput Is") << "is damaged (line 3";
-        QTest::newRow("another file") << QByteArray("\x7f" "ELF\x02\x01") << "is damaged (line 1";
+        QTest::newRow("cut short") << QByteArray("cmdform kept values 1\npath /t.cmdform\ninput Is")
+                                   << "is damaged (line 3";
+        QTest::newRow("another file") << QByteArray("\x7f"
+                                                    "ELF\x02\x01")
+                                      << "is damaged (line 1";
         QTest::newRow("empty") << QByteArray() << "is damaged (the file is empty)";
     }
 
@@ -67,7 +70,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, error);
         TStateFolderStore store(FFolder);
-        store.Save(Kept("/t.cmdform", "x"));
+        store.Save(Remembered("/t.cmdform", "x"));
         const std::string file = store.FileFor("/t.cmdform");
         QFile damaged(QString::fromStdString(file));
         QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -96,11 +99,11 @@ private slots:
     {
         TStateFolderStore first(FFolder), second(FFolder), reader(FFolder);
         const std::string big(100000, 'x');
-        first.Save(Kept("/t.cmdform", "first" + big));
+        first.Save(Remembered("/t.cmdform", "first" + big));
         std::atomic<bool> stop = false;
         auto write = [&stop, &big](TStateFolderStore& store, const std::string& value) {
             while (!stop)
-                store.Save(Kept("/t.cmdform", value + big));
+                store.Save(Remembered("/t.cmdform", value + big));
         };
         std::thread one(write, std::ref(first), "first");
         std::thread two(write, std::ref(second), "second");
@@ -130,9 +133,9 @@ private slots:
         auto write = [](TStateFolderStore& store, const std::string& name) {
             for (int i = 0; i < 40; ++i) {
                 store.Update("/t.cmdform", [&](const std::optional<TRememberedTemplate>& current) {
-                    TRememberedTemplate kept = current ? *current : Kept("/t.cmdform", "");
-                    kept.Inputs.at(0).History.push_back(name + std::to_string(i));
-                    return kept;
+                    TRememberedTemplate remembered = current ? *current : Remembered("/t.cmdform", "");
+                    remembered.Inputs.at(0).History.push_back(name + std::to_string(i));
+                    return remembered;
                 });
             }
         };
@@ -143,15 +146,16 @@ private slots:
         QCOMPARE(first.Load("/t.cmdform")->Inputs.at(0).History.size(), size_t(1 + 80));
     }
 
-    void forgettingRemovesOnlyKeptValues()
+    void forgettingRemovesOnlyRememberedValues()
     {
         TStateFolderStore store(FFolder);
-        store.Save(Kept("/a.cmdform", "a"));
-        store.Save(Kept("/b.cmdform", "b"));
+        store.Save(Remembered("/a.cmdform", "a"));
+        store.Save(Remembered("/b.cmdform", "b"));
         const QString folder = QString::fromStdString(FFolder);
         // The user's own files, some named like ours; a crashed save's temporary file is ours.
         // Sorted as QDir::Name sorts them.
-        const QStringList foreign{".tmp-of-mine", "0123456789abcdef0123456789ABCDEF.values", "keep.values", "notes.txt"};
+        const QStringList foreign{".tmp-of-mine", "0123456789abcdef0123456789ABCDEF.values", "keep.values",
+                                  "notes.txt"};
         for (const QString& name : foreign + QStringList{".tmp-Ab3xY9"}) {
             QFile file(folder + "/" + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -160,7 +164,7 @@ private slots:
         store.Forget("/a.cmdform");
         QVERIFY(!store.Load("/a.cmdform"));
         QVERIFY(store.Load("/b.cmdform"));
-        store.Forget("/a.cmdform"); // nothing kept: no error
+        store.Forget("/a.cmdform"); // nothing remembered: no error
         store.ForgetAll();
         QVERIFY(!store.Load("/b.cmdform"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), foreign);
@@ -185,7 +189,7 @@ private slots:
                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         const mode_t before = ::umask(static_cast<mode_t>(umask));
         TStateFolderStore store((home + "/.local/state/cmdform").toStdString());
-        store.Save(Kept("/t.cmdform", "x"));
+        store.Save(Remembered("/t.cmdform", "x"));
         ::umask(before);
         for (const char* made : {"/.local", "/.local/state", "/.local/state/cmdform"})
             QCOMPARE(Mode((home + made).toStdString()), mode_t(0700));
@@ -199,7 +203,7 @@ private slots:
     {
         const QString elsewhere = FDir->filePath("elsewhere");
         QVERIFY(QDir().mkpath(FDir->filePath("state")));
-        TStateFolderStore(elsewhere.toStdString()).Save(Kept("/t.cmdform", "theirs"));
+        TStateFolderStore(elsewhere.toStdString()).Save(Remembered("/t.cmdform", "theirs"));
         QFile keep(elsewhere + "/keep.values");
         QVERIFY(keep.open(QIODevice::WriteOnly));
         keep.close();
@@ -208,10 +212,11 @@ private slots:
         QVERIFY(QFile::link(elsewhere, QString::fromStdString(FFolder)));
         const QStringList before = QDir(elsewhere).entryList(QDir::Files | QDir::Hidden);
 
-        QCOMPARE(StateFolderRefusal(FFolder).value_or(""), FFolder + " is a symbolic link, not a folder of the user's own");
+        QCOMPARE(StateFolderRefusal(FFolder).value_or(""),
+                 FFolder + " is a symbolic link, not a folder of the user's own");
         TStateFolderStore store(FFolder);
         QVERIFY_THROWS_EXCEPTION(Exception, store.Load("/t.cmdform"));
-        QVERIFY_THROWS_EXCEPTION(Exception, store.Save(Kept("/t.cmdform", "x")));
+        QVERIFY_THROWS_EXCEPTION(Exception, store.Save(Remembered("/t.cmdform", "x")));
         QVERIFY_THROWS_EXCEPTION(Exception, store.ForgetAll());
         QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), before);
         QCOMPARE(Mode(elsewhere.toStdString()), mode_t(0755));
@@ -224,7 +229,7 @@ private slots:
         QVERIFY(QDir().mkpath(QString::fromStdString(FFolder)));
         QCOMPARE(::chown(FFolder.c_str(), 65534, 65534), 0);
         QCOMPARE(StateFolderRefusal(FFolder).value_or(""), FFolder + " belongs to another user");
-        QVERIFY_THROWS_EXCEPTION(Exception, TStateFolderStore(FFolder).Save(Kept("/t.cmdform", "x")));
+        QVERIFY_THROWS_EXCEPTION(Exception, TStateFolderStore(FFolder).Save(Remembered("/t.cmdform", "x")));
     }
 
     void folders_data()

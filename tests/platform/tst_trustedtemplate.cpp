@@ -44,9 +44,9 @@ private slots:
     {
         FScratch = std::make_unique<QTemporaryDir>();
         QVERIFY(FScratch->isValid());
-        for (const char* folder : {"Downloads", "home/.local/share/cmdform/templates/photo",
-                                   "home/.local/share/cmdform/templates-old", "dotfiles/config/cmdform",
-                                   "system/cmdform/examples"})
+        for (const char* folder :
+             {"Downloads", "home/.local/share/cmdform/templates/photo", "home/.local/share/cmdform/templates-old",
+              "dotfiles/config/cmdform", "system/cmdform/examples"})
             QVERIFY(QDir().mkpath(Path(folder)));
         QVERIFY(QFile::link(Path("dotfiles/config"), Path("home/.config")));
         FWasCurrent = QDir::currentPath();
@@ -61,8 +61,8 @@ private slots:
 
     void trust_data()
     {
-        QTest::addColumn<QString>("file");      // where the template lies, in the scratch folder
-        QTest::addColumn<QString>("opened");    // the path it is opened by, from the scratch folder
+        QTest::addColumn<QString>("file");   // where the template lies, in the scratch folder
+        QTest::addColumn<QString>("opened"); // the path it is opened by, from the scratch folder
         QTest::addColumn<bool>("executable");
         QTest::addColumn<bool>("trusted");
 
@@ -99,8 +99,8 @@ private slots:
         QFETCH(bool, trusted);
 
         if (!file.isEmpty()) {
-            const QString written = WriteTemplateFile(QFileInfo(Path(file)).path(), "record <Is|&Word|x>",
-                                                      QFileInfo(file).fileName());
+            const QString written =
+                WriteTemplateFile(QFileInfo(Path(file)).path(), "record <Is|&Word|x>", QFileInfo(file).fileName());
             if (executable)
                 QVERIFY(QFile::setPermissions(written, QFile::permissions(written) | QFile::ExeOwner | QFile::ExeUser));
         }

@@ -3,12 +3,15 @@
 #include "platform/ChildProcess.h"
 #include "platform/WatchedProcess.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 
 namespace {
@@ -36,14 +39,14 @@ std::unique_ptr<TWatchedProcess> StartScript(const QByteArray& script)
 struct TTranscript {
     explicit TTranscript(TWatchedProcess& process)
     {
-        QObject::connect(&process, &TWatchedProcess::Received, [this](TWatchedProcess::TStream stream,
-                                                                      const QByteArray& bytes) {
-            const QByteArray tag = stream == TWatchedProcess::Errors ? "e:" : "o:";
-            if (!Reads.isEmpty() && Reads.last().startsWith(tag))
-                Reads.last() += bytes;
-            else
-                Reads << tag + bytes;
-        });
+        QObject::connect(&process, &TWatchedProcess::Received,
+                         [this](TWatchedProcess::TStream stream, const QByteArray& bytes) {
+                             const QByteArray tag = stream == TWatchedProcess::Errors ? "e:" : "o:";
+                             if (!Reads.isEmpty() && Reads.last().startsWith(tag))
+                                 Reads.last() += bytes;
+                             else
+                                 Reads << tag + bytes;
+                         });
     }
     QByteArrayList Reads;
 };
@@ -51,6 +54,19 @@ struct TTranscript {
 bool Reaped(pid_t pid)
 {
     return ::waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
+
+// Waits, without running the event loop, until the child has ended; it is left to be reaped.
+bool EndedUnreaped(pid_t pid)
+{
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!deadline.hasExpired()) {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
 }
 
 } // namespace
@@ -85,8 +101,7 @@ private slots:
         QVERIFY2(Reaped(process->Pid()), "the ended child is left a zombie");
     }
 
-    // Each stream is read as it comes, so what the command alternates arrives alternating, and
-    // what it wrote just before it ended is there when Ended comes.
+    // Each stream is read as it comes, so what the command alternates arrives alternating.
     void streamsArriveInTheOrderWritten()
     {
         std::unique_ptr<TWatchedProcess> process =
@@ -97,6 +112,45 @@ private slots:
         QVERIFY(ended.wait(kWaitMs));
         QCOMPARE(transcript.Reads,
                  (QByteArrayList{"o:o1\n", "e:e1\n", "o:o2\n", "e:e2\n", "o:o3\n", "e:e3\n", "o:last\n"}));
+    }
+
+    // A command that has ended with more in a pipe than one read takes: all of it has been
+    // received when Ended comes, so the output window's last lines stand above its status.
+    void everythingWrittenArrivesBeforeEnded_data()
+    {
+        QTest::addColumn<QByteArray>("redirection");
+        QTest::addColumn<bool>("errors");
+        QTest::newRow("standard output") << QByteArray() << false;
+        QTest::newRow("standard error") << QByteArray(" >&2") << true;
+    }
+
+    void everythingWrittenArrivesBeforeEnded()
+    {
+        QFETCH(QByteArray, redirection);
+        QFETCH(bool, errors);
+        constexpr qsizetype kWritten = 512 * 1024;
+        const std::string script = "head -c " + std::to_string(kWritten) + " /dev/zero" + redirection.toStdString();
+        std::variant<TChildProcess, std::string> started = StartChild("/bin/sh", {"sh", "-c", script}, Environment());
+        QVERIFY(std::holds_alternative<TChildProcess>(started));
+        const TChildProcess child = std::get<TChildProcess>(started);
+        // Pipes that hold it all, so that the command ends before anything is read.
+        for (int fd : {child.Output, child.Errors})
+            QVERIFY(::fcntl(fd, F_SETPIPE_SZ, 1024 * 1024) >= 0);
+        QVERIFY(EndedUnreaped(child.Pid));
+
+        TWatchedProcess process(child);
+        const TWatchedProcess::TStream stream = errors ? TWatchedProcess::Errors : TWatchedProcess::Output;
+        qsizetype received = 0;
+        qsizetype receivedAtEnd = -1;
+        connect(&process, &TWatchedProcess::Received, this,
+                [&](TWatchedProcess::TStream from, const QByteArray& bytes) {
+                    if (from == stream)
+                        received += bytes.size();
+                });
+        connect(&process, &TWatchedProcess::Ended, this, [&] { receivedAtEnd = received; });
+        QSignalSpy ended(&process, &TWatchedProcess::Ended);
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(receivedAtEnd, kWritten);
     }
 
     // The command gets /dev/null for input, no descriptor of cmdform's, and a session of its own
@@ -164,7 +218,7 @@ private slots:
     // must not inherit that, or Stop would have to wait for SIGTERM.
     void stopInterruptsAlsoWhenCmdformIgnoresSigint()
     {
-        struct sigaction ignore {}, before {};
+        struct sigaction ignore{}, before{};
         ignore.sa_handler = SIG_IGN;
         ::sigaction(SIGINT, &ignore, &before);
         std::unique_ptr<TWatchedProcess> process = StartScript("echo ready; exec sleep 30");
@@ -184,8 +238,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString done = dir.filePath("done");
-        std::unique_ptr<TWatchedProcess> process = StartScript(
-            "sleep 0.3; seq 1 300000; seq 1 300000 >&2; echo finished > '" + done.toLocal8Bit() + "'");
+        std::unique_ptr<TWatchedProcess> process =
+            StartScript("sleep 0.3; seq 1 300000; seq 1 300000 >&2; echo finished > '" + done.toLocal8Bit() + "'");
         QVERIFY(process);
         const pid_t pid = process->Pid();
         process->Abandon();

@@ -25,7 +25,10 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root; }
+xcb_window_t Root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+}
 
 xcb_atom_t Atom(const char* name)
 {
@@ -48,8 +51,8 @@ bool RootHas(const char* property)
 // Writes _NET_ACTIVE_WINDOW as a window manager would, and as it stays once that window is gone.
 void SetActiveWindowProperty(xcb_window_t window)
 {
-    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, Root(), Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32,
-                        1, &window);
+    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, Root(), Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                        &window);
     // A round trip: the change is made before the look-up that follows.
     std::free(xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr));
 }
@@ -69,7 +72,8 @@ private slots:
 
         QTest::newRow("pointer on the first screen") << QPoint(100, 100) << QRect(0, 0, 800, 600);
         QTest::newRow("pointer on the second screen") << QPoint(1000, 700) << QRect(800, 0, 1024, 768);
-        QTest::newRow("pointer off every screen gives the primary one") << QPoint(900, 700 + 1000) << QRect(0, 0, 800, 600);
+        QTest::newRow("pointer off every screen gives the primary one")
+            << QPoint(900, 700 + 1000) << QRect(0, 0, 800, 600);
     }
 
     void withoutX11TheScreenUnderThePointerStandsIn()
@@ -165,8 +169,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect frame = window.frameGeometry();
         const QRect client = window.geometry();
-        QTRY_COMPARE(QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                              frame.right() - client.right(), frame.bottom() - client.bottom()),
+        QTRY_COMPARE(QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                              frame.bottom() - client.bottom()),
                      extents);
     }
 };

@@ -170,10 +170,14 @@ inline TFakeServices MakeFakeServices(std::unique_ptr<TEnvironment> environment 
     fakes.Boxes = boxes.get();
     fakes.Environment = environment.get();
     fakes.FileChooser = chooser.get();
-    fakes.Services = TFormServices{std::move(keys),        std::move(desktop),
-                                   std::move(launcher),    std::move(boxes),
-                                   std::move(environment), std::move(chooser),
-                                   std::make_unique<TLinuxFileReader>(TemplateLineLimit()), std::make_unique<TCharsetLocale>("UTF-8"),
+    fakes.Services = TFormServices{std::move(keys),
+                                   std::move(desktop),
+                                   std::move(launcher),
+                                   std::move(boxes),
+                                   std::move(environment),
+                                   std::move(chooser),
+                                   std::make_unique<TLinuxFileReader>(TemplateLineLimit()),
+                                   std::make_unique<TCharsetLocale>("UTF-8"),
                                    nullptr};
     return fakes;
 }

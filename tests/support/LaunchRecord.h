@@ -8,10 +8,10 @@
 
 struct TLaunchRecord {
     QByteArrayList Args;
-    QByteArrayList Environment; // "NAME=value", in the order the program got them
+    QByteArrayList Environment;        // "NAME=value", in the order the program got them
     QMap<int, QByteArray> Descriptors; // number -> what it refers to
     QByteArray Directory;
-    QByteArrayList Stat; // the fields after the command name: state, parent, group, session, ...
+    QByteArrayList Stat;       // the fields after the command name: state, parent, group, session, ...
     QByteArray BlockedSignals; // the signal mask in hexadecimal, as /proc shows it
     QByteArray IgnoredSignals; // the signals whose action is to be ignored, likewise
 

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -23,7 +24,9 @@ struct TBox {
     bool Selectable;
     QWidget* Parent;
     QMessageBox::StandardButtons Buttons;
-    QStringList Told; // the names a screen reader is told of the box's parts
+    QStringList Told;            // the names a screen reader is told of the box's parts
+    QString Pointer = QString(); // a template error's definition and caret, under the text
+    bool PointerFixedPitch = false;
 };
 
 class TOpenBoxes {
@@ -74,9 +77,17 @@ private:
     void Record(QMessageBox* box)
     {
         const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-        Shown << TBox{ShownTitle(box), box->text(), box->icon(), box->textFormat(),
+        const auto* pointer = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+        Shown << TBox{ShownTitle(box),
+                      box->text(),
+                      box->icon(),
+                      box->textFormat(),
                       label && (label->textInteractionFlags() & Qt::TextSelectableByMouse),
-                      box->parentWidget(), box->standardButtons(), PartNames(box)};
+                      box->parentWidget(),
+                      box->standardButtons(),
+                      PartNames(box),
+                      box->informativeText(),
+                      pointer && QFontInfo(pointer->font()).fixedPitch()};
     }
 
     // A plain text view without an icon, and an OK button.
@@ -86,9 +97,14 @@ private:
         QMessageBox::StandardButtons standard;
         if (buttons && buttons->standardButtons() == QDialogButtonBox::Ok)
             standard = QMessageBox::Ok;
-        Shown << TBox{ShownTitle(box), box->Text(), QMessageBox::NoIcon, Qt::PlainText,
+        Shown << TBox{ShownTitle(box),
+                      box->Text(),
+                      QMessageBox::NoIcon,
+                      Qt::PlainText,
                       bool(box->TextView()->textInteractionFlags() & Qt::TextSelectableByMouse),
-                      box->parentWidget(), standard, PartNames(box)};
+                      box->parentWidget(),
+                      standard,
+                      PartNames(box)};
     }
 
     QTimer FWatch;

@@ -20,19 +20,21 @@ public:
     /// Writes line to a template file and loads it; LoadTemplate's exceptions pass through. The
     /// keys and windows are the real ones; launches, boxes and file choosers are recorded; the
     /// template's variables come from environment, and its bytes are in charset, named as iconv
-    /// names it. With a memory, the values it kept are shown once the template is loaded. With a
-    /// chooser, path rows open it instead of the recording one (FileChooser is null then).
+    /// names it. With a rememberer, the values it remembered are shown once the template is loaded.
+    /// With a chooser, path rows open it instead of the recording one (FileChooser is null then).
+    /// okAction: what OK does, as --print and --show-output choose it.
     explicit TTemplateFixture(const QByteArray& line, const QString& name = "t.cmdform",
                               std::unique_ptr<TEnvironment> environment = EnvironmentWith({}),
-                              const char* charset = "UTF-8", std::unique_ptr<TValueMemory> memory = nullptr,
-                              std::unique_ptr<TFileChooser> chooser = nullptr)
+                              const char* charset = "UTF-8", std::unique_ptr<TRememberer> rememberer = nullptr,
+                              std::unique_ptr<TFileChooser> chooser = nullptr,
+                              TMainForm::TOKAction okAction = TMainForm::TOKAction::Launch)
     {
         const QString path = WriteTemplateFile(FDir.path(), line, name);
         TFakeServices fakes = MakeFakeServices(std::move(environment));
         fakes.Services.KeyState = std::make_unique<TApplicationKeyState>();
         fakes.Services.DesktopWindows = std::make_unique<TX11DesktopWindows>();
         fakes.Services.Locale = std::make_unique<TCharsetLocale>(charset);
-        fakes.Services.Memory = std::move(memory);
+        fakes.Services.Rememberer = std::move(rememberer);
         Launcher = fakes.Launcher;
         Boxes = fakes.Boxes;
         FileChooser = fakes.FileChooser;
@@ -40,12 +42,13 @@ public:
             fakes.Services.FileChooser = std::move(chooser);
             FileChooser = nullptr;
         }
-        Form = std::make_unique<TMainForm>(std::move(fakes.Services));
+        Form = std::make_unique<TMainForm>(std::move(fakes.Services), okAction);
         BuildDialog(Form.get(), {path.toStdString()});
     }
-    /// The same with the process's variables left out and the values memory kept.
-    TTemplateFixture(const QByteArray& line, const QString& name, std::unique_ptr<TValueMemory> memory)
-        : TTemplateFixture(line, name, EnvironmentWith({}), "UTF-8", std::move(memory))
+    /// The same with the process's variables left out and the rememberer given.
+    TTemplateFixture(const QByteArray& line, const QString& name, std::unique_ptr<TRememberer> rememberer,
+                     TMainForm::TOKAction okAction = TMainForm::TOKAction::Launch)
+        : TTemplateFixture(line, name, EnvironmentWith({}), "UTF-8", std::move(rememberer), nullptr, okAction)
     {
     }
 

@@ -7,9 +7,9 @@
 // SigIgn:\t…"), each with one item. It is written under another name and renamed, so a record
 // that exists is complete.
 
-#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <string>
 #include <unistd.h>
 #include <vector>

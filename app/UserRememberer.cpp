@@ -1,7 +1,7 @@
-#include "app/KeptValues.h"
+#include "app/UserRememberer.h"
 
+#include "app/Rememberer.h"
 #include "app/UserSettings.h"
-#include "app/ValueMemory.h"
 #include "core/Exceptions.h"
 #include "core/TemplatePath.h"
 #include "platform/CurrentFolder.h"
@@ -9,18 +9,17 @@
 
 namespace {
 
-constexpr const char* kNoHomeFolder =
-    "there is no home folder to keep values in (HOME is not set, nor XDG_STATE_HOME)";
+constexpr const char* kNoHomeFolder = "there is no home folder to keep values in (HOME is not set, nor XDG_STATE_HOME)";
 
 } // namespace
 
-std::unique_ptr<TValueMemory> UserValueMemory(const TCommandLine& line, const TVariableLookup& variables,
-                                              const std::function<void(const std::string&)>& warn)
+std::unique_ptr<TRememberer> UserRememberer(const TOptions& options, const TVariableLookup& variables,
+                                            const std::function<void(const std::string&)>& warn)
 {
-    if (line.Check || line.Args.empty())
+    if (options.Check || options.Args.empty())
         return nullptr;
     const TUserSettings settings = ReadUserSettings(UserSettingsPath(variables), warn);
-    if (!line.Remember && !settings.Remember)
+    if (!options.Remember && !settings.Remember)
         return nullptr;
     const std::optional<std::string> folder = DefaultStateFolder(variables);
     if (!folder) {
@@ -31,12 +30,13 @@ std::unique_ptr<TValueMemory> UserValueMemory(const TCommandLine& line, const TV
         warn("values are not kept: " + *refusal);
         return nullptr;
     }
-    return std::make_unique<TValueMemory>(std::make_unique<TStateFolderStore>(*folder),
-                                          AbsoluteTemplatePath(line.Args[0], CurrentFolder()), settings.HistoryLength, warn);
+    return std::make_unique<TRememberer>(std::make_unique<TStateFolderStore>(*folder),
+                                         AbsoluteTemplatePath(options.Args[0], CurrentFolder()), settings.HistoryLength,
+                                         warn);
 }
 
-int ForgetKeptValues(const TCommandLine& line, const TVariableLookup& variables,
-                     const std::function<void(const std::string&)>& report)
+int ForgetRememberedValues(const TOptions& options, const TVariableLookup& variables,
+                           const std::function<void(const std::string&)>& report)
 {
     const std::optional<std::string> folder = DefaultStateFolder(variables);
     if (!folder) {
@@ -45,9 +45,9 @@ int ForgetKeptValues(const TCommandLine& line, const TVariableLookup& variables,
     }
     TStateFolderStore store(*folder);
     try {
-        if (line.Action == TCommandLine::ForgetAll)
+        if (options.Action == TOptions::ForgetAll)
             store.ForgetAll();
-        for (const std::string& path : line.Args)
+        for (const std::string& path : options.Args)
             store.Forget(AbsoluteTemplatePath(path, CurrentFolder()));
     } catch (const Exception& e) {
         report(e.Message());

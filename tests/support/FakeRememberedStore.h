@@ -1,22 +1,22 @@
 #pragma once
-// TSharedValueStore: kept values in memory, shared by the dialogs a test opens one after another,
-// and able to fail the way a damaged file does.
+// TSharedRememberedStore: remembered values held in the test, shared by the dialogs a test opens
+// one after another, and able to fail the way a damaged file does.
 
 #include "core/Exceptions.h"
-#include "platform/ValueStore.h"
+#include "platform/RememberedStore.h"
 
 #include <map>
 #include <memory>
 
-struct TKeptFiles {
+struct TRememberedFiles {
     std::map<std::string, TRememberedTemplate> Files;
     /// Load throws this, as for a damaged file, when set.
     std::string Damage;
 };
 
-class TSharedValueStore : public TValueStore {
+class TSharedRememberedStore : public TRememberedStore {
 public:
-    explicit TSharedValueStore(std::shared_ptr<TKeptFiles> files) : FFiles(std::move(files)) {}
+    explicit TSharedRememberedStore(std::shared_ptr<TRememberedFiles> files) : FFiles(std::move(files)) {}
 
     std::optional<TRememberedTemplate> Load(const std::string& templatePath) override
     {
@@ -25,10 +25,10 @@ public:
         const auto found = FFiles->Files.find(templatePath);
         return found == FFiles->Files.end() ? std::nullopt : std::optional(found->second);
     }
-    void Save(const TRememberedTemplate& kept) override { FFiles->Files[kept.Path] = kept; }
+    void Save(const TRememberedTemplate& remembered) override { FFiles->Files[remembered.Path] = remembered; }
     void Forget(const std::string& templatePath) override { FFiles->Files.erase(templatePath); }
     void ForgetAll() override { FFiles->Files.clear(); }
 
 private:
-    std::shared_ptr<TKeptFiles> FFiles;
+    std::shared_ptr<TRememberedFiles> FFiles;
 };

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/Options.h"
 
 #include <algorithm>
 
@@ -10,41 +10,41 @@ bool IsOption(const std::string& argument)
 }
 
 // Moves the files to be checked out of Args: everything up to a "--", which is dropped.
-void SplitCheckedFiles(TCommandLine& line)
+void SplitCheckedFiles(TOptions& options)
 {
-    const auto end = std::find(line.Args.begin(), line.Args.end(), std::string("--"));
-    line.Files.assign(line.Args.begin(), end);
-    line.Args.erase(line.Args.begin(), end == line.Args.end() ? end : end + 1);
+    const auto end = std::find(options.Args.begin(), options.Args.end(), std::string("--"));
+    options.Files.assign(options.Args.begin(), end);
+    options.Args.erase(options.Args.begin(), end == options.Args.end() ? end : end + 1);
 }
 
 // --help and --version answer whatever else is asked.
-void ForgetAction(TCommandLine& line, TCommandLine::TAction action)
+void ForgetAction(TOptions& options, TOptions::TAction action)
 {
-    if (line.Action == TCommandLine::ShowDialog)
-        line.Action = action;
+    if (options.Action == TOptions::ShowDialog)
+        options.Action = action;
 }
 
-TCommandLine UsageError(TCommandLine line, std::string error)
+TOptions UsageError(TOptions options, std::string error)
 {
-    line.Action = TCommandLine::UsageError;
-    line.Error = std::move(error);
-    return line;
+    options.Action = TOptions::UsageError;
+    options.Error = std::move(error);
+    return options;
 }
 
-TCommandLine CheckForgetting(TCommandLine line)
+TOptions CheckForgetting(TOptions options)
 {
-    if (line.Action == TCommandLine::Forget && line.Args.empty())
-        return UsageError(line, "--forget needs the template file whose values are to be forgotten");
-    if (line.Action == TCommandLine::ForgetAll && !line.Args.empty())
-        return UsageError(line, "--forget-all takes no template file");
-    return line;
+    if (options.Action == TOptions::Forget && options.Args.empty())
+        return UsageError(options, "--forget needs the template file whose values are to be forgotten");
+    if (options.Action == TOptions::ForgetAll && !options.Args.empty())
+        return UsageError(options, "--forget-all takes no template file");
+    return options;
 }
 
 } // namespace
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+TOptions ParseOptions(const std::vector<std::string>& arguments)
 {
-    TCommandLine line;
+    TOptions options;
     size_t i = 0;
     for (; i < arguments.size() && IsOption(arguments[i]); ++i) {
         const std::string& option = arguments[i];
@@ -53,37 +53,39 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             break;
         }
         if (option == "-h" || option == "--help")
-            line.Action = TCommandLine::ShowHelp;
+            options.Action = TOptions::ShowHelp;
         else if (option == "-V" || option == "--version")
-            line.Action = TCommandLine::ShowVersion;
+            options.Action = TOptions::ShowVersion;
         else if (option == "-p" || option == "--print")
-            line.Print = true;
+            options.Print = true;
+        else if (option == "--print=shell")
+            options.Print = options.PrintForShell = true;
         else if (option == "--check")
-            line.Check = true;
+            options.Check = true;
         else if (option == "--remember")
-            line.Remember = true;
+            options.Remember = true;
         else if (option == "--forget" || option == "--forget-all")
-            ForgetAction(line, option == "--forget" ? TCommandLine::Forget : TCommandLine::ForgetAll);
+            ForgetAction(options, option == "--forget" ? TOptions::Forget : TOptions::ForgetAll);
         else if (option == "-o" || option == "--show-output")
-            line.ShowOutput = true;
+            options.ShowOutput = true;
         else if (option == "--from-desktop")
-            line.FromDesktop = true;
+            options.FromDesktop = true;
         else {
-            line.Action = TCommandLine::UsageError;
-            line.Error = "unknown option '" + option + "'";
-            return line;
+            options.Action = TOptions::UsageError;
+            options.Error = "unknown option '" + option + "'";
+            return options;
         }
     }
-    line.Args.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
-    const bool noTemplate = line.Args.empty() || (line.Check && line.Args.front() == "--");
-    if (line.Action == TCommandLine::ShowDialog && noTemplate)
-        line.Action = TCommandLine::MissingTemplate;
-    else if (line.Check)
-        SplitCheckedFiles(line);
+    options.Args.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+    const bool noTemplate = options.Args.empty() || (options.Check && options.Args.front() == "--");
+    if (options.Action == TOptions::ShowDialog && noTemplate)
+        options.Action = TOptions::MissingTemplate;
+    else if (options.Check)
+        SplitCheckedFiles(options);
     // One runs the command, the other only prints it: together they ask for two things.
-    if (line.Print && line.ShowOutput && line.Action == TCommandLine::ShowDialog)
-        return UsageError(line, "--show-output and --print cannot be used together");
-    return CheckForgetting(line);
+    if (options.Print && options.ShowOutput && options.Action == TOptions::ShowDialog)
+        return UsageError(options, "--show-output and --print cannot be used together");
+    return CheckForgetting(options);
 }
 
 std::string UsageHint()
@@ -103,10 +105,14 @@ Options (only before TEMPLATE-FILE; everything after it is an argument):
   -o, --show-output  on OK, run the command and show its output, errors and
                      exit status in a window; cmdform exits with its status
   -p, --print        on OK, print the command line instead of running it
+      --print=shell  the same, each argument quoted for a POSIX shell, to paste
+                     into one or to run with sh -c
       --check        load each TEMPLATE-FILE without showing it, with the
-                     ARGUMENTs after "--" as its parameters; report what keeps
-                     it from opening or OK from working, and warn where it
-                     looks mistyped
+                     ARGUMENTs after "--" as its parameters; print the command
+                     line OK would run with the initial values (one line per
+                     template; with --print=shell quoted for a shell), report
+                     what keeps it from opening or OK from working, and warn
+                     where it looks mistyped, each with FILE:1:COLUMN
       --remember     keep the values of each OK and show them when the template
                      is opened again; text, path and combo fields list the
                      values used last (Down opens the list)

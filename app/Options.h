@@ -1,17 +1,19 @@
 #pragma once
-// The command line: options before the template file, then the template file and its parameters.
+// TOptions: what cmdform's own arguments ask for: the options before the template file, then the
+// template file and its parameters.
 
 #include <string>
 #include <vector>
 
-struct TCommandLine {
+struct TOptions {
     enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError, MissingTemplate, Forget, ForgetAll };
 
     TAction Action = ShowDialog;
-    bool Print = false; ///< OK prints the command line instead of running it
-    bool Check = false; ///< load each template without showing it, report errors and warnings
-    bool Remember = false; ///< keep the values of an OK for the next opening of the template
-    bool ShowOutput = false; ///< OK runs the command and shows its output and status in a window
+    bool Print = false;         ///< OK prints the command line instead of running it
+    bool PrintForShell = false; ///< --print=shell: printed as its arguments quoted for a POSIX shell
+    bool Check = false;         ///< load each template without showing it, report errors and warnings
+    bool Remember = false;      ///< remember the values of an OK for the next opening of the template
+    bool ShowOutput = false;    ///< OK runs the command and shows its output and status in a window
     /// The desktop opened the template (a double-click): one that is not trusted shows its line
     /// and asks before its command first runs.
     bool FromDesktop = false;
@@ -28,7 +30,7 @@ struct TCommandLine {
 /// argument after the options is a template file, up to a "--" that starts the parameters.
 /// Without a template file the dialog cannot open: MissingTemplate, unless help or the version
 /// was asked for.
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+TOptions ParseOptions(const std::vector<std::string>& arguments);
 
 /// The text of --help.
 std::string HelpText();

@@ -1,11 +1,12 @@
-// Values kept from one opening of a template to the next: what comes back where, what is left
-// alone, and which OK keeps them.
+// Values remembered from one opening of a template to the next: what comes back where, what is left
+// alone, and which OK remembers them.
 
-#include "FakeValueStore.h"
+#include "FakeRememberedStore.h"
+#include "StreamCapture.h"
 #include "TemplateFixture.h"
 
-#include "app/KeptValues.h"
-#include "app/ValueMemory.h"
+#include "app/Rememberer.h"
+#include "app/UserRememberer.h"
 #include "inputs/EditInput.h"
 #include "inputs/HistoryList.h"
 
@@ -18,19 +19,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(TMainForm::TOKAction)
+
 namespace {
 
 const std::string kTemplateKey = "/home/user/t.cmdform";
 
-class TKeptValuesTest {
+class TRememberingTest {
 public:
-    std::unique_ptr<TValueMemory> Memory(size_t historyLength = 10)
+    std::unique_ptr<TRememberer> Rememberer(size_t historyLength = 10)
     {
-        return std::make_unique<TValueMemory>(std::make_unique<TSharedValueStore>(Files), kTemplateKey, historyLength,
-                                              [this](const std::string& line) { Warnings << QString::fromStdString(line); });
+        return std::make_unique<TRememberer>(
+            std::make_unique<TSharedRememberedStore>(Files), kTemplateKey, historyLength,
+            [this](const std::string& line) { Warnings << QString::fromStdString(line); });
     }
 
-    std::shared_ptr<TKeptFiles> Files = std::make_shared<TKeptFiles>();
+    std::shared_ptr<TRememberedFiles> Files = std::make_shared<TRememberedFiles>();
     QStringList Warnings;
 };
 
@@ -67,7 +74,7 @@ void Do(TTemplateFixture& dialog, const QString& step)
 
 } // namespace
 
-class TestKeptValues : public QObject {
+class TestRemembering : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,26 +86,28 @@ private slots:
         QTest::addColumn<QByteArray>("command");
 
         const QByteArray text = "record <@Is|Name|a>";
-        QTest::newRow("same initial value: the kept text is shown") << text << QStringList{"type bc"} << text
-                                                                    << QByteArray("record abc");
+        QTest::newRow("same initial value: the remembered text is shown")
+            << text << QStringList{"type bc"} << text << QByteArray("record abc");
         QTest::newRow("changed initial value: the template's is shown")
             << text << QStringList{"type bc"} << QByteArray("record <@Is|Name|z>") << QByteArray("record z");
         QTest::newRow("another kind in the same place keeps the template's value")
             << text << QStringList{"type bc"} << QByteArray("record <@Ip|Name|a>") << QByteArray("record a");
         QTest::newRow("the focus mark does not change the kind")
             << text << QStringList{"type bc"} << QByteArray("record <Is|Name|a>") << QByteArray("record abc");
-        QTest::newRow("an emptied field comes back empty") << text << QStringList{"clear"} << text
-                                                           << QByteArray("record ");
+        QTest::newRow("an emptied field comes back empty")
+            << text << QStringList{"clear"} << text << QByteArray("record ");
         QTest::newRow("each input keeps its own value")
-            << QByteArray("record <@Is|A|a> <Is|B|b>") << QStringList{"type x"} << QByteArray("record <@Is|A|a> <Is|B|b>")
-            << QByteArray("record ax b");
+            << QByteArray("record <@Is|A|a> <Is|B|b>") << QStringList{"type x"}
+            << QByteArray("record <@Is|A|a> <Is|B|b>") << QByteArray("record ax b");
         QTest::newRow("an input added in front takes no one's value")
-            << text << QStringList{"type bc"} << QByteArray("record <Is|New|q> <@Is|Name|a>") << QByteArray("record q a");
+            << text << QStringList{"type bc"} << QByteArray("record <Is|New|q> <@Is|Name|a>")
+            << QByteArray("record q a");
         QTest::newRow("a caption added in front moves no value")
-            << text << QStringList{"type bc"} << QByteArray("<It|Hello>record <@Is|Name|a>") << QByteArray("record abc");
+            << text << QStringList{"type bc"} << QByteArray("<It|Hello>record <@Is|Name|a>")
+            << QByteArray("record abc");
         QTest::newRow("a back-reference follows its input")
-            << QByteArray("record <@Is|Name|a> [<1>]") << QStringList{"type bc"} << QByteArray("record <@Is|Name|a> [<1>]")
-            << QByteArray("record abc [abc]");
+            << QByteArray("record <@Is|Name|a> [<1>]") << QStringList{"type bc"}
+            << QByteArray("record <@Is|Name|a> [<1>]") << QByteArray("record abc [abc]");
         QTest::newRow("a typed combo value comes back")
             << QByteArray("record <@Ic|Fruit|apple|pear>") << QStringList{"clear", "type kiwi"}
             << QByteArray("record <@Ic|Fruit|apple|pear>") << QByteArray("record kiwi");
@@ -106,29 +115,31 @@ private slots:
             << QByteArray("record <@Ic|Fruit|apple|pear>") << QStringList{"pick pear"}
             << QByteArray("record <@Ic|Fruit|apple|pear>") << QByteArray("record pear");
         const QByteArray menu = "record <Im|Mode|Fast|-f|Slow|-s>";
-        QTest::newRow("menu: the kept entry is picked") << menu << QStringList{"pick Slow"} << menu << QByteArray("record -s");
-        QTest::newRow("menu: the kept entry is found where it moved")
+        QTest::newRow("menu: the remembered entry is picked")
+            << menu << QStringList{"pick Slow"} << menu << QByteArray("record -s");
+        QTest::newRow("menu: the remembered entry is found where it moved")
             << menu << QStringList{"pick Slow"} << QByteArray("record <Im|Mode|Fast|-f|Medium|-m|Slow|-s>")
             << QByteArray("record -s");
-        QTest::newRow("menu: kept entry gone, the template's default")
+        QTest::newRow("menu: remembered entry gone, the template's default")
             << menu << QStringList{"pick Slow"} << QByteArray("record <Im|Mode|Fast|-f|Medium|-m>")
             << QByteArray("record -f");
         const QByteArray check = "record <Ix|Verbose|-v|-q>";
-        QTest::newRow("check box: checked stays checked") << check << QStringList{"click Verbose"} << check
-                                                          << QByteArray("record -v");
+        QTest::newRow("check box: checked stays checked")
+            << check << QStringList{"click Verbose"} << check << QByteArray("record -v");
         QTest::newRow("check box: its checked value changed, unchecked again")
             << check << QStringList{"click Verbose"} << QByteArray("record <Ix|Verbose|--verbose|-q>")
             << QByteArray("record -q");
         const QByteArray radio = "record <Ir|Level|Low|1|High|2>";
-        QTest::newRow("radio: the kept button is selected") << radio << QStringList{"click High"} << radio
-                                                            << QByteArray("record 2");
-        QTest::newRow("radio: kept button gone, the template's default")
-            << radio << QStringList{"click High"} << QByteArray("record <Ir|Level|Low|1|Mid|3>") << QByteArray("record 1");
-        QTest::newRow("a password field's value is never kept")
+        QTest::newRow("radio: the remembered button is selected")
+            << radio << QStringList{"click High"} << radio << QByteArray("record 2");
+        QTest::newRow("radio: remembered button gone, the template's default")
+            << radio << QStringList{"click High"} << QByteArray("record <Ir|Level|Low|1|Mid|3>")
+            << QByteArray("record 1");
+        QTest::newRow("a password field's value is never remembered")
             << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QStringList{"type bc"}
             << QByteArray("record <@Is|&Password|a> <Is|User|u>") << QByteArray("record a u");
-        // The second template no longer lists the entry: the kept bytes alone bring it back. The
-        // list shows each byte that is no UTF-8 as its escape.
+        // The second template no longer lists the entry: the remembered bytes alone bring it back.
+        // The list shows each byte that is no UTF-8 as its escape.
         QTest::newRow("bytes that are no UTF-8 come back exactly")
             << QByteArray("record <Ic|Word|plain|\xe9t\xe9>") << QStringList{"pick " + QStringLiteral("\uefe9t\uefe9")}
             << QByteArray("record <Ic|Word|plain>") << QByteArray("record \xe9t\xe9");
@@ -140,92 +151,108 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QByteArray, second);
         QFETCH(QByteArray, command);
-        TKeptValuesTest kept;
+        TRememberingTest remembered;
         {
-            TTemplateFixture dialog(first, "t.cmdform", kept.Memory());
+            TTemplateFixture dialog(first, "t.cmdform", remembered.Rememberer());
             for (const QString& step : steps)
                 Do(dialog, step);
             dialog.Form->OKButtonClick();
             QCOMPARE(dialog.Launcher->Launches.size(), 1);
         }
-        TTemplateFixture again(second, "t.cmdform", kept.Memory());
+        TTemplateFixture again(second, "t.cmdform", remembered.Rememberer());
         QCOMPARE(again.Command(), command);
-        QCOMPARE(kept.Warnings, QStringList());
+        QCOMPARE(remembered.Warnings, QStringList());
     }
 
-    void damagedKeptValuesLeaveTheTemplatesValues()
+    void damagedRememberedValuesLeaveTheTemplatesValues()
     {
-        TKeptValuesTest kept;
+        TRememberingTest remembered;
         {
-            TTemplateFixture dialog("record <@Is|Name|a>", "t.cmdform", kept.Memory());
+            TTemplateFixture dialog("record <@Is|Name|a>", "t.cmdform", remembered.Rememberer());
             Do(dialog, "type bc");
             dialog.Form->OKButtonClick();
         }
-        kept.Files->Damage = "line 3: expected \"value\"";
-        TTemplateFixture again("record <@Is|Name|a>", "t.cmdform", kept.Memory());
+        remembered.Files->Damage = "line 3: expected \"value\"";
+        TTemplateFixture again("record <@Is|Name|a>", "t.cmdform", remembered.Rememberer());
         QCOMPARE(again.Command(), QByteArray("record a"));
-        QCOMPARE(kept.Warnings, QStringList{"kept values ignored: line 3: expected \"value\""});
+        QCOMPARE(remembered.Warnings, QStringList{"kept values ignored: line 3: expected \"value\""});
         // The next OK writes a sound file again.
-        kept.Files->Damage.clear();
+        remembered.Files->Damage.clear();
         again.Form->OKButtonClick();
-        QCOMPARE(kept.Files->Files.at(kTemplateKey).Inputs.at(0).Value, std::string("a"));
+        QCOMPARE(remembered.Files->Files.at(kTemplateKey).Inputs.at(0).Value, std::string("a"));
     }
 
-    void whichOKKeeps_data()
+    void whichOKRemembers_data()
     {
+        using TOKAction = TMainForm::TOKAction;
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("startFails");
-        QTest::addColumn<bool>("kept");
+        QTest::addColumn<TOKAction>("okAction");
+        QTest::addColumn<bool>("fails"); // the command cannot be started, or its line not written
+        QTest::addColumn<bool>("remembered");
 
-        QTest::newRow("OK keeps") << int(Qt::NoModifier) << false << true;
-        QTest::newRow("Shift+OK keeps") << int(Qt::ShiftModifier) << false << true;
-        QTest::newRow("Alt+OK only shows and keeps nothing") << int(Qt::AltModifier) << false << false;
-        QTest::newRow("a failed start keeps nothing") << int(Qt::NoModifier) << true << false;
+        QTest::newRow("OK remembers") << int(Qt::NoModifier) << TOKAction::Launch << false << true;
+        QTest::newRow("Shift+OK remembers") << int(Qt::ShiftModifier) << TOKAction::Launch << false << true;
+        QTest::newRow("Alt+OK only shows and remembers nothing")
+            << int(Qt::AltModifier) << TOKAction::Launch << false << false;
+        QTest::newRow("a failed start remembers nothing") << int(Qt::NoModifier) << TOKAction::Launch << true << false;
+        // A script runs the printed line: its values are as good as run.
+        QTest::newRow("OK with --print remembers") << int(Qt::NoModifier) << TOKAction::Print << false << true;
+        QTest::newRow("a line --print cannot write remembers nothing")
+            << int(Qt::NoModifier) << TOKAction::Print << true << false;
     }
 
-    void whichOKKeeps()
+    void whichOKRemembers()
     {
         QFETCH(int, modifiers);
-        QFETCH(bool, startFails);
-        QFETCH(bool, kept);
-        TKeptValuesTest memory;
-        TTemplateFixture dialog("record <@Is|Name|a>", "t.cmdform", memory.Memory());
-        if (startFails)
+        QFETCH(TMainForm::TOKAction, okAction);
+        QFETCH(bool, fails);
+        QFETCH(bool, remembered);
+        TRememberingTest remembering;
+        TTemplateFixture dialog("record <@Is|Name|a>", "t.cmdform", remembering.Rememberer(), okAction);
+        if (fails)
             dialog.Launcher->Failure = "no such program";
         dialog.Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
-        QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(memory.Files->Files.count(kTemplateKey) == 1, kept);
+        const auto ok = [&] { QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::KeyboardModifiers(modifiers)); };
+        if (okAction != TMainForm::TOKAction::Print)
+            ok();
+        else if (fails)
+            WithStreamOn(STDOUT_FILENO, ::open("/dev/full", O_WRONLY), ok);
+        else
+            QCOMPARE(CaptureStandardOutput(ok), QByteArray("record a\n"));
+        QCOMPARE(remembering.Files->Files.count(kTemplateKey) == 1, remembered);
     }
 
     // Two dialogs of one template open at once: the second OK used to save the list it read at
-    // its opening, dropping the value the first had kept meanwhile.
-    void twoDialogsOpenAtOnceKeepBothValues()
+    // its opening, dropping the value the first had remembered meanwhile.
+    void twoDialogsOpenAtOnceRememberBothValues()
     {
-        TKeptValuesTest kept;
-        TTemplateFixture first("record <@Is|Name|>", "t.cmdform", kept.Memory());
-        TTemplateFixture second("record <@Is|Name|>", "t.cmdform", kept.Memory());
+        TRememberingTest remembered;
+        TTemplateFixture first("record <@Is|Name|>", "t.cmdform", remembered.Rememberer());
+        TTemplateFixture second("record <@Is|Name|>", "t.cmdform", remembered.Rememberer());
         FocusEdit(first)->setText("one");
         first.Form->OKButtonClick();
         FocusEdit(second)->setText("two");
         second.Form->OKButtonClick();
-        QCOMPARE(kept.Files->Files.at(kTemplateKey).Inputs.at(0).History, std::vector<std::string>({"two", "one"}));
+        QCOMPARE(remembered.Files->Files.at(kTemplateKey).Inputs.at(0).History,
+                 std::vector<std::string>({"two", "one"}));
     }
 
-    void unusableStateFolderKeepsNothing_data()
+    void unusableStateFolderRemembersNothing_data()
     {
         QTest::addColumn<bool>("home");
         QTest::addColumn<bool>("link");
         QTest::addColumn<QString>("warning"); // %1: the state folder
         QTest::newRow("no home folder: nothing under /.local")
-            << false << false << "values are not kept: there is no home folder to keep values in (HOME is not set, "
-                                 "nor XDG_STATE_HOME)";
+            << false << false
+            << "values are not kept: there is no home folder to keep values in (HOME is not set, "
+               "nor XDG_STATE_HOME)";
         QTest::newRow("a symbolic link for the state folder")
             << true << true << "values are not kept: %1 is a symbolic link, not a folder of the user's own";
     }
 
-    // One line on standard error, and a dialog that keeps and shows nothing.
-    void unusableStateFolderKeepsNothing()
+    // One line on standard error, and a dialog that remembers and shows nothing.
+    void unusableStateFolderRemembersNothing()
     {
         QFETCH(bool, home);
         QFETCH(bool, link);
@@ -244,18 +271,18 @@ private slots:
                 return dir.filePath("config").toStdString();
             return std::nullopt;
         };
-        TCommandLine line;
-        line.Remember = true;
-        line.Args = {dir.filePath("t.cmdform").toStdString()};
+        TOptions options;
+        options.Remember = true;
+        options.Args = {dir.filePath("t.cmdform").toStdString()};
         QStringList warnings;
         const auto warn = [&warnings](const std::string& text) { warnings << QString::fromStdString(text); };
-        QVERIFY(!UserValueMemory(line, variables, warn));
+        QVERIFY(!UserRememberer(options, variables, warn));
         QCOMPARE(warnings, QStringList{warning.arg(folder)});
         QVERIFY(QDir(dir.filePath("elsewhere")).isEmpty());
 
-        line.Action = TCommandLine::ForgetAll;
+        options.Action = TOptions::ForgetAll;
         warnings.clear();
-        QCOMPARE(ForgetKeptValues(line, variables, warn), 1);
+        QCOMPARE(ForgetRememberedValues(options, variables, warn), 1);
         QCOMPARE(warnings.size(), 1);
     }
 
@@ -274,8 +301,8 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QStringList, listed);
-        TKeptValuesTest kept;
-        TTemplateFixture dialog(line, "t.cmdform", kept.Memory());
+        TRememberingTest remembered;
+        TTemplateFixture dialog(line, "t.cmdform", remembered.Rememberer());
         dialog.Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
         for (const char* value : {"one", "two"}) {
@@ -287,7 +314,8 @@ private slots:
         if (auto* combo = dialog.Form->findChild<QComboBox*>()) {
             for (int i = 0; i < combo->count(); ++i)
                 items << combo->itemText(i);
-        } else if (auto* input = dynamic_cast<TEditInput*>(dialog.Factory().NewInputs().at(0)); input && input->History()) {
+        } else if (auto* input = dynamic_cast<TEditInput*>(dialog.Factory().NewInputs().at(0));
+                   input && input->History()) {
             auto* list = static_cast<QAbstractItemView*>(input->History()->Popup());
             for (int i = 0; i < list->model()->rowCount(); ++i)
                 items << list->model()->index(i, 0).data().toString();
@@ -299,17 +327,18 @@ private slots:
 
     void shiftOKTwiceListsBothValues()
     {
-        TKeptValuesTest kept;
-        TTemplateFixture dialog("record <@Is|Name|>", "t.cmdform", kept.Memory());
+        TRememberingTest remembered;
+        TTemplateFixture dialog("record <@Is|Name|>", "t.cmdform", remembered.Rememberer());
         dialog.Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.Form.get()));
         for (const char* value : {"one", "two", "one"}) {
             FocusEdit(dialog)->setText(value);
             QTest::keyClick(FocusEdit(dialog), Qt::Key_Return, Qt::ShiftModifier);
         }
-        QCOMPARE(kept.Files->Files.at(kTemplateKey).Inputs.at(0).History, std::vector<std::string>({"one", "two"}));
+        QCOMPARE(remembered.Files->Files.at(kTemplateKey).Inputs.at(0).History,
+                 std::vector<std::string>({"one", "two"}));
     }
 };
 
-QTEST_MAIN(TestKeptValues)
-#include "tst_keptvalues.moc"
+QTEST_MAIN(TestRemembering)
+#include "tst_remembering.moc"

@@ -1,0 +1,176 @@
+// Options before the template file, and everything after it passed on untouched.
+
+#include "app/Options.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TOptions::TAction)
+
+namespace {
+
+std::vector<std::string> Split(const QString& line)
+{
+    std::vector<std::string> words;
+    for (const QString& word : line.split(' ', Qt::SkipEmptyParts))
+        words.push_back(word.toStdString());
+    return words;
+}
+
+QString Join(const std::vector<std::string>& words)
+{
+    QStringList list;
+    for (const std::string& word : words)
+        list << QString::fromStdString(word);
+    return list.join(' ');
+}
+
+} // namespace
+
+class TestParseOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<TOptions::TAction>("action");
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QString>("files");
+
+        QTest::newRow("template and parameters")
+            << "t.cmdform a b" << TOptions::ShowDialog << false << false << "t.cmdform a b" << "";
+        QTest::newRow("options after the template are parameters")
+            << "t.cmdform -p --help -- -x" << TOptions::ShowDialog << false << false << "t.cmdform -p --help -- -x"
+            << "";
+        QTest::newRow("print") << "-p t a" << TOptions::ShowDialog << true << false << "t a" << "";
+        QTest::newRow("long print and check")
+            << "--print --check t" << TOptions::ShowDialog << true << true << "" << "t";
+        QTest::newRow("double dash ends the options")
+            << "-- -odd-name.tpl -p" << TOptions::ShowDialog << false << false << "-odd-name.tpl -p" << "";
+        QTest::newRow("a lone dash is a file name") << "- x" << TOptions::ShowDialog << false << false << "- x" << "";
+        QTest::newRow("help") << "-h" << TOptions::ShowHelp << false << false << "" << "";
+        QTest::newRow("help wins over a template") << "--help t" << TOptions::ShowHelp << false << false << "t" << "";
+        QTest::newRow("version") << "-V" << TOptions::ShowVersion << false << false << "" << "";
+        QTest::newRow("long version") << "--version" << TOptions::ShowVersion << false << false << "" << "";
+        QTest::newRow("unknown option") << "-x t" << TOptions::UsageError << false << false << "" << "";
+        QTest::newRow("no template") << "" << TOptions::MissingTemplate << false << false << "" << "";
+        QTest::newRow("options without a template")
+            << "-p --" << TOptions::MissingTemplate << true << false << "" << "";
+        QTest::newRow("check without a template")
+            << "--check" << TOptions::MissingTemplate << false << true << "" << "";
+        QTest::newRow("check with only parameters")
+            << "--check -- -- x" << TOptions::MissingTemplate << false << true << "-- x" << "";
+        QTest::newRow("check takes every argument as a file")
+            << "--check a b -x" << TOptions::ShowDialog << false << true << "" << "a b -x";
+        QTest::newRow("check reads the arguments after -- as parameters")
+            << "--check a b -- x -p --" << TOptions::ShowDialog << false << true << "x -p --" << "a b";
+        QTest::newRow("check with a first -- ending the options")
+            << "--check -- -a.cmdform -- x" << TOptions::ShowDialog << false << true << "x" << "-a.cmdform";
+    }
+
+    void parse()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(TOptions::TAction, action);
+        QFETCH(bool, print);
+        QFETCH(bool, check);
+        QFETCH(QString, args);
+        QFETCH(QString, files);
+        const TOptions options = ParseOptions(Split(arguments));
+        QCOMPARE(options.Action, action);
+        QCOMPARE(options.Print, print);
+        QCOMPARE(options.Check, check);
+        QCOMPARE(Join(options.Args), args);
+        QCOMPARE(Join(options.Files), files);
+        QCOMPARE(options.Error.empty(), action != TOptions::UsageError);
+    }
+
+    void rememberingOptions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<TOptions::TAction>("action");
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<QString>("args");
+
+        QTest::newRow("remember") << "--remember t a" << TOptions::ShowDialog << true << "t a";
+        QTest::newRow("remember after the template is a parameter")
+            << "t --remember" << TOptions::ShowDialog << false << "t --remember";
+        QTest::newRow("forget one template") << "--forget t" << TOptions::Forget << false << "t";
+        QTest::newRow("forget several templates") << "--forget t u" << TOptions::Forget << false << "t u";
+        QTest::newRow("forget needs a template") << "--forget" << TOptions::UsageError << false << "";
+        QTest::newRow("forget everything") << "--forget-all" << TOptions::ForgetAll << false << "";
+        QTest::newRow("forget everything takes no template")
+            << "--forget-all t" << TOptions::UsageError << false << "t";
+        QTest::newRow("help wins over forgetting") << "--help --forget t" << TOptions::ShowHelp << false << "t";
+    }
+
+    void rememberingOptions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(TOptions::TAction, action);
+        QFETCH(bool, remember);
+        QFETCH(QString, args);
+        const TOptions options = ParseOptions(Split(arguments));
+        QCOMPARE(options.Action, action);
+        QCOMPARE(options.Remember, remember);
+        QCOMPARE(Join(options.Args), args);
+        QCOMPARE(options.Error.empty(), action != TOptions::UsageError);
+    }
+
+    void showOutput_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<TOptions::TAction>("action");
+        QTest::addColumn<bool>("showOutput");
+        QTest::newRow("short") << "-o t a" << TOptions::ShowDialog << true;
+        QTest::newRow("long") << "--show-output t" << TOptions::ShowDialog << true;
+        QTest::newRow("after the template it is a parameter") << "t -o" << TOptions::ShowDialog << false;
+        QTest::newRow("with print it is a usage error") << "-o --print t" << TOptions::UsageError << true;
+        QTest::newRow("print first is a usage error too") << "-p --show-output t" << TOptions::UsageError << true;
+        QTest::newRow("help still wins") << "--help -o -p" << TOptions::ShowHelp << true;
+    }
+
+    void showOutput()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(TOptions::TAction, action);
+        QFETCH(bool, showOutput);
+        const TOptions options = ParseOptions(Split(arguments));
+        QCOMPARE(options.Action, action);
+        QCOMPARE(options.ShowOutput, showOutput);
+        if (action == TOptions::UsageError)
+            QCOMPARE(options.Error, std::string("--show-output and --print cannot be used together"));
+    }
+
+    // The desktop entry's double-click says so; as a parameter it is only a parameter.
+    void fromDesktop_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("fromDesktop");
+        QTest::addColumn<QString>("args");
+        QTest::newRow("before the template") << "--from-desktop t" << true << "t";
+        QTest::newRow("with the other options of the desktop entry") << "--from-desktop -o t" << true << "t";
+        QTest::newRow("after the template it is a parameter") << "t --from-desktop" << false << "t --from-desktop";
+    }
+
+    void fromDesktop()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, fromDesktop);
+        QFETCH(QString, args);
+        const TOptions options = ParseOptions(Split(arguments));
+        QCOMPARE(options.Action, TOptions::ShowDialog);
+        QCOMPARE(options.FromDesktop, fromDesktop);
+        QCOMPARE(Join(options.Args), args);
+    }
+
+    void unknownOptionIsNamed()
+    {
+        QCOMPARE(ParseOptions({"--frobnicate", "t"}).Error, std::string("unknown option '--frobnicate'"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestParseOptions)
+#include "tst_parseoptions.moc"
