@@ -371,7 +371,8 @@ void TTerminalScreen::PutGlyph(const std::uint32_t* chars, int width, int row, i
     cell.Width = 1;
     if (width > 1) {
         cell.Width = 2;
-        cells[static_cast<size_t>(column + 1)] = TCell{{}, 0, FPen};
+        const int next = column + 1;
+        cells[static_cast<size_t>(next)] = TCell{{}, 0, FPen};
     }
     target->Dirty = true;
     if (row == FRewriteRow)
@@ -454,15 +455,17 @@ void TTerminalScreen::MoveRect(int destTop, int destLeft, int srcTop, int srcLef
         const std::vector<TCell>& cells = RowAt(srcTop + row).Cells;
         std::vector<TCell> part(static_cast<size_t>(width));
         for (int column = 0; column < width; ++column) {
-            if (static_cast<size_t>(srcLeft + column) < cells.size())
-                part[static_cast<size_t>(column)] = cells[static_cast<size_t>(srcLeft + column)];
+            const auto from = static_cast<size_t>(srcLeft) + static_cast<size_t>(column);
+            if (from < cells.size())
+                part[static_cast<size_t>(column)] = cells[from];
         }
         moved.push_back(std::move(part));
     }
     for (int row = 0; row < height; ++row) {
         TRow& target = RowAt(destTop + row);
-        if (target.Cells.size() < static_cast<size_t>(destLeft + width))
-            target.Cells.resize(static_cast<size_t>(destLeft + width));
+        const auto end = static_cast<size_t>(destLeft) + static_cast<size_t>(width);
+        if (target.Cells.size() < end)
+            target.Cells.resize(end);
         std::copy(moved[row].begin(), moved[row].end(), target.Cells.begin() + destLeft);
         target.Dirty = true;
         MapRow(destTop + row);
