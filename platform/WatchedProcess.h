@@ -36,7 +36,9 @@ public:
 
     /// Takes over the child's descriptors and starts reading and watching at once.
     explicit TWatchedProcess(TChildProcess child, QObject* parent = nullptr);
-    /// A child still running is left to run, its output discarded (see Abandon).
+    /// A child still running is left to run, its output discarded (see Abandon); so are the pipes
+    /// of an ended child without a terminal that what it started still writes to. Should cmdform
+    /// exit without destroying this (exit() from a library), the same happens then.
     ~TWatchedProcess() override;
 
     pid_t Pid() const { return FChild.Pid; }
@@ -80,6 +82,9 @@ signals:
     void Ended();
 
 private:
+    static void HandOverAtExit();
+    bool KeepsStreamsForOthers() const;
+    void HandOverStreams();
     void Watch();
     bool ReadOnce(TStream stream);
     void DrainAvailable();
