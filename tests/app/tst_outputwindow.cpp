@@ -11,6 +11,7 @@
 #include "app/output/OutputView.h"
 #include "app/output/OutputWindow.h"
 #include "app/output/RunTitle.h"
+#include "app/output/WatchedRun.h"
 #include "platform/ChildProcess.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/ProcessEnvironment.h"
@@ -108,6 +109,45 @@ private slots:
         // Not 0 is an error the eye catches: the status line is coloured, which 0 leaves plain.
         QCOMPARE(ShownAsFailed(*window), failed);
         QCOMPARE(ToldAsFailed(*window), failed);
+    }
+
+    // --show-errors opens the window of a run that has already ended: the command line,
+    // everything it wrote, how it ended and how long it ran; nothing is left to answer or stop.
+    // Without a terminal a line is as long as it was written, not cut at a terminal's width.
+    void showsARunThatHasEnded_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("failed") << QByteArray("printf 'w%.0s' $(seq 200); echo; echo why >&2; exit 3")
+                                << "exited with status 3 (";
+        QTest::newRow("killed by a signal")
+            << QByteArray("printf 'w%.0s' $(seq 200); echo; echo why >&2; kill -TERM $$") << "killed by signal TERM (";
+    }
+
+    void showsARunThatHasEnded()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, status);
+        std::variant<TChildProcess, std::string> started =
+            StartChild("/bin/sh", {"sh", "-c", script.toStdString()}, {"PATH=/usr/bin:/bin"}, TChildStreams::Pipes);
+        QVERIFY(std::holds_alternative<TChildProcess>(started));
+        const std::string command = "sh -c \"" + script.toStdString() + "\"";
+        auto run = std::make_unique<TWatchedRun>(command, std::get<TChildProcess>(started));
+        QSignalSpy ended(run.get(), &TWatchedRun::Ended);
+        QVERIFY(ended.wait(kWaitMs));
+        TOutputWindow window(std::move(run));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.findChild<QLineEdit*>()->text(), QString::fromStdString(command));
+        QTRY_COMPARE(window.OutputText(), QString(200, u'w') + QStringLiteral("\nwhy"));
+        QVERIFY2(window.StatusText().startsWith(status) && window.StatusText().endsWith(" s)"),
+                 qPrintable(window.StatusText()));
+        QVERIFY(ShownAsFailed(window));
+        QVERIFY(!window.StopButton()->isEnabled());
+        QVERIFY(!window.InputLine()->isEnabled());
+        QVERIFY(Told(window.View(), QAccessible::Description).endsWith("The last of them: why"));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 
     // Stop interrupts, as Ctrl+C in a terminal does: a command can still say its last words
