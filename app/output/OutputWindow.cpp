@@ -140,6 +140,7 @@ TOutputWindow::TOutputWindow(std::unique_ptr<TWatchedRun> run, TCloseQuestion qu
     connect(FResizeWait, &QTimer::timeout, this, &TOutputWindow::FitTerminal);
     FSinceSync.start();
     if (!FRun->Running()) {
+        FOpenedEnded = true;
         ShowEnd();
         return;
     }
@@ -465,10 +466,15 @@ void TOutputWindow::changeEvent(QEvent* event)
 }
 
 // Escape closes once the command has ended; while it runs it is a key like any other, so a
-// stray Escape never asks whether to stop the command.
+// stray Escape never asks whether to stop the command. A window that opened for a run that had
+// ended already (a failed run of --show-errors) is a report, closed with Enter too, as an error
+// box is; in a window that watched its run, an Enter meant for the input line as the command
+// ended must not close it.
 void TOutputWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !Running()) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->modifiers() == Qt::NoModifier && !Running()
+        && (event->key() == Qt::Key_Escape || (enter && FOpenedEnded))) {
         close();
         return;
     }

@@ -117,5 +117,6 @@ private:
     QElapsedTimer FSinceSync; ///< since the view was last brought up to date
     QString FStatusText;
     bool FCloseWhenEnded = false;
-    bool FStopping = false; ///< the user asked the command to stop
+    bool FStopping = false;    ///< the user asked the command to stop
+    bool FOpenedEnded = false; ///< the run had ended when the window opened
 };

@@ -114,20 +114,24 @@ private slots:
     // --show-errors opens the window of a run that has already ended: the command line,
     // everything it wrote, how it ended and how long it ran; nothing is left to answer or stop.
     // Without a terminal a line is as long as it was written, not cut at a terminal's width.
+    // It is a report: Enter closes it as well as Escape.
     void showsARunThatHasEnded_data()
     {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("closingKey");
         QTest::newRow("failed") << QByteArray("printf 'w%.0s' $(seq 200); echo; echo why >&2; exit 3")
-                                << "exited with status 3 (";
+                                << "exited with status 3 (" << int(Qt::Key_Escape);
         QTest::newRow("killed by a signal")
-            << QByteArray("printf 'w%.0s' $(seq 200); echo; echo why >&2; kill -TERM $$") << "killed by signal TERM (";
+            << QByteArray("printf 'w%.0s' $(seq 200); echo; echo why >&2; kill -TERM $$") << "killed by signal TERM ("
+            << int(Qt::Key_Return);
     }
 
     void showsARunThatHasEnded()
     {
         QFETCH(QByteArray, script);
         QFETCH(QString, status);
+        QFETCH(int, closingKey);
         std::variant<TChildProcess, std::string> started =
             StartChild("/bin/sh", {"sh", "-c", script.toStdString()}, {"PATH=/usr/bin:/bin"}, TChildStreams::Pipes);
         QVERIFY(std::holds_alternative<TChildProcess>(started));
@@ -146,7 +150,7 @@ private slots:
         QVERIFY(!window.StopButton()->isEnabled());
         QVERIFY(!window.InputLine()->isEnabled());
         QVERIFY(Told(window.View(), QAccessible::Description).endsWith("The last of them: why"));
-        QTest::keyClick(&window, Qt::Key_Escape);
+        QTest::keyClick(window.focusWidget(), Qt::Key(closingKey));
         QVERIFY(!window.isVisible());
     }
 
@@ -464,6 +468,8 @@ private slots:
         QVERIFY(window->isVisible());
         QSignalSpy ended(window.get(), &TOutputWindow::Ended);
         QVERIFY(ended.wait(kWaitMs));
+        QTest::keyClick(window->View(), Qt::Key_Return);
+        QVERIFY(window->isVisible()); // watched from its start, it closes with Escape alone
         QTest::keyClick(window.get(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
     }
