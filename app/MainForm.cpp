@@ -484,7 +484,11 @@ void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child
 TOutputWindow* TMainForm::ShowRunWindow(std::unique_ptr<TWatchedRun> run, bool keepOpen, int number)
 {
     const std::string command = run->Command();
-    auto* window = new TOutputWindow(std::move(run), FCloseQuestion);
+    // The window may outlive the dialog, and then asks as windows do by default.
+    const QPointer<const TMainForm> form(this);
+    auto* window = new TOutputWindow(std::move(run), [form](QWidget* closing) {
+        return form ? form->AskOnClose(closing) : TOutputWindow::AskInBox(closing);
+    });
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(RunTitle(command, FirstFileName(), number));
     if (keepOpen && isVisible())
@@ -553,6 +557,13 @@ void TMainForm::done(int result)
     for (TOutputWindow* window : OutputWindows())
         window->StandAlone();
     QDialog::done(result);
+}
+
+TOutputWindow::TCloseChoice TMainForm::AskOnClose(QWidget* window) const
+{
+    if (FSessionEnding)
+        return TOutputWindow::TCloseChoice::LeaveRunning;
+    return FCloseQuestion ? FCloseQuestion(window) : TOutputWindow::AskInBox(window);
 }
 
 // Windows closed together each ask: the end is told once.

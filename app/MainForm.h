@@ -101,6 +101,11 @@ public:
     TEndNotice* EndNotice() const { return FEndNotice.get(); }
     /// Asks output windows whether to stop a command that runs when they close; by default a box.
     void SetCloseQuestion(TOutputWindow::TCloseQuestion question) { FCloseQuestion = std::move(question); }
+    /// The desktop session is ending (the session manager asked to save its data): from now on an
+    /// output window that closes leaves its command running without asking, so that the session's
+    /// end, which closes every window, is not held up by a question and ends no command. Should
+    /// the user cancel the logout, nothing else has changed.
+    void SessionEnding() { FSessionEnding = true; }
 
     QWidget* ButtonPanel;
     QPushButton* OKButton;
@@ -131,6 +136,7 @@ private:
     void StartWindowlessRun(const std::string& command, TChildProcess child, bool keepOpen);
     void WindowlessRunEnded(TWatchedRun* run, bool keepOpen, int number);
     void CheckAllWindowsClosed();
+    TOutputWindow::TCloseChoice AskOnClose(QWidget* window) const;
     void ShowError(const std::string& message);
     bool ButtonShortcut(QObject* receiver, QShortcutEvent* event);
     bool SpaceOnChoice(QObject* receiver, const QKeyEvent* key);
@@ -159,6 +165,7 @@ private:
     int FRuns = 0;        ///< output windows opened so far by ShowOutput
     int FWatchedRuns = 0; ///< runs started so far by ShowErrors
     bool FAllClosed = false;
+    bool FSessionEnding = false;
     /// Shift+OK's sign in the title: the title without it, the runs started, how long it shows.
     QString FPlainTitle;
     int FRunsStarted = 0;

@@ -62,8 +62,9 @@ void WaitForNotices(const TEndNotice* notice)
 
 // The dialog and the output windows it opens take input side by side, so the dialog is not
 // modal; the program goes on until the last of them has closed and the last watched command has
-// ended. Asked to end before that (SIGTERM, SIGHUP, the session's end), it leaves the commands
-// running, their output to the drain, and ends: with 128 + the signal's number for a signal.
+// ended. Asked to end before that (SIGTERM, SIGHUP, the session manager's quit), it leaves the
+// commands running, their output to the drain, and ends: with 128 + the signal's number for a
+// signal.
 int RunWithWatchedCommands(TMainForm& form)
 {
     QApplication::setQuitOnLastWindowClosed(false);
@@ -80,6 +81,9 @@ int RunWithWatchedCommands(TMainForm& form)
         loop.quit();
     });
     QObject::connect(&form, &TMainForm::AllWindowsClosed, &loop, &QEventLoop::quit);
+    // At the session's end the session manager asks to save, then quits the program, which
+    // closes every window first: a window of a command that runs lets it run on, unasked.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &form, [&form] { form.SessionEnding(); });
     form.show();
     loop.exec();
     form.LeaveCommandsRunning();

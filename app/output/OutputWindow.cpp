@@ -44,25 +44,6 @@ QString ElidedForReading(const QString& line)
     return line.size() <= kMostCharacters ? line : line.left(kMostCharacters) + QStringLiteral("\u2026");
 }
 
-TOutputWindow::TCloseChoice AskInBox(QWidget* window)
-{
-    QMessageBox box(QMessageBox::Question, window->windowTitle(),
-                    QObject::tr("The command is still running. Stop it, or leave it running on its own "
-                                "(its output is then discarded)?"),
-                    QMessageBox::NoButton, window);
-    QPushButton* stop = box.addButton(QObject::tr("&Stop it"), QMessageBox::DestructiveRole);
-    QPushButton* leave = box.addButton(QObject::tr("&Leave it running"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(stop);
-    NameBoxIcon(box);
-    box.exec();
-    if (box.clickedButton() == stop)
-        return TOutputWindow::TCloseChoice::Stop;
-    if (box.clickedButton() == leave)
-        return TOutputWindow::TCloseChoice::LeaveRunning;
-    return TOutputWindow::TCloseChoice::KeepOpen;
-}
-
 } // namespace
 
 TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question, QWidget* parent)
@@ -153,6 +134,25 @@ TOutputWindow::TOutputWindow(std::unique_ptr<TWatchedRun> run, TCloseQuestion qu
 }
 
 TOutputWindow::~TOutputWindow() = default;
+
+TOutputWindow::TCloseChoice TOutputWindow::AskInBox(QWidget* window)
+{
+    QMessageBox box(QMessageBox::Question, window->windowTitle(),
+                    QObject::tr("The command is still running. Stop it, or leave it running on its own "
+                                "(its output is then discarded)?"),
+                    QMessageBox::NoButton, window);
+    QPushButton* stop = box.addButton(QObject::tr("&Stop it"), QMessageBox::DestructiveRole);
+    QPushButton* leave = box.addButton(QObject::tr("&Leave it running"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(stop);
+    NameBoxIcon(box);
+    box.exec();
+    if (box.clickedButton() == stop)
+        return TCloseChoice::Stop;
+    if (box.clickedButton() == leave)
+        return TCloseChoice::LeaveRunning;
+    return TCloseChoice::KeepOpen;
+}
 
 const TOutputText& TOutputWindow::Text() const
 {

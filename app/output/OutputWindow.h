@@ -30,6 +30,9 @@ public:
     /// What to do when the window is closed while the command runs.
     enum class TCloseChoice { Stop, LeaveRunning, KeepOpen };
     using TCloseQuestion = std::function<TCloseChoice(QWidget* window)>;
+    /// The question a window asks unless it is given another: a box with "Stop it", "Leave it
+    /// running" and Cancel.
+    static TCloseChoice AskInBox(QWidget* window);
 
     /// Watches child, started from command. Without a question the user is asked in a box.
     TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question = {},

@@ -18,9 +18,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -584,6 +586,42 @@ private slots:
         for (TOutputWindow* window : windows)
             window->close();
         QTRY_COMPARE(allClosed.size(), 1);
+    }
+
+    // When the session ends, the session manager asks to save, then quits the program, which
+    // closes every window: a window whose command runs must neither hold that up with its
+    // question nor end the command. Before that, closing asks as always.
+    void sessionEndLeavesTheCommandRunning()
+    {
+        const QString file = WriteTemplateFile(FDir.path(), "sh -c \"echo $$; exec sleep 30\"", "long.cmdform");
+        const std::vector<std::string> args{file.toStdString()};
+        TFakeServices fakes = MakeFakeServices(PublishParameters(args, TLinuxProcessEnvironment()));
+        fakes.Services.Launcher = std::make_unique<TDesktopLauncher>();
+        TMainForm form(std::move(fakes.Services), TMainForm::TOKAction::ShowOutput);
+        int asked = 0;
+        form.SetCloseQuestion([&asked](QWidget*) {
+            ++asked;
+            return TOutputWindow::TCloseChoice::KeepOpen;
+        });
+        BuildDialog(&form, args);
+        form.show();
+        QTest::mouseClick(form.OKButton, Qt::LeftButton);
+        QCOMPARE(form.OutputWindows().size(), 1);
+        QPointer<TOutputWindow> window = form.OutputWindows()[0];
+        QTRY_VERIFY_WITH_TIMEOUT(!window->OutputText().isEmpty(), kWaitMs);
+        const pid_t pid = window->OutputText().trimmed().toInt();
+        QVERIFY(pid > 0);
+        window->close();
+        QCOMPARE(asked, 1);
+        QVERIFY(window->isVisible());
+
+        form.SessionEnding();
+        QApplication::closeAllWindows();
+        QCOMPARE(asked, 1);
+        QTRY_VERIFY(!window);
+        QTest::qWait(200);
+        QVERIFY(Alive(pid));
+        ::kill(pid, SIGKILL);
     }
 
     void failedStartKeepsTheDialogAndOpensNoWindow()
