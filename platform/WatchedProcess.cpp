@@ -2,6 +2,7 @@
 
 #include "platform/ChildProcess.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -328,7 +329,7 @@ void TWatchedProcess::Reap()
     if (!FAbandoned)
         DrainAvailable();
     emit Ended();
-    if (FAbandoned && !parent())
+    if (FAbandoned && FOwnsItself)
         deleteLater();
 }
 
@@ -381,6 +382,12 @@ void TWatchedProcess::Abandon()
     if (FStopTimer)
         FStopTimer->stop();
     HandOverStreams();
-    if (!Running() && !parent())
+    // Without an owner it goes once the child is reaped; the application holds it until then,
+    // so that it goes with the application should cmdform end first.
+    if (!parent()) {
+        FOwnsItself = true;
+        setParent(QCoreApplication::instance());
+    }
+    if (!Running() && FOwnsItself)
         deleteLater();
 }

@@ -71,7 +71,8 @@ public:
     /// Leaves the child to run on its own: a process of its own session reads its output to the
     /// end and throws it away, so the child neither blocks on a full pipe nor dies of SIGPIPE,
     /// also after cmdform has exited. Nothing more is received; Ended still comes while cmdform
-    /// runs, and the object deletes itself then when it has no parent.
+    /// runs. Without a parent the object deletes itself then; the application is its parent
+    /// until that, so that it goes with the application when cmdform ends first.
     void Abandon();
 
 signals:
@@ -107,4 +108,5 @@ private:
     int FStopSignal = 0; ///< the last signal Stop sent
     std::optional<TExitStatus> FStatus;
     bool FAbandoned = false;
+    bool FOwnsItself = false; ///< abandoned without an owner: deleted once reaped
 };

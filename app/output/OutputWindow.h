@@ -75,7 +75,8 @@ public:
     void StandAlone();
 
 signals:
-    /// The command has ended; all it wrote has been taken in.
+    /// The command has ended; all it wrote has been taken in. Not for a run that had ended when
+    /// the window opened.
     void Ended(const TExitStatus& status);
 
 protected:
