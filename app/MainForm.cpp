@@ -369,12 +369,16 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
     std::optional<std::string> failure;
     {
         TLaunchGuard guard(this, OKButton);
-        if (FOKAction == TOKAction::ShowOutput) {
-            TWatchedStart start = RunCommandWatched(command, *FServices.Launcher, *FServices.Environment);
+        if (FOKAction == TOKAction::ShowOutput || FOKAction == TOKAction::ShowErrors) {
+            const bool window = FOKAction == TOKAction::ShowOutput;
+            TWatchedStart start = RunCommandWatched(command, *FServices.Launcher, *FServices.Environment,
+                                                    window ? TWatchedStreams::Terminal : TWatchedStreams::Pipes);
             failure = start.Failure;
             // The window is shown before the dialog closes, so there is never a moment without one.
-            if (start.Child)
+            if (start.Child && window)
                 OpenOutputWindow(command, *start.Child, keepOpen);
+            else if (start.Child)
+                StartWindowlessRun(command, *start.Child, keepOpen);
         } else {
             failure = RunCommand(command, *FServices.Launcher, *FServices.Environment);
         }
@@ -382,7 +386,7 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
             RememberValues();
         if (!failure && !keepOpen)
             close();
-        else if (!failure && FOKAction == TOKAction::Launch)
+        else if (!failure && FOKAction != TOKAction::ShowOutput)
             ShowRunStarted();
     }
     // A failed start keeps the dialog and its values, so the user can correct them and try again.
@@ -426,31 +430,112 @@ QList<TOutputWindow*> TMainForm::OutputWindows() const
     return open;
 }
 
-// Plain OK: the window takes the dialog's place. Shift+OK: the dialog stays, and each run's
-// window lies a little lower and further right than the one before, so none hides another; it
-// stays above the dialog, which stays on top of every other window. Windows of runs beside the
-// dialog, and of any run after the first, are numbered.
+QList<TWatchedRun*> TMainForm::WindowlessRuns() const
+{
+    QList<TWatchedRun*> running;
+    for (const QPointer<TWatchedRun>& run : FWindowlessRuns) {
+        if (run)
+            running << run;
+    }
+    return running;
+}
+
+void TMainForm::SetEndNotice(std::unique_ptr<TEndNotice> notice)
+{
+    FEndNotice = std::move(notice);
+}
+
+void TMainForm::LeaveCommandsRunning()
+{
+    for (TWatchedRun* run : WindowlessRuns())
+        run->Abandon();
+    for (TOutputWindow* window : OutputWindows())
+        window->LeaveCommandRunning();
+}
+
+// The first parameter's file name, which names a run beside its program.
+QString TMainForm::FirstFileName() const
+{
+    const std::optional<std::string> fileName = FServices.Environment->Variable("1:name");
+    return fileName ? QString::fromLocal8Bit(*fileName) : QString();
+}
+
+// The newest run's status is the program's; a notice tells its end when the user is elsewhere.
 void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen)
 {
-    auto* window = new TOutputWindow(command, child, FCloseQuestion);
-    window->setAttribute(Qt::WA_DeleteOnClose);
     ++FRuns;
-    const std::optional<std::string> fileName = FServices.Environment->Variable("1:name");
-    window->setWindowTitle(
-        RunTitle(command, fileName ? QString::fromLocal8Bit(*fileName) : QString(), keepOpen || FRuns > 1 ? FRuns : 0));
-    if (keepOpen)
-        window->StayAbove(this);
-    const int step = keepOpen ? 24 * static_cast<int>(OutputWindows().size() + 1) : 0;
-    window->move(frameGeometry().topLeft() + QPoint(step, step));
+    const int number = keepOpen || FRuns > 1 ? FRuns : 0;
+    TOutputWindow* window = ShowRunWindow(std::make_unique<TWatchedRun>(command, child), keepOpen, number);
     FLastExitCode = 0;
-    connect(window, &TOutputWindow::Ended, this, [this, window](const TExitStatus& status) {
+    const QString name = RunName(command, FirstFileName(), number);
+    connect(window, &TOutputWindow::Ended, this, [this, window, name](const TExitStatus& status) {
         // Only the newest run's end counts; an older one may end after it.
         if (!FOutputWindows.isEmpty() && FOutputWindows.last() == window)
             FLastExitCode = status.ExitCode();
+        if (FEndNotice && FEndNotice->Due(window->Run().RunTimeMs()))
+            FEndNotice->Send(name, status, window->Run().RunTimeMs(), window);
     });
+}
+
+// Plain OK: the window takes the dialog's place. Shift+OK: each run's window lies a little lower
+// and further right than the one before, so none hides another; while the dialog is open it
+// stays above the dialog, which stays on top of every other window. A number other than 0 is
+// the run's in the title.
+TOutputWindow* TMainForm::ShowRunWindow(std::unique_ptr<TWatchedRun> run, bool keepOpen, int number)
+{
+    const std::string command = run->Command();
+    // The window may outlive the dialog, and then asks as windows do by default.
+    const QPointer<const TMainForm> form(this);
+    auto* window = new TOutputWindow(std::move(run), [form](QWidget* closing) {
+        return form ? form->AskOnClose(closing) : TOutputWindow::AskInBox(closing);
+    });
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(RunTitle(command, FirstFileName(), number));
+    if (keepOpen && isVisible())
+        window->StayAbove(this);
+    const int open = static_cast<int>(OutputWindows().size());
+    const int step = 24 * (keepOpen ? open + 1 : open);
+    window->move(frameGeometry().topLeft() + QPoint(step, step));
     connect(window, &QObject::destroyed, this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
     FOutputWindows << window;
     window->show();
+    return window;
+}
+
+// --show-errors: the command runs without a window while cmdform keeps what it writes; each run
+// is numbered, as the dialog's title counts Shift+OK's runs.
+void TMainForm::StartWindowlessRun(const std::string& command, TChildProcess child, bool keepOpen)
+{
+    auto* run = new TWatchedRun(command, child, this);
+    const int number = ++FWatchedRuns;
+    connect(run, &TWatchedRun::Ended, this,
+            [this, run, keepOpen, number] { WindowlessRunEnded(run, keepOpen, number); });
+    FWindowlessRuns << run;
+}
+
+// A run that succeeded is done; one that failed shows in a window of its own what it wrote and
+// how it ended, and its status becomes the program's. A notice says so when the user is away.
+void TMainForm::WindowlessRunEnded(TWatchedRun* run, bool keepOpen, int number)
+{
+    FWindowlessRuns.removeAll(run);
+    const TExitStatus status = *run->Status();
+    const qint64 runTime = run->RunTimeMs();
+    const int shownNumber = keepOpen || number > 1 ? number : 0;
+    const QString name = RunName(run->Command(), FirstFileName(), shownNumber);
+    // Asked before a window opens, which takes the focus.
+    const bool tell = FEndNotice && FEndNotice->Due(runTime);
+    TOutputWindow* window = nullptr;
+    if (status.Failed()) {
+        FLastExitCode = status.ExitCode();
+        disconnect(run, nullptr, this, nullptr);
+        run->setParent(nullptr);
+        window = ShowRunWindow(std::unique_ptr<TWatchedRun>(run), keepOpen, shownNumber);
+    } else {
+        run->deleteLater();
+    }
+    if (tell)
+        FEndNotice->Send(name, status, runTime, window);
+    QMetaObject::invokeMethod(this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
 }
 
 // A command started by Shift+OK shows nothing of its own, and the dialog stays as it was: its
@@ -474,10 +559,17 @@ void TMainForm::done(int result)
     QDialog::done(result);
 }
 
+TOutputWindow::TCloseChoice TMainForm::AskOnClose(QWidget* window) const
+{
+    if (FSessionEnding)
+        return TOutputWindow::TCloseChoice::LeaveRunning;
+    return FCloseQuestion ? FCloseQuestion(window) : TOutputWindow::AskInBox(window);
+}
+
 // Windows closed together each ask: the end is told once.
 void TMainForm::CheckAllWindowsClosed()
 {
-    if (!isVisible() && OutputWindows().isEmpty() && !FAllClosed) {
+    if (!isVisible() && OutputWindows().isEmpty() && WindowlessRuns().isEmpty() && !FAllClosed) {
         FAllClosed = true;
         emit AllWindowsClosed();
     }

@@ -3,6 +3,7 @@
 // its buttons and keys do.
 
 #include "app/FormServices.h"
+#include "app/output/EndNotice.h"
 #include "app/output/OutputWindow.h"
 
 #include <QDialog>
@@ -26,9 +27,10 @@ class TMainForm : public QDialog {
 
 public:
     /// What OK does with the command line when Alt is not held. ShowOutput launches it with its
-    /// output shown in a window of its own.
+    /// output shown in a window of its own; ShowErrors launches it without a window, keeps its
+    /// output and shows it in a window only when the command fails.
     /// PrintForShell prints the argument vector quoted for a POSIX shell.
-    enum class TOKAction { Launch, Print, PrintForShell, ShowOutput };
+    enum class TOKAction { Launch, Print, PrintForShell, ShowOutput, ShowErrors };
 
     explicit TMainForm(TFormServices services, TOKAction okAction = TOKAction::Launch, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -84,12 +86,26 @@ public:
     /// Ctrl does nothing. Returns true when the key is used up.
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
-    /// The status of the last run whose output was shown, as a shell gives it; 0 before any ended.
+    /// As a shell gives it: with ShowOutput the status of the newest run once it has ended; with
+    /// ShowErrors the status of the run that failed last; 0 before then.
     int LastExitCode() const { return FLastExitCode; }
     /// The output windows still open.
     QList<TOutputWindow*> OutputWindows() const;
+    /// The runs of ShowErrors that have not ended yet, shown in no window.
+    QList<TWatchedRun*> WindowlessRuns() const;
+    /// Leaves every command that still runs to run on its own, as cmdform is about to end: what
+    /// they write goes to the drain (TWatchedProcess::Abandon), and none dies of a closed pipe.
+    void LeaveCommandsRunning();
+    /// What tells the desktop that a long run has ended; none unless set. The form owns it.
+    void SetEndNotice(std::unique_ptr<TEndNotice> notice);
+    TEndNotice* EndNotice() const { return FEndNotice.get(); }
     /// Asks output windows whether to stop a command that runs when they close; by default a box.
     void SetCloseQuestion(TOutputWindow::TCloseQuestion question) { FCloseQuestion = std::move(question); }
+    /// The desktop session is ending (the session manager asked to save its data): from now on an
+    /// output window that closes leaves its command running without asking, so that the session's
+    /// end, which closes every window, is not held up by a question and ends no command. Should
+    /// the user cancel the logout, nothing else has changed.
+    void SessionEnding() { FSessionEnding = true; }
 
     QWidget* ButtonPanel;
     QPushButton* OKButton;
@@ -114,8 +130,13 @@ private:
     bool HoldsRawParameter(const std::string& command);
     std::string CheckSuggestion() const;
     void ShowRunStarted();
+    QString FirstFileName() const;
     void OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen);
+    TOutputWindow* ShowRunWindow(std::unique_ptr<TWatchedRun> run, bool keepOpen, int number);
+    void StartWindowlessRun(const std::string& command, TChildProcess child, bool keepOpen);
+    void WindowlessRunEnded(TWatchedRun* run, bool keepOpen, int number);
     void CheckAllWindowsClosed();
+    TOutputWindow::TCloseChoice AskOnClose(QWidget* window) const;
     void ShowError(const std::string& message);
     bool ButtonShortcut(QObject* receiver, QShortcutEvent* event);
     bool SpaceOnChoice(QObject* receiver, const QKeyEvent* key);
@@ -134,13 +155,17 @@ private:
     QWidget* FRowArea;
     QMetaObject::Connection FFocusWatch;
     QList<QPointer<TOutputWindow>> FOutputWindows;
+    QList<QPointer<TWatchedRun>> FWindowlessRuns;
+    std::unique_ptr<TEndNotice> FEndNotice;
     TOutputWindow::TCloseQuestion FCloseQuestion;
     int FLastExitCode = 0;
     TUntrustedNotice* FUntrustedNotice = nullptr;
     /// The template is not trusted and the user has not yet let its command run.
     bool FAskBeforeRunning = false;
-    int FRuns = 0; ///< output windows opened so far
+    int FRuns = 0;        ///< output windows opened so far by ShowOutput
+    int FWatchedRuns = 0; ///< runs started so far by ShowErrors
     bool FAllClosed = false;
+    bool FSessionEnding = false;
     /// Shift+OK's sign in the title: the title without it, the runs started, how long it shows.
     QString FPlainTitle;
     int FRunsStarted = 0;

@@ -67,7 +67,11 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
         else if (option == "--forget" || option == "--forget-all")
             ForgetAction(options, option == "--forget" ? TOptions::Forget : TOptions::ForgetAll);
         else if (option == "-o" || option == "--show-output")
-            options.ShowOutput = true;
+            options.Output = TOutputMode::Always;
+        else if (option == "-e" || option == "--show-errors")
+            options.Output = TOutputMode::Errors;
+        else if (option == "--no-output")
+            options.Output = TOutputMode::Never;
         else if (option == "--from-desktop")
             options.FromDesktop = true;
         else {
@@ -82,9 +86,11 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
         options.Action = TOptions::MissingTemplate;
     else if (options.Check)
         SplitCheckedFiles(options);
-    // One runs the command, the other only prints it: together they ask for two things.
-    if (options.Print && options.ShowOutput && options.Action == TOptions::ShowDialog)
+    // One watches the command run, the other only prints it: together they ask for two things.
+    if (options.Print && options.Action == TOptions::ShowDialog && options.Output == TOutputMode::Always)
         return UsageError(options, "--show-output and --print cannot be used together");
+    if (options.Print && options.Action == TOptions::ShowDialog && options.Output == TOutputMode::Errors)
+        return UsageError(options, "--show-errors and --print cannot be used together");
     return CheckForgetting(options);
 }
 
@@ -102,8 +108,14 @@ Shows a dialog built from the first line of TEMPLATE-FILE and, on OK, runs the
 command line made of the template's text and the values entered.
 
 Options (only before TEMPLATE-FILE; everything after it is an argument):
+  -e, --show-errors  on OK, run the command without a window, keeping what it
+                     writes; only if it fails, show that and its status in a
+                     window; cmdform exits with the status of a failed run
   -o, --show-output  on OK, run the command and show its output, errors and
                      exit status in a window; cmdform exits with its status
+      --no-output    on OK, start the command on its own, nothing kept (the
+                     default unless the settings say output=); the last of
+                     -e, -o and --no-output counts
   -p, --print        on OK, print the command line instead of running it
       --print=shell  the same, each argument quoted for a POSIX shell, to paste
                      into one or to run with sh -c
@@ -151,6 +163,12 @@ Settings, in $XDG_CONFIG_HOME/cmdform/cmdform.conf (~/.config/cmdform/cmdform.co
   remember=true  as --remember, for every template
   history=0      keep the values but no lists (history=N: lists of N values;
                  10 by default, at most 50)
+  output=errors  what OK does without -e, -o or --no-output: never (start the
+                 command on its own; the default), errors (as -e), always
+                 (as -o)
+  notify-after=N a command run with -e or -o that took N seconds or more and
+                 ends while no window of cmdform is active is announced in a
+                 desktop notification (10 by default; 0: never)
 Kept values are in $XDG_STATE_HOME/cmdform (~/.local/state/cmdform).
 
 Keys: Enter = OK; Shift+OK runs and keeps the dialog open; Alt+OK shows the
@@ -163,6 +181,9 @@ Exit status:
      with --check: a file has an error; warnings alone leave 0)
   2  the command line was wrong
   N  with --show-output: the status of the last command run (128 + signal
-     number when a signal ended it); 0 when none ran
+     number when a signal ended it); 0 when none ran; with --show-errors:
+     the status of the last run that failed, 0 when none failed
+  143, 129  with -e or -o, cmdform was sent SIGTERM or SIGHUP: it ended and
+     left the commands still running to run on
 )";
 }

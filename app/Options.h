@@ -2,8 +2,16 @@
 // TOptions: what cmdform's own arguments ask for: the options before the template file, then the
 // template file and its parameters.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+/// What OK does with the command it runs.
+enum class TOutputMode {
+    Never,  ///< started on its own, nothing watched (the classic start; --no-output)
+    Errors, ///< watched without a window; a window only when it fails (--show-errors)
+    Always, ///< watched in a window that shows its output (--show-output)
+};
 
 struct TOptions {
     enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError, MissingTemplate, Forget, ForgetAll };
@@ -13,7 +21,8 @@ struct TOptions {
     bool PrintForShell = false; ///< --print=shell: printed as its arguments quoted for a POSIX shell
     bool Check = false;         ///< load each template without showing it, report errors and warnings
     bool Remember = false;      ///< remember the values of an OK for the next opening of the template
-    bool ShowOutput = false;    ///< OK runs the command and shows its output and status in a window
+    /// -o, -e or --no-output, the last of them given; none leaves it to the settings file.
+    std::optional<TOutputMode> Output;
     /// The desktop opened the template (a double-click): one that is not trusted shows its line
     /// and asks before its command first runs.
     bool FromDesktop = false;

@@ -6,15 +6,20 @@
 #include "app/MainForm.h"
 #include "app/TemplateCheck.h"
 #include "app/UserRememberer.h"
+#include "app/UserSettings.h"
+#include "app/output/DBusNotifier.h"
+#include "app/output/EndNotice.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"
 #include "core/ShellQuote.h"
+#include "platform/EndSignals.h"
 #include "platform/ProcessEnvironment.h"
 #include "platform/StandardStreams.h"
 #include "platform/TrustedTemplate.h"
 
+#include <QApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -35,28 +40,76 @@ std::function<void(char)> RejectedBytes(const TOptions& options)
 
 namespace {
 
-TMainForm::TOKAction OKAction(const TOptions& options)
+// How long the end waits for the desktop to take the last notices: a notification service that
+// does not answer must not hold cmdform up.
+constexpr int kNoticePatienceMs = 500;
+
+bool Watches(TMainForm::TOKAction action)
 {
-    if (options.Print)
-        return options.PrintForShell ? TMainForm::TOKAction::PrintForShell : TMainForm::TOKAction::Print;
-    if (options.ShowOutput)
-        return TMainForm::TOKAction::ShowOutput;
-    return TMainForm::TOKAction::Launch;
+    return action == TMainForm::TOKAction::ShowOutput || action == TMainForm::TOKAction::ShowErrors;
+}
+
+// Notices still on their way to the desktop get a moment, no more.
+void WaitForNotices(const TEndNotice* notice)
+{
+    if (!notice || !notice->Busy())
+        return;
+    QEventLoop loop;
+    QObject::connect(notice, &TEndNotice::Idle, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kNoticePatienceMs, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The dialog and the output windows it opens take input side by side, so the dialog is not
-// modal; the program goes on until the last of them has closed.
-int RunWithOutputWindows(TMainForm& form)
+// modal; the program goes on until the last of them has closed and the last watched command has
+// ended. Asked to end before that (SIGTERM, SIGHUP, the session manager's quit), it leaves the
+// commands running, their output to the drain, and ends: with 128 + the signal's number for a
+// signal.
+int RunWithWatchedCommands(TMainForm& form)
 {
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setQuitOnLastWindowClosed(false);
     QEventLoop loop;
+    std::optional<int> endSignal;
+    TEndSignals endSignals;
+    QObject::connect(&endSignals, &TEndSignals::Received, &loop, [&](int signal) {
+        if (endSignal)
+            return;
+        endSignal = signal;
+        form.LeaveCommandsRunning();
+        // A box open in an event loop of its own closes too, so that the end is not held up.
+        QApplication::closeAllWindows();
+        loop.quit();
+    });
     QObject::connect(&form, &TMainForm::AllWindowsClosed, &loop, &QEventLoop::quit);
+    // At the session's end the session manager asks to save, then quits the program, which
+    // closes every window first: a window of a command that runs lets it run on, unasked.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &form, [&form] { form.SessionEnding(); });
     form.show();
     loop.exec();
+    form.LeaveCommandsRunning();
+    if (endSignal)
+        return 128 + *endSignal;
+    WaitForNotices(form.EndNotice());
     return form.LastExitCode();
 }
 
 } // namespace
+
+// Printing runs nothing, whatever the settings say.
+TMainForm::TOKAction OKAction(const TOptions& options, const TUserSettings& settings)
+{
+    if (options.Print)
+        return options.PrintForShell ? TMainForm::TOKAction::PrintForShell : TMainForm::TOKAction::Print;
+    switch (options.Output.value_or(settings.Output)) {
+    case TOutputMode::Always:
+        return TMainForm::TOKAction::ShowOutput;
+    case TOutputMode::Errors:
+        return TMainForm::TOKAction::ShowErrors;
+    case TOutputMode::Never:
+        break;
+    }
+    return TMainForm::TOKAction::Launch;
+}
 
 int RunStartup(const TOptions& options, const TErrorReport& report)
 {
@@ -69,16 +122,20 @@ int RunStartup(const TOptions& options, const TErrorReport& report)
         TFormServices services = DesktopServices(PublishParameters(options.Args, TLinuxProcessEnvironment()));
         const TEnvironment* environment = services.Environment.get();
         const auto variables = [environment](const std::string& name) { return environment->Variable(name); };
-        services.Rememberer = UserRememberer(options, variables, ReportToStandardError);
-        TMainForm form(std::move(services), OKAction(options));
+        const TUserSettings settings = ReadUserSettings(UserSettingsPath(variables), ReportToStandardError);
+        services.Rememberer = UserRememberer(options, settings, variables, ReportToStandardError);
+        const TMainForm::TOKAction action = OKAction(options, settings);
+        TMainForm form(std::move(services), action);
         form.RequestFrameExtents();
         BuildDialog(&form, options.Args, RejectedBytes(options));
         // A double-click opens whatever template was downloaded; the command line, scripts and
         // the user's own file-manager actions name templates the user chose.
         if (options.FromDesktop && !TemplateIsTrusted(options.Args[0], variables))
             form.GuardUntrustedTemplate();
-        if (options.ShowOutput)
-            return RunWithOutputWindows(form);
+        if (Watches(action)) {
+            form.SetEndNotice(std::make_unique<TEndNotice>(std::make_unique<TDBusNotifier>(), settings.NotifyAfter));
+            return RunWithWatchedCommands(form);
+        }
         const int result = form.exec();
         return options.Print && result != QDialog::Accepted ? 1 : 0;
     } catch (const ECancelled&) {

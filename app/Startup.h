@@ -2,6 +2,7 @@
 // The program's start-up: from the options to the dialog shown and run, or the check's verdict.
 
 #include "app/ExceptionText.h"
+#include "app/MainForm.h"
 #include "app/Options.h"
 
 #include <functional>
@@ -9,15 +10,23 @@
 #include <vector>
 
 class TMessageBoxes;
+struct TUserSettings;
+
+/// What OK does: print when options say so; otherwise run the command as the last of -o, -e and
+/// --no-output says, or, without one, as the settings' output= says.
+TMainForm::TOKAction OKAction(const TOptions& options, const TUserSettings& settings);
 
 /// Shows why the dialog cannot open.
 using TErrorReport = std::function<void(const TErrorText& error)>;
 
 /// The entry once QApplication exists: 0 when the dialog was shown and closed, 1 when an error
 /// stopped it from opening (reported through report). With options.Print, 1 also when the dialog
-/// was closed without OK; with options.Check, what CheckTemplates answers. With options.ShowOutput,
-/// once the dialog and every output window have closed, the status of the last command run (0
-/// when none ran or the last was left running).
+/// was closed without OK; with options.Check, what CheckTemplates answers. When OK watches the
+/// command (--show-output, --show-errors, or the settings' output=), once the dialog and every
+/// output window have closed and every command has ended: with --show-output the status of the
+/// last command run (0 when none ran or the last was left running), with --show-errors that of
+/// the last run that failed (0 when none did); 128 + the signal's number when SIGTERM or SIGHUP
+/// ended cmdform first, the commands left running.
 int RunStartup(const TOptions& options, const TErrorReport& report);
 /// The same for a template file and its parameters without options.
 int RunStartup(const std::vector<std::string>& args, const TErrorReport& report);

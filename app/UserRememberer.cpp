@@ -13,12 +13,12 @@ constexpr const char* kNoHomeFolder = "there is no home folder to keep values in
 
 } // namespace
 
-std::unique_ptr<TRememberer> UserRememberer(const TOptions& options, const TVariableLookup& variables,
+std::unique_ptr<TRememberer> UserRememberer(const TOptions& options, const TUserSettings& settings,
+                                            const TVariableLookup& variables,
                                             const std::function<void(const std::string&)>& warn)
 {
     if (options.Check || options.Args.empty())
         return nullptr;
-    const TUserSettings settings = ReadUserSettings(UserSettingsPath(variables), warn);
     if (!options.Remember && !settings.Remember)
         return nullptr;
     const std::optional<std::string> folder = DefaultStateFolder(variables);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -19,6 +20,27 @@ std::optional<bool> ReadSwitch(const QString& text)
     if (word == u"false" || word == u"no" || word == u"off" || word == u"0")
         return false;
     return std::nullopt;
+}
+
+std::optional<TOutputMode> ReadOutputMode(const QString& text)
+{
+    const QString word = text.trimmed().toLower();
+    if (word == u"never")
+        return TOutputMode::Never;
+    if (word == u"errors")
+        return TOutputMode::Errors;
+    if (word == u"always")
+        return TOutputMode::Always;
+    return std::nullopt;
+}
+
+std::optional<std::chrono::seconds> ReadSeconds(const QString& text)
+{
+    bool number = false;
+    const int seconds = text.trimmed().toInt(&number);
+    if (!number || seconds < 0)
+        return std::nullopt;
+    return std::chrono::seconds(seconds);
 }
 
 } // namespace
@@ -60,6 +82,19 @@ TUserSettings ReadUserSettings(const std::optional<std::string>& settingsPath,
             settings.HistoryLength = std::min(static_cast<size_t>(length), kLongestHistory);
         else
             warn(path + ": history=" + ini.value("history").toString().toStdString() + " is not a number of values");
+    }
+    if (ini.contains("output")) {
+        if (const std::optional<TOutputMode> output = ReadOutputMode(ini.value("output").toString()))
+            settings.Output = *output;
+        else
+            warn(path + ": output=" + ini.value("output").toString().toStdString() + " is not never, errors or always");
+    }
+    if (ini.contains("notify-after")) {
+        if (const std::optional<std::chrono::seconds> after = ReadSeconds(ini.value("notify-after").toString()))
+            settings.NotifyAfter = *after;
+        else
+            warn(path + ": notify-after=" + ini.value("notify-after").toString().toStdString()
+                 + " is not a number of seconds");
     }
     return settings;
 }

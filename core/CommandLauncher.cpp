@@ -27,10 +27,11 @@ std::optional<std::string> RunCommand(const std::string& command, TLauncher& lau
     return launcher.Open(split->Program, split->Arguments, environment);
 }
 
-TWatchedStart RunCommandWatched(const std::string& command, TLauncher& launcher, const TEnvironment& environment)
+TWatchedStart RunCommandWatched(const std::string& command, TLauncher& launcher, const TEnvironment& environment,
+                                TWatchedStreams streams)
 {
     const std::optional<TSplitCommand> split = SplitCommand(command);
     if (!split)
         return TWatchedStart{CannotRun("", kNoProgram), std::nullopt};
-    return launcher.OpenWatched(split->Program, split->Arguments, environment);
+    return launcher.OpenWatched(split->Program, split->Arguments, environment, streams);
 }

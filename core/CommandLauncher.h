@@ -23,5 +23,7 @@ std::optional<TSplitCommand> SplitCommand(const std::string& command);
 /// nothing could be started. A command line whose program part gives no name is refused here.
 std::optional<std::string> RunCommand(const std::string& command, TLauncher& launcher, const TEnvironment& environment);
 
-/// As RunCommand, with what is started kept as a watched child (TLauncher::OpenWatched).
-TWatchedStart RunCommandWatched(const std::string& command, TLauncher& launcher, const TEnvironment& environment);
+/// As RunCommand, with what is started kept as a watched child (TLauncher::OpenWatched), its
+/// input and output where streams says.
+TWatchedStart RunCommandWatched(const std::string& command, TLauncher& launcher, const TEnvironment& environment,
+                                TWatchedStreams streams = TWatchedStreams::Terminal);

@@ -22,6 +22,16 @@ struct TChildProcess {
     bool Terminal = false;
 };
 
+/// Where a watched program's standard input and output go.
+enum class TWatchedStreams {
+    /// A pseudo-terminal, as in a terminal window (--show-output): TERM and the pagers are set as
+    /// core/TerminalVariables says.
+    Terminal,
+    /// Input from /dev/null and output on a pipe, the environment as a plain start gives it
+    /// (--show-errors): the program runs as it would on its own, and its output is kept.
+    Pipes,
+};
+
 /// What a watched start gave: the text for the user when it failed; otherwise the child to watch,
 /// or none when the desktop opened a document through a process that is not cmdform's.
 struct TWatchedStart {
@@ -38,12 +48,13 @@ public:
     /// program.
     virtual std::optional<std::string> Open(const std::string& program, const std::vector<std::string>& arguments,
                                             const TEnvironment& environment) = 0;
-    /// As Open, but what is started stays cmdform's child, with its standard input and output on
-    /// a pseudo-terminal (TERM and the pagers set as core/TerminalVariables says) and its errors
-    /// on a pipe. A launcher that cannot do that opens as Open does and returns no child.
+    /// As Open, but what is started stays cmdform's child, with its standard input and output
+    /// where streams says and its errors on a pipe. A launcher that cannot do that opens as Open
+    /// does and returns no child.
     virtual TWatchedStart OpenWatched(const std::string& program, const std::vector<std::string>& arguments,
-                                      const TEnvironment& environment)
+                                      const TEnvironment& environment, TWatchedStreams streams)
     {
+        (void)streams;
         return TWatchedStart{Open(program, arguments, environment), std::nullopt};
     }
 };

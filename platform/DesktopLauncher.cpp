@@ -150,25 +150,30 @@ std::optional<QUrl> FileUrl(const std::string& path)
 constexpr std::chrono::milliseconds kOpenerPatience(2000);
 
 // Starts the file at path with arguments and as much of the environment as fits beside them:
-// detached (waiting up to patience for its status), or as a watched child stored in watched
-// when that is given.
+// detached (waiting up to patience for its status), or as a watched child stored where watch
+// says when that is given.
 std::optional<std::string> StartWithin(const std::string& path, const std::vector<std::string>& arguments,
-                                       const TEnvironment& environment, std::optional<TChildProcess>* watched = nullptr,
+                                       const TEnvironment& environment, const TDesktopLauncher::TWatch* watch = nullptr,
                                        std::chrono::milliseconds patience = std::chrono::milliseconds(0))
 {
     const TExecLimits limits = SystemExecLimits();
     if (std::optional<std::string> refusal = OversizedCommandLine(path, arguments, limits))
         return refusal;
     const size_t budget = limits.Total - CommandLineSize(path, arguments);
-    if (!watched)
+    if (!watch)
         return StartDetached(path, arguments, environment.Block(budget, limits.String), patience);
-    // Watched, the program runs on the output window's terminal, which it is told about.
-    const size_t terminalBudget = budget > TerminalVariablesSize() ? budget - TerminalVariablesSize() : 0;
-    const std::vector<std::string> block = WithTerminalVariables(environment.Block(terminalBudget, limits.String));
-    std::variant<TChildProcess, std::string> started = StartChild(path, arguments, block, TChildStreams::Terminal);
+    std::variant<TChildProcess, std::string> started = std::string();
+    if (watch->Streams == TWatchedStreams::Terminal) {
+        // On the output window's terminal the program is told about it.
+        const size_t terminalBudget = budget > TerminalVariablesSize() ? budget - TerminalVariablesSize() : 0;
+        const std::vector<std::string> block = WithTerminalVariables(environment.Block(terminalBudget, limits.String));
+        started = StartChild(path, arguments, block, TChildStreams::Terminal);
+    } else {
+        started = StartChild(path, arguments, environment.Block(budget, limits.String), TChildStreams::Pipes);
+    }
     if (auto* failure = std::get_if<std::string>(&started))
         return *failure;
-    *watched = std::get<TChildProcess>(started);
+    *watch->Child = std::get<TChildProcess>(started);
     return std::nullopt;
 }
 
@@ -225,17 +230,17 @@ std::optional<std::string> TDesktopLauncher::Open(const std::string& program, co
 }
 
 TWatchedStart TDesktopLauncher::OpenWatched(const std::string& program, const std::vector<std::string>& arguments,
-                                            const TEnvironment& environment)
+                                            const TEnvironment& environment, TWatchedStreams streams)
 {
     TWatchedStart start;
-    start.Failure = Start(program, arguments, environment, &start.Child);
+    const TWatch watch{&start.Child, streams};
+    start.Failure = Start(program, arguments, environment, &watch);
     return start;
 }
 
 std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
                                                    const std::vector<std::string>& arguments,
-                                                   const TEnvironment& environment,
-                                                   std::optional<TChildProcess>* watched)
+                                                   const TEnvironment& environment, const TWatch* watch)
 {
     // A NUL byte would silently cut an argument short: the program would get another command.
     if (HoldsNulByte(program, arguments))
@@ -243,10 +248,10 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
     const bool withArguments = !arguments.empty();
     const bool isPath = program.find('/') != std::string::npos;
     if (isPath && IsExecutableFile(program))
-        return Run(program, program, arguments, environment, watched);
+        return Run(program, program, arguments, environment, watch);
     if (!isPath) {
         if (const std::optional<std::string> found = FindInPath(program, environment))
-            return Run(program, *found, arguments, environment, watched);
+            return Run(program, *found, arguments, environment, watch);
     }
     // A bare name is a program: only on its own may it name a document of the current folder.
     if (Exists(program) && (isPath || !withArguments)) {
@@ -257,44 +262,42 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
         if (withArguments)
             return CannotRun(program, kNoArgumentsForDocuments);
         if (const std::optional<QUrl> url = FileUrl(program))
-            return OpenAsDocument(program, *url, environment, watched);
+            return OpenAsDocument(program, *url, environment, watch);
     }
     if (const std::optional<QUrl> url = UrlWithScheme(program); url && !Exists(program)) {
         if (withArguments)
             return CannotRun(program, kNoArgumentsForDocuments);
-        return OpenAsDocument(program, *url, environment, watched);
+        return OpenAsDocument(program, *url, environment, watch);
     }
     return isPath ? CannotRun(program, std::strerror(ENOENT)) : NotFoundInPath(program);
 }
 
 std::optional<std::string> TDesktopLauncher::Run(const std::string& program, const std::string& path,
                                                  const std::vector<std::string>& arguments,
-                                                 const TEnvironment& environment, std::optional<TChildProcess>* watched)
+                                                 const TEnvironment& environment, const TWatch* watch)
 {
     if (const std::optional<std::string> reason =
-            StartWithin(path, ArgumentVector(program, arguments), environment, watched))
+            StartWithin(path, ArgumentVector(program, arguments), environment, watch))
         return CannotRun(program, *reason);
     return std::nullopt;
 }
 
 std::optional<std::string> TDesktopLauncher::OpenAsDocument(const std::string& program, const QUrl& url,
-                                                            const TEnvironment& environment,
-                                                            std::optional<TChildProcess>* watched)
+                                                            const TEnvironment& environment, const TWatch* watch)
 {
-    if (OpenDocument(url, environment, watched))
+    if (OpenDocument(url, environment, watch))
         return std::nullopt;
     return CannotRun(program, "it is not a program, and no application to open it could be started");
 }
 
 // Watched, the desktop's own xdg-open is started as the watched child, so its messages and
 // status are what the output window shows; any other opener has no process to show.
-bool TDesktopLauncher::OpenDocument(const QUrl& url, const TEnvironment& environment,
-                                    std::optional<TChildProcess>* watched)
+bool TDesktopLauncher::OpenDocument(const QUrl& url, const TEnvironment& environment, const TWatch* watch)
 {
-    if (watched && FOwnOpener) {
+    if (watch && FOwnOpener) {
         const QString opener = FindExecutable(QStringLiteral("xdg-open"), environment);
         if (!opener.isEmpty())
-            return !StartWithin(QFile::encodeName(opener).toStdString(), XdgOpenArguments(url), environment, watched);
+            return !StartWithin(QFile::encodeName(opener).toStdString(), XdgOpenArguments(url), environment, watch);
     }
     return FOpener(url, environment);
 }

@@ -39,19 +39,26 @@ public:
     /// moment, so that its failure is reported.
     std::optional<std::string> Open(const std::string& program, const std::vector<std::string>& arguments,
                                     const TEnvironment& environment) override;
-    /// As Open, with the program (or xdg-open for a document) as a watched child.
+    /// As Open, with the program (or xdg-open for a document) as a watched child. On a terminal
+    /// it is told so (TERM, the pagers); on pipes its environment is the one Open gives.
     TWatchedStart OpenWatched(const std::string& program, const std::vector<std::string>& arguments,
-                              const TEnvironment& environment) override;
+                              const TEnvironment& environment, TWatchedStreams streams) override;
+
+    /// Where a watched start puts the child it started, and on what streams.
+    struct TWatch {
+        std::optional<TChildProcess>* Child;
+        TWatchedStreams Streams;
+    };
 
 private:
     std::optional<std::string> Start(const std::string& program, const std::vector<std::string>& arguments,
-                                     const TEnvironment& environment, std::optional<TChildProcess>* watched);
+                                     const TEnvironment& environment, const TWatch* watch);
     std::optional<std::string> Run(const std::string& program, const std::string& path,
                                    const std::vector<std::string>& arguments, const TEnvironment& environment,
-                                   std::optional<TChildProcess>* watched);
+                                   const TWatch* watch);
     std::optional<std::string> OpenAsDocument(const std::string& program, const QUrl& url,
-                                              const TEnvironment& environment, std::optional<TChildProcess>* watched);
-    bool OpenDocument(const QUrl& url, const TEnvironment& environment, std::optional<TChildProcess>* watched);
+                                              const TEnvironment& environment, const TWatch* watch);
+    bool OpenDocument(const QUrl& url, const TEnvironment& environment, const TWatch* watch);
 
     TOpener FOpener;
     bool FOwnOpener; ///< no opener was given: documents go to xdg-open

@@ -2,18 +2,21 @@
 
 #include "platform/ChildProcess.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,13 @@ void StartDiscarding(int output, int errors)
     }
 }
 
+// The watched processes that exist, for the hand-over when cmdform exits without destroying them.
+std::vector<TWatchedProcess*>& LiveProcesses()
+{
+    static std::vector<TWatchedProcess*> live;
+    return live;
+}
+
 } // namespace
 
 std::string TExitStatus::Text() const
@@ -98,14 +108,49 @@ TExitStatus TExitStatus::FromWaitStatus(int status)
 
 TWatchedProcess::TWatchedProcess(TChildProcess child, QObject* parent) : QObject(parent), FChild(child)
 {
+    // Constructed before the handler is registered, the list outlives it at exit.
+    std::vector<TWatchedProcess*>& live = LiveProcesses();
+    static const bool registered = std::atexit(&TWatchedProcess::HandOverAtExit) == 0;
+    (void)registered;
+    live.push_back(this);
     Watch();
 }
 
 TWatchedProcess::~TWatchedProcess()
 {
-    if (Running() && !FAbandoned)
-        Abandon();
+    if (KeepsStreamsForOthers())
+        HandOverStreams();
+    std::erase(LiveProcesses(), this);
     CloseChildDescriptors(FChild);
+}
+
+// Whether closing the streams now could end a program by SIGPIPE: the child still runs, or its
+// pipes (no terminal: a terminal's hang-up when its window goes is what a terminal does) are
+// still open to what it started in the background.
+bool TWatchedProcess::KeepsStreamsForOthers() const
+{
+    return !FAbandoned && (FChild.Output >= 0 || FChild.Errors >= 0) && (Running() || !OnTerminal());
+}
+
+// cmdform is exiting with processes it never destroyed (a library called exit(), as Qt does when
+// the X server goes away): their streams go to the drain as the destructor would hand them. Only
+// what is safe at exit: no Qt object is touched.
+void TWatchedProcess::HandOverAtExit()
+{
+    for (TWatchedProcess* process : LiveProcesses()) {
+        if (process->KeepsStreamsForOthers()) {
+            StartDiscarding(process->FChild.Output, process->FChild.Errors);
+            process->FAbandoned = true;
+        }
+    }
+}
+
+void TWatchedProcess::HandOverStreams()
+{
+    if (FChild.Output >= 0 || FChild.Errors >= 0)
+        StartDiscarding(FChild.Output, FChild.Errors);
+    CloseStream(Output);
+    CloseStream(Errors);
 }
 
 void TWatchedProcess::Watch()
@@ -284,7 +329,7 @@ void TWatchedProcess::Reap()
     if (!FAbandoned)
         DrainAvailable();
     emit Ended();
-    if (FAbandoned && !parent())
+    if (FAbandoned && FOwnsItself)
         deleteLater();
 }
 
@@ -336,10 +381,13 @@ void TWatchedProcess::Abandon()
     FAbandoned = true;
     if (FStopTimer)
         FStopTimer->stop();
-    if (FChild.Output >= 0 || FChild.Errors >= 0)
-        StartDiscarding(FChild.Output, FChild.Errors);
-    CloseStream(Output);
-    CloseStream(Errors);
-    if (!Running() && !parent())
+    HandOverStreams();
+    // Without an owner it goes once the child is reaped; the application holds it until then,
+    // so that it goes with the application should cmdform end first.
+    if (!parent()) {
+        FOwnsItself = true;
+        setParent(QCoreApplication::instance());
+    }
+    if (!Running() && FOwnsItself)
         deleteLater();
 }

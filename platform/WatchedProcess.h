@@ -36,7 +36,9 @@ public:
 
     /// Takes over the child's descriptors and starts reading and watching at once.
     explicit TWatchedProcess(TChildProcess child, QObject* parent = nullptr);
-    /// A child still running is left to run, its output discarded (see Abandon).
+    /// A child still running is left to run, its output discarded (see Abandon); so are the pipes
+    /// of an ended child without a terminal that what it started still writes to. Should cmdform
+    /// exit without destroying this (exit() from a library), the same happens then.
     ~TWatchedProcess() override;
 
     pid_t Pid() const { return FChild.Pid; }
@@ -69,7 +71,8 @@ public:
     /// Leaves the child to run on its own: a process of its own session reads its output to the
     /// end and throws it away, so the child neither blocks on a full pipe nor dies of SIGPIPE,
     /// also after cmdform has exited. Nothing more is received; Ended still comes while cmdform
-    /// runs, and the object deletes itself then when it has no parent.
+    /// runs. Without a parent the object deletes itself then; the application is its parent
+    /// until that, so that it goes with the application when cmdform ends first.
     void Abandon();
 
 signals:
@@ -80,6 +83,9 @@ signals:
     void Ended();
 
 private:
+    static void HandOverAtExit();
+    bool KeepsStreamsForOthers() const;
+    void HandOverStreams();
     void Watch();
     bool ReadOnce(TStream stream);
     void DrainAvailable();
@@ -102,4 +108,5 @@ private:
     int FStopSignal = 0; ///< the last signal Stop sent
     std::optional<TExitStatus> FStatus;
     bool FAbandoned = false;
+    bool FOwnsItself = false; ///< abandoned without an owner: deleted once reaped
 };

@@ -1,8 +1,9 @@
 #include "app/output/LauncherEntry.h"
 
+#include "app/output/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QFileInfo>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -12,16 +13,6 @@ namespace {
 
 // The desktop entry cmdform is installed with.
 constexpr char kApplication[] = "application://cmdform.desktop";
-
-// Only a bus the session already runs: without one, Qt's D-Bus would have one started on the fly
-// (autolaunch), a daemon left behind by a progress bar.
-bool SessionBusRunning()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
-}
 
 } // namespace
 

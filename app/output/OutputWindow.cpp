@@ -37,13 +37,6 @@ constexpr qint64 kLinesPerSync = 2000;
 constexpr int kEchoWatchMs = 150;
 constexpr int kResizeWaitMs = 50;
 
-QString Duration(qint64 ms)
-{
-    if (ms < 60'000)
-        return QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 1);
-    return QStringLiteral("%1 min %2 s").arg(ms / 60'000).arg((ms / 1000) % 60);
-}
-
 // A line as a screen reader is given it in a description: one of a few hundred characters at most.
 QString ElidedForReading(const QString& line)
 {
@@ -51,38 +44,24 @@ QString ElidedForReading(const QString& line)
     return line.size() <= kMostCharacters ? line : line.left(kMostCharacters) + QStringLiteral("\u2026");
 }
 
-TOutputWindow::TCloseChoice AskInBox(QWidget* window)
-{
-    QMessageBox box(QMessageBox::Question, window->windowTitle(),
-                    QObject::tr("The command is still running. Stop it, or leave it running on its own "
-                                "(its output is then discarded)?"),
-                    QMessageBox::NoButton, window);
-    QPushButton* stop = box.addButton(QObject::tr("&Stop it"), QMessageBox::DestructiveRole);
-    QPushButton* leave = box.addButton(QObject::tr("&Leave it running"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(stop);
-    NameBoxIcon(box);
-    box.exec();
-    if (box.clickedButton() == stop)
-        return TOutputWindow::TCloseChoice::Stop;
-    if (box.clickedButton() == leave)
-        return TOutputWindow::TCloseChoice::LeaveRunning;
-    return TOutputWindow::TCloseChoice::KeepOpen;
-}
-
 } // namespace
 
 TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question, QWidget* parent)
-    : QWidget(parent, Qt::Window), FText(std::make_unique<TOutputText>()), FProcess(new TWatchedProcess(child, this)),
-      FQuestion(question ? std::move(question) : AskInBox),
-      FCommand(new QLineEdit(QString::fromLocal8Bit(command), this)), FDroppedNote(new QLabel(this)),
+    : TOutputWindow(std::make_unique<TWatchedRun>(command, child), std::move(question), parent)
+{
+}
+
+TOutputWindow::TOutputWindow(std::unique_ptr<TWatchedRun> run, TCloseQuestion question, QWidget* parent)
+    : QWidget(parent, Qt::Window), FRun(run.release()), FQuestion(question ? std::move(question) : AskInBox),
+      FCommand(new QLineEdit(QString::fromLocal8Bit(FRun->Command()), this)), FDroppedNote(new QLabel(this)),
       FView(new TOutputView(this)), FInput(new QLineEdit(this)), FStatus(new QLabel(this)),
       FProgress(new QProgressBar(this)), FWrap(new QCheckBox(tr("&Wrap lines"), this)),
       FStop(new QPushButton(tr("&Stop"), this)), FClose(new QPushButton(tr("&Close"), this)),
       FSyncTimer(new QTimer(this)), FClock(new QTimer(this)), FEchoWatch(new QTimer(this)),
       FResizeWait(new QTimer(this))
 {
-    setWindowTitle(RunTitle(command));
+    FRun->setParent(this);
+    setWindowTitle(RunTitle(FRun->Command()));
     // A window of its own, not a part of one, for screen readers too.
     SetAccessibleRole(this, QAccessible::Window);
     resize(640, 420);
@@ -101,7 +80,7 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
     FInput->setAccessibleDescription(tr("Enter sends the line to the command's input; Ctrl+D ends its input; "
                                         "Ctrl+C interrupts it."));
     FInput->setPlaceholderText(tr("Answer to the command, then Enter"));
-    FInput->setEnabled(FProcess->OnTerminal());
+    FInput->setEnabled(FRun->OnTerminal() && FRun->Running());
     FProgress->setAccessibleName(tr("Progress"));
     FProgress->setRange(0, 100);
     FProgress->setMaximumWidth(160);
@@ -127,8 +106,8 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
     FView->installEventFilter(this);
     FView->viewport()->installEventFilter(this);
 
-    connect(FProcess, &TWatchedProcess::Received, this, &TOutputWindow::Receive);
-    connect(FProcess, &TWatchedProcess::Ended, this, &TOutputWindow::CommandEnded);
+    connect(FRun, &TWatchedRun::Received, this, &TOutputWindow::Receive);
+    connect(FRun, &TWatchedRun::Ended, this, &TOutputWindow::CommandEnded);
     connect(FWrap, &QCheckBox::toggled, FView->WrapAction(), &QAction::setChecked);
     connect(FView->WrapAction(), &QAction::toggled, FWrap, &QCheckBox::setChecked);
     connect(FStop, &QPushButton::clicked, this, &TOutputWindow::StopCommand);
@@ -140,15 +119,50 @@ TOutputWindow::TOutputWindow(const std::string& command, TChildProcess child, TC
     connect(FEchoWatch, &QTimer::timeout, this, &TOutputWindow::FollowEchoing);
     FResizeWait->setSingleShot(true);
     connect(FResizeWait, &QTimer::timeout, this, &TOutputWindow::FitTerminal);
-    FRunTime.start();
     FSinceSync.start();
+    if (!FRun->Running()) {
+        FOpenedEnded = true;
+        ShowEnd();
+        return;
+    }
     FClock->start(1000);
-    if (FProcess->OnTerminal())
+    if (FRun->OnTerminal())
         FEchoWatch->start(kEchoWatchMs);
     ShowStatus();
+    // What the command wrote before the window was made.
+    Receive();
 }
 
 TOutputWindow::~TOutputWindow() = default;
+
+TOutputWindow::TCloseChoice TOutputWindow::AskInBox(QWidget* window)
+{
+    QMessageBox box(QMessageBox::Question, window->windowTitle(),
+                    QObject::tr("The command is still running. Stop it, or leave it running on its own "
+                                "(its output is then discarded)?"),
+                    QMessageBox::NoButton, window);
+    QPushButton* stop = box.addButton(QObject::tr("&Stop it"), QMessageBox::DestructiveRole);
+    QPushButton* leave = box.addButton(QObject::tr("&Leave it running"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(stop);
+    NameBoxIcon(box);
+    box.exec();
+    if (box.clickedButton() == stop)
+        return TCloseChoice::Stop;
+    if (box.clickedButton() == leave)
+        return TCloseChoice::LeaveRunning;
+    return TCloseChoice::KeepOpen;
+}
+
+const TOutputText& TOutputWindow::Text() const
+{
+    return FRun->Text();
+}
+
+void TOutputWindow::LeaveCommandRunning()
+{
+    FRun->Abandon();
+}
 
 QString TOutputWindow::DroppedText() const
 {
@@ -160,9 +174,8 @@ QString TOutputWindow::OutputText() const
     return FView->toPlainText();
 }
 
-void TOutputWindow::Receive(TWatchedProcess::TStream stream, const QByteArray& bytes)
+void TOutputWindow::Receive()
 {
-    FText->Append(stream == TWatchedProcess::Errors ? TOutputText::Errors : TOutputText::Output, bytes);
     // Output after a quiet spell shows at once (the first line of a search, a prompt); while it
     // keeps coming, the view is brought up to date kSyncIntervalMs apart.
     if (!FSyncTimer->isActive())
@@ -172,9 +185,9 @@ void TOutputWindow::Receive(TWatchedProcess::TStream stream, const QByteArray& b
 void TOutputWindow::ShowOutput()
 {
     FSinceSync.start();
-    const TOutputView::TProgress progress = FView->Sync(*FText, kLinesPerSync);
+    const TOutputView::TProgress progress = FView->Sync(Text(), kLinesPerSync);
     ShowDropped();
-    ShowProgress(Running() ? FText->Progress() : std::nullopt);
+    ShowProgress(Running() ? Text().Progress() : std::nullopt);
     // While lines arrive faster than the view takes them, it shows the newest at the usual pace
     // and the reading gets the time; what is left is added turn by turn once the flood eases.
     if (progress == TOutputView::TProgress::Partial)
@@ -187,13 +200,14 @@ void TOutputWindow::ShowOutput()
 // their length, and a figure in megabytes of output would promise what it does not keep.
 void TOutputWindow::ShowDropped()
 {
-    if (!FText->Dropped())
+    const TOutputText& text = Text();
+    if (!text.Dropped())
         return;
     FDroppedNote->setText(tr("The first %L1 lines were dropped to keep within %2 MB of memory; "
                              "the last %L3 are kept.")
-                              .arg(FText->FirstLine())
+                              .arg(text.FirstLine())
                               .arg(TOutputText::kDefaultBudget / (qsizetype{1024} * 1024))
-                              .arg(FText->EndLine() - FText->FirstLine()));
+                              .arg(text.EndLine() - text.FirstLine()));
     FDroppedNote->show();
 }
 
@@ -201,12 +215,12 @@ void TOutputWindow::ShowStatus()
 {
     const std::optional<TExitStatus>& status = Status();
     if (!status) {
-        const QString running = Duration(FRunTime.elapsed());
+        const QString running = RunDuration(FRun->RunTimeMs());
         SetStatus(FStopping ? tr("Stopping, running for %1").arg(running) : tr("Running for %1").arg(running));
         return;
     }
     const QString ended =
-        QStringLiteral("%1 (%2)").arg(QString::fromStdString(status->Text()), Duration(FEndedAfterMs));
+        QStringLiteral("%1 (%2)").arg(QString::fromStdString(status->Text()), RunDuration(FRun->RunTimeMs()));
     if (FStopping)
         // The user asked for the end: how it came is a detail, and no alarm.
         SetStatus(tr("Stopped"), ended);
@@ -239,10 +253,11 @@ void TOutputWindow::SetStatus(const QString& text, const QString& detail, bool f
 // where a failing command tells why.
 void TOutputWindow::DescribeErrorLines()
 {
+    const TOutputText& text = Text();
     qint64 errors = 0;
     const TOutputText::TLine* last = nullptr;
-    for (qint64 index = FText->FirstLine(); index < FText->EndLine(); ++index) {
-        const TOutputText::TLine& line = FText->Line(index);
+    for (qint64 index = text.FirstLine(); index < text.EndLine(); ++index) {
+        const TOutputText::TLine& line = text.Line(index);
         if (line.Stream == TOutputText::Errors) {
             ++errors;
             last = &line;
@@ -255,13 +270,21 @@ void TOutputWindow::DescribeErrorLines()
     FView->setAccessibleDescription(tr("What the command wrote: %L1 of %L2 lines went to standard error, marked by a "
                                        "bar in the margin. The last of them: %3")
                                         .arg(errors)
-                                        .arg(FText->EndLine() - FText->FirstLine())
+                                        .arg(text.EndLine() - text.FirstLine())
                                         .arg(ElidedForReading(last->Text)));
 }
 
 void TOutputWindow::CommandEnded()
 {
-    FEndedAfterMs = FRunTime.elapsed();
+    ShowEnd();
+    emit Ended(*FRun->Status());
+    if (FCloseWhenEnded)
+        close();
+}
+
+// Everything the window shows of the end: the whole output, the status, and no more input.
+void TOutputWindow::ShowEnd()
+{
     FClock->stop();
     FEchoWatch->stop();
     const bool answering = FInput->hasFocus();
@@ -269,16 +292,12 @@ void TOutputWindow::CommandEnded()
     FInput->setEnabled(false);
     if (answering)
         FView->setFocus();
-    FText->Finish();
     FSyncTimer->stop();
     ShowOutput();
     ShowProgress(std::nullopt);
     DescribeErrorLines();
     ShowStatus();
     FStop->setEnabled(false);
-    emit Ended(*FProcess->Status());
-    if (FCloseWhenEnded)
-        close();
 }
 
 void TOutputWindow::StopCommand()
@@ -288,7 +307,7 @@ void TOutputWindow::StopCommand()
     FStop->setEnabled(false);
     FStopping = true;
     ShowStatus();
-    FProcess->Stop();
+    FRun->Process()->Stop();
 }
 
 // The line goes to the terminal as typed there: its echo, line editing and Ctrl+D rules hold.
@@ -300,7 +319,7 @@ void TOutputWindow::SendLine()
     QByteArray bytes = FInput->text().toLocal8Bit();
     bytes.append('\n');
     FInput->clear();
-    FProcess->Type(bytes);
+    FRun->Process()->Type(bytes);
     bytes.fill('\0');
 }
 
@@ -312,9 +331,9 @@ void TOutputWindow::EndInput()
         return;
     QByteArray bytes = FInput->text().toLocal8Bit();
     FInput->clear();
-    FProcess->Type(bytes);
+    FRun->Process()->Type(bytes);
     bytes.fill('\0');
-    FProcess->EndInput();
+    FRun->Process()->EndInput();
 }
 
 // Ctrl+C interrupts the command unless there is a selection to copy; Ctrl+D on the input line
@@ -326,7 +345,7 @@ bool TOutputWindow::TerminalKey(QWidget* widget, const QKeyEvent& key, bool pres
     const bool selection = widget == FInput ? FInput->hasSelectedText() : FView->textCursor().hasSelection();
     if (key.key() == Qt::Key_C && !selection) {
         if (press)
-            FProcess->Interrupt();
+            FRun->Process()->Interrupt();
         return true;
     }
     if (key.key() == Qt::Key_D && widget == FInput) {
@@ -343,7 +362,7 @@ void TOutputWindow::FollowEchoing()
 {
     if (!Running())
         return;
-    const QLineEdit::EchoMode mode = FProcess->Echoing() ? QLineEdit::Normal : QLineEdit::Password;
+    const QLineEdit::EchoMode mode = FRun->Process()->Echoing() ? QLineEdit::Normal : QLineEdit::Password;
     if (FInput->echoMode() == mode)
         return;
     FInput->clear();
@@ -359,9 +378,7 @@ void TOutputWindow::FitTerminal()
     const qreal margin = 2 * FView->document()->documentMargin();
     const int columns = static_cast<int>((FView->viewport()->width() - margin) / metrics.horizontalAdvance(u'M'));
     const int rows = static_cast<int>((FView->viewport()->height() - margin) / metrics.lineSpacing());
-    FText->SetTerminalSize(std::max(columns, 10), std::max(rows, 2));
-    if (FProcess)
-        FProcess->SetTerminalSize(std::max(columns, 10), std::max(rows, 2));
+    FRun->SetTerminalSize(std::max(columns, 10), std::max(rows, 2));
     if (!FSyncTimer->isActive())
         FSyncTimer->start(kSyncIntervalMs);
 }
@@ -391,13 +408,12 @@ bool TOutputWindow::eventFilter(QObject* watched, QEvent* event)
 
 const std::optional<TExitStatus>& TOutputWindow::Status() const
 {
-    static const std::optional<TExitStatus> unknown;
-    return FProcess ? FProcess->Status() : unknown;
+    return FRun->Status();
 }
 
 bool TOutputWindow::Running() const
 {
-    return FProcess && FProcess->Running();
+    return FRun->Running();
 }
 
 void TOutputWindow::closeEvent(QCloseEvent* event)
@@ -415,11 +431,7 @@ void TOutputWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         break;
     case TCloseChoice::LeaveRunning:
-        // From here on the process looks after itself and goes when it has been reaped.
-        disconnect(FProcess, nullptr, this, nullptr);
-        FProcess->setParent(nullptr);
-        FProcess->Abandon();
-        FProcess = nullptr;
+        LeaveCommandRunning();
         event->accept();
         break;
     case TCloseChoice::KeepOpen:
@@ -454,10 +466,15 @@ void TOutputWindow::changeEvent(QEvent* event)
 }
 
 // Escape closes once the command has ended; while it runs it is a key like any other, so a
-// stray Escape never asks whether to stop the command.
+// stray Escape never asks whether to stop the command. A window that opened for a run that had
+// ended already (a failed run of --show-errors) is a report, closed with Enter too, as an error
+// box is; in a window that watched its run, an Enter meant for the input line as the command
+// ended must not close it.
 void TOutputWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !Running()) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->modifiers() == Qt::NoModifier && !Running()
+        && (event->key() == Qt::Key_Escape || (enter && FOpenedEnded))) {
         close();
         return;
     }

@@ -1,10 +1,11 @@
 #pragma once
 // TOutputWindow: the window of one run: the command line, what the command writes as it
 // arrives (on a terminal of the window's size), a line to answer its prompts, how long it has
-// run, its progress and how it ended, whether long lines wrap, Stop and Close.
+// run, its progress and how it ended, whether long lines wrap, Stop and Close. It shows a run
+// from its start (--show-output) or one that has already ended (--show-errors).
 
 #include "app/output/LauncherEntry.h"
-#include "platform/WatchedProcess.h"
+#include "app/output/WatchedRun.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -29,11 +30,20 @@ public:
     /// What to do when the window is closed while the command runs.
     enum class TCloseChoice { Stop, LeaveRunning, KeepOpen };
     using TCloseQuestion = std::function<TCloseChoice(QWidget* window)>;
+    /// The question a window asks unless it is given another: a box with "Stop it", "Leave it
+    /// running" and Cancel.
+    static TCloseChoice AskInBox(QWidget* window);
 
     /// Watches child, started from command. Without a question the user is asked in a box.
     TOutputWindow(const std::string& command, TChildProcess child, TCloseQuestion question = {},
                   QWidget* parent = nullptr);
+    /// Shows run, which the window takes over: as it goes on, or as it ended when it has.
+    explicit TOutputWindow(std::unique_ptr<TWatchedRun> run, TCloseQuestion question = {}, QWidget* parent = nullptr);
     ~TOutputWindow() override;
+
+    const TWatchedRun& Run() const { return *FRun; }
+    /// Leaves the command to run on its own, as "Leave it running" does, without closing.
+    void LeaveCommandRunning();
 
     /// How the command ended, once it has.
     const std::optional<TExitStatus>& Status() const;
@@ -54,7 +64,7 @@ public:
     /// The progress a line rewritten in place shows, beside the status; hidden without one.
     QProgressBar* ProgressBar() const { return FProgress; }
     TOutputView* View() const { return FView; }
-    const TOutputText& Text() const { return *FText; }
+    const TOutputText& Text() const;
 
     /// Keeps the window above owner, a window that stays on top and stays open beside it (the
     /// dialog after Shift+OK): it becomes owner's transient dialog, which window managers stack
@@ -65,7 +75,8 @@ public:
     void StandAlone();
 
 signals:
-    /// The command has ended; all it wrote has been taken in.
+    /// The command has ended; all it wrote has been taken in. Not for a run that had ended when
+    /// the window opened.
     void Ended(const TExitStatus& status);
 
 protected:
@@ -75,13 +86,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Receive(TWatchedProcess::TStream stream, const QByteArray& bytes);
+    void Receive();
     void ShowOutput();
     void ShowDropped();
     void ShowStatus();
     void SetStatus(const QString& text, const QString& detail = {}, bool failed = false);
     void DescribeErrorLines();
     void CommandEnded();
+    void ShowEnd();
     void StopCommand();
     void SendLine();
     void EndInput();
@@ -90,8 +102,7 @@ private:
     void FitTerminal();
     void ShowProgress(std::optional<double> percent);
 
-    std::unique_ptr<TOutputText> FText;
-    TWatchedProcess* FProcess; ///< none once the command was left running on its own
+    TWatchedRun* FRun; ///< the window's child
     TCloseQuestion FQuestion;
     QLineEdit* FCommand;
     QLabel* FDroppedNote;
@@ -107,10 +118,9 @@ private:
     QTimer* FEchoWatch;  ///< while the command runs: whether the terminal echoes
     QTimer* FResizeWait; ///< the terminal takes the view's size once resizing pauses
     TLauncherEntry FLauncherEntry;
-    QElapsedTimer FRunTime;
     QElapsedTimer FSinceSync; ///< since the view was last brought up to date
     QString FStatusText;
-    qint64 FEndedAfterMs = -1;
     bool FCloseWhenEnded = false;
-    bool FStopping = false; ///< the user asked the command to stop
+    bool FStopping = false;    ///< the user asked the command to stop
+    bool FOpenedEnded = false; ///< the run had ended when the window opened
 };

@@ -17,7 +17,7 @@ QString ProgramName(const std::string& command)
 
 } // namespace
 
-QString RunTitle(const std::string& command, const QString& fileName, int number)
+QString RunName(const std::string& command, const QString& fileName, int number)
 {
     QString run = ProgramName(command);
     if (!fileName.isEmpty())
@@ -25,5 +25,17 @@ QString RunTitle(const std::string& command, const QString& fileName, int number
     run = ShortTitle(run);
     if (number > 0)
         run += QStringLiteral(" (%1)").arg(number);
-    return LiteralTitle(run + QStringLiteral(" \u2014 cmdform"));
+    return run;
+}
+
+QString RunTitle(const std::string& command, const QString& fileName, int number)
+{
+    return LiteralTitle(RunName(command, fileName, number) + QStringLiteral(" \u2014 cmdform"));
+}
+
+QString RunDuration(qint64 ms)
+{
+    if (ms < 60'000)
+        return QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 1);
+    return QStringLiteral("%1 min %2 s").arg(ms / 60'000).arg((ms / 1000) % 60);
 }

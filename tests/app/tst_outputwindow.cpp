@@ -11,15 +11,18 @@
 #include "app/output/OutputView.h"
 #include "app/output/OutputWindow.h"
 #include "app/output/RunTitle.h"
+#include "app/output/WatchedRun.h"
 #include "platform/ChildProcess.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/ProcessEnvironment.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -108,6 +111,49 @@ private slots:
         // Not 0 is an error the eye catches: the status line is coloured, which 0 leaves plain.
         QCOMPARE(ShownAsFailed(*window), failed);
         QCOMPARE(ToldAsFailed(*window), failed);
+    }
+
+    // --show-errors opens the window of a run that has already ended: the command line,
+    // everything it wrote, how it ended and how long it ran; nothing is left to answer or stop.
+    // Without a terminal a line is as long as it was written, not cut at a terminal's width.
+    // It is a report: Enter closes it as well as Escape.
+    void showsARunThatHasEnded_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("closingKey");
+        QTest::newRow("failed") << QByteArray("printf 'w%.0s' $(seq 200); echo; echo why >&2; exit 3")
+                                << "exited with status 3 (" << int(Qt::Key_Escape);
+        QTest::newRow("killed by a signal")
+            << QByteArray("printf 'w%.0s' $(seq 200); echo; echo why >&2; kill -TERM $$") << "killed by signal TERM ("
+            << int(Qt::Key_Return);
+    }
+
+    void showsARunThatHasEnded()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, status);
+        QFETCH(int, closingKey);
+        std::variant<TChildProcess, std::string> started =
+            StartChild("/bin/sh", {"sh", "-c", script.toStdString()}, {"PATH=/usr/bin:/bin"}, TChildStreams::Pipes);
+        QVERIFY(std::holds_alternative<TChildProcess>(started));
+        const std::string command = "sh -c \"" + script.toStdString() + "\"";
+        auto run = std::make_unique<TWatchedRun>(command, std::get<TChildProcess>(started));
+        QSignalSpy ended(run.get(), &TWatchedRun::Ended);
+        QVERIFY(ended.wait(kWaitMs));
+        TOutputWindow window(std::move(run));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.findChild<QLineEdit*>()->text(), QString::fromStdString(command));
+        QTRY_COMPARE(window.OutputText(), QString(200, u'w') + QStringLiteral("\nwhy"));
+        QVERIFY2(window.StatusText().startsWith(status) && window.StatusText().endsWith(" s)"),
+                 qPrintable(window.StatusText()));
+        QVERIFY(ShownAsFailed(window));
+        QVERIFY(!window.StopButton()->isEnabled());
+        QVERIFY(!window.InputLine()->isEnabled());
+        QVERIFY(Told(window.View(), QAccessible::Description).endsWith("The last of them: why"));
+        QTest::keyClick(window.focusWidget(), Qt::Key(closingKey));
+        QVERIFY(!window.isVisible());
     }
 
     // Stop interrupts, as Ctrl+C in a terminal does: a command can still say its last words
@@ -424,6 +470,8 @@ private slots:
         QVERIFY(window->isVisible());
         QSignalSpy ended(window.get(), &TOutputWindow::Ended);
         QVERIFY(ended.wait(kWaitMs));
+        QTest::keyClick(window->View(), Qt::Key_Return);
+        QVERIFY(window->isVisible()); // watched from its start, it closes with Escape alone
         QTest::keyClick(window.get(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
     }
@@ -538,6 +586,42 @@ private slots:
         for (TOutputWindow* window : windows)
             window->close();
         QTRY_COMPARE(allClosed.size(), 1);
+    }
+
+    // When the session ends, the session manager asks to save, then quits the program, which
+    // closes every window: a window whose command runs must neither hold that up with its
+    // question nor end the command. Before that, closing asks as always.
+    void sessionEndLeavesTheCommandRunning()
+    {
+        const QString file = WriteTemplateFile(FDir.path(), "sh -c \"echo $$; exec sleep 30\"", "long.cmdform");
+        const std::vector<std::string> args{file.toStdString()};
+        TFakeServices fakes = MakeFakeServices(PublishParameters(args, TLinuxProcessEnvironment()));
+        fakes.Services.Launcher = std::make_unique<TDesktopLauncher>();
+        TMainForm form(std::move(fakes.Services), TMainForm::TOKAction::ShowOutput);
+        int asked = 0;
+        form.SetCloseQuestion([&asked](QWidget*) {
+            ++asked;
+            return TOutputWindow::TCloseChoice::KeepOpen;
+        });
+        BuildDialog(&form, args);
+        form.show();
+        QTest::mouseClick(form.OKButton, Qt::LeftButton);
+        QCOMPARE(form.OutputWindows().size(), 1);
+        QPointer<TOutputWindow> window = form.OutputWindows()[0];
+        QTRY_VERIFY_WITH_TIMEOUT(!window->OutputText().isEmpty(), kWaitMs);
+        const pid_t pid = window->OutputText().trimmed().toInt();
+        QVERIFY(pid > 0);
+        window->close();
+        QCOMPARE(asked, 1);
+        QVERIFY(window->isVisible());
+
+        form.SessionEnding();
+        QApplication::closeAllWindows();
+        QCOMPARE(asked, 1);
+        QTRY_VERIFY(!window);
+        QTest::qWait(200);
+        QVERIFY(Alive(pid));
+        ::kill(pid, SIGKILL);
     }
 
     void failedStartKeepsTheDialogAndOpensNoWindow()

@@ -119,29 +119,47 @@ private slots:
         QCOMPARE(options.Error.empty(), action != TOptions::UsageError);
     }
 
-    void showOutput_data()
+    // -o, -e and --no-output say what OK does, the last of them counts; without one the
+    // settings say. Watching a command and only printing it ask for two things.
+    void outputOptions_data()
     {
         QTest::addColumn<QString>("arguments");
         QTest::addColumn<TOptions::TAction>("action");
-        QTest::addColumn<bool>("showOutput");
-        QTest::newRow("short") << "-o t a" << TOptions::ShowDialog << true;
-        QTest::newRow("long") << "--show-output t" << TOptions::ShowDialog << true;
-        QTest::newRow("after the template it is a parameter") << "t -o" << TOptions::ShowDialog << false;
-        QTest::newRow("with print it is a usage error") << "-o --print t" << TOptions::UsageError << true;
-        QTest::newRow("print first is a usage error too") << "-p --show-output t" << TOptions::UsageError << true;
-        QTest::newRow("help still wins") << "--help -o -p" << TOptions::ShowHelp << true;
+        QTest::addColumn<QString>("output"); // "", "never", "errors", "always"
+        QTest::addColumn<QString>("error");
+        QTest::newRow("none: the settings say") << "t a" << TOptions::ShowDialog << "" << "";
+        QTest::newRow("-o") << "-o t a" << TOptions::ShowDialog << "always" << "";
+        QTest::newRow("--show-output") << "--show-output t" << TOptions::ShowDialog << "always" << "";
+        QTest::newRow("-e") << "-e t" << TOptions::ShowDialog << "errors" << "";
+        QTest::newRow("--show-errors") << "--show-errors t" << TOptions::ShowDialog << "errors" << "";
+        QTest::newRow("--no-output") << "--no-output t" << TOptions::ShowDialog << "never" << "";
+        QTest::newRow("the last counts") << "-o --no-output -e t" << TOptions::ShowDialog << "errors" << "";
+        QTest::newRow("after the template it is a parameter") << "t -o -e" << TOptions::ShowDialog << "" << "";
+        QTest::newRow("-o with print is a usage error") << "-o --print t" << TOptions::UsageError << "always"
+                                                        << "--show-output and --print cannot be used together";
+        QTest::newRow("print first is a usage error too") << "-p --show-output t" << TOptions::UsageError << "always"
+                                                          << "--show-output and --print cannot be used together";
+        QTest::newRow("-e with print is a usage error") << "-e --print=shell t" << TOptions::UsageError << "errors"
+                                                        << "--show-errors and --print cannot be used together";
+        QTest::newRow("--no-output with print runs nothing either")
+            << "--no-output -p t" << TOptions::ShowDialog << "never" << "";
+        QTest::newRow("help still wins") << "--help -o -p" << TOptions::ShowHelp << "always" << "";
     }
 
-    void showOutput()
+    void outputOptions()
     {
         QFETCH(QString, arguments);
         QFETCH(TOptions::TAction, action);
-        QFETCH(bool, showOutput);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
         const TOptions options = ParseOptions(Split(arguments));
         QCOMPARE(options.Action, action);
-        QCOMPARE(options.ShowOutput, showOutput);
-        if (action == TOptions::UsageError)
-            QCOMPARE(options.Error, std::string("--show-output and --print cannot be used together"));
+        const QMap<QString, TOutputMode> modes{
+            {"never", TOutputMode::Never}, {"errors", TOutputMode::Errors}, {"always", TOutputMode::Always}};
+        QCOMPARE(options.Output.has_value(), !output.isEmpty());
+        if (options.Output)
+            QCOMPARE(*options.Output, modes.value(output));
+        QCOMPARE(QString::fromStdString(options.Error), error);
     }
 
     // The desktop entry's double-click says so; as a parameter it is only a parameter.

@@ -7,6 +7,7 @@
 
 #include "app/Rememberer.h"
 #include "app/UserRememberer.h"
+#include "app/UserSettings.h"
 #include "inputs/EditInput.h"
 #include "inputs/HistoryList.h"
 
@@ -276,7 +277,7 @@ private slots:
         options.Args = {dir.filePath("t.cmdform").toStdString()};
         QStringList warnings;
         const auto warn = [&warnings](const std::string& text) { warnings << QString::fromStdString(text); };
-        QVERIFY(!UserRememberer(options, variables, warn));
+        QVERIFY(!UserRememberer(options, TUserSettings(), variables, warn));
         QCOMPARE(warnings, QStringList{warning.arg(folder)});
         QVERIFY(QDir(dir.filePath("elsewhere")).isEmpty());
 

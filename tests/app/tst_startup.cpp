@@ -7,20 +7,31 @@
 #include "app/BuildDialog.h"
 #include "app/MainForm.h"
 #include "app/Startup.h"
+#include "app/UserSettings.h"
+#include "app/output/OutputWindow.h"
 #include "core/Environment.h"
 #include "platform/ProcessEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 std::vector<std::string> Args(const QStringList& list)
 {
@@ -199,6 +210,100 @@ private slots:
         options.Args = Args({path});
         QCOMPARE(RunStartup(options, [](const std::string&) {}), 0);
         QCOMPARE(shownGuarded, std::optional<bool>(guarded));
+    }
+
+    // An option says what OK does; without one the settings do; printing runs nothing whatever
+    // the settings say.
+    void okActionFromOptionsAndSettings_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("action");
+        using A = TMainForm::TOKAction;
+        const int never = int(TOutputMode::Never), errors = int(TOutputMode::Errors), always = int(TOutputMode::Always);
+        QTest::newRow("nothing said: the classic start") << "" << never << int(A::Launch);
+        QTest::newRow("output=errors") << "" << errors << int(A::ShowErrors);
+        QTest::newRow("output=always") << "" << always << int(A::ShowOutput);
+        QTest::newRow("-e over the settings") << "-e" << always << int(A::ShowErrors);
+        QTest::newRow("-o over the settings") << "-o" << errors << int(A::ShowOutput);
+        QTest::newRow("--no-output over the settings") << "--no-output" << errors << int(A::Launch);
+        QTest::newRow("--print over the settings") << "--print" << always << int(A::Print);
+        QTest::newRow("--print=shell over the settings") << "--print=shell" << errors << int(A::PrintForShell);
+    }
+
+    void okActionFromOptionsAndSettings()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, setting);
+        QFETCH(int, action);
+        std::vector<std::string> arguments;
+        if (!option.isEmpty())
+            arguments.push_back(option.toStdString());
+        arguments.push_back("t.cmdform");
+        TUserSettings settings;
+        settings.Output = TOutputMode(setting);
+        QCOMPARE(int(OKAction(ParseOptions(arguments), settings)), action);
+    }
+
+    // A watched run ends the program once it has ended and its window is closed, with the status
+    // of a failed run. Sent SIGTERM or SIGHUP while the command runs, cmdform ends at once with
+    // 128 + the signal, and the command runs on and writes all it has: it records the status of
+    // its writes to both streams, which SIGPIPE would make 141.
+    void watchedRunsEndTheProgram_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<int>("signal"); // 0: none
+        QTest::addColumn<int>("status");
+        QTest::newRow("-e, a run that fails: its window, then its status") << "-e" << 3 << 0 << 3;
+        QTest::newRow("-e, a run that succeeds: no window, 0") << "-e" << 0 << 0 << 0;
+        QTest::newRow("-e, SIGTERM while it runs") << "-e" << 0 << int(SIGTERM) << 128 + SIGTERM;
+        QTest::newRow("-e, SIGHUP while it runs") << "-e" << 0 << int(SIGHUP) << 128 + SIGHUP;
+        QTest::newRow("-o, SIGTERM while it runs") << "-o" << 0 << int(SIGTERM) << 128 + SIGTERM;
+    }
+
+    void watchedRunsEndTheProgram()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, exitStatus);
+        QFETCH(int, signal);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString path =
+            WriteTemplateFile(dir.path(),
+                              "sh -c \"sleep 0.5; head -c 1048576 /dev/zero; a=$?; head -c 1048576 /dev/zero <>>&2;"
+                              " echo $a $? <>> '%1%'; exit %2%\"",
+                              "write.cmdform");
+        const QString written = dir.filePath("written");
+
+        bool clicked = false, raised = false;
+        int windows = 0;
+        QTimer steps;
+        connect(&steps, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* form = qobject_cast<TMainForm*>(widget);
+                if (form && form->isVisible() && !clicked) {
+                    clicked = true;
+                    form->OKButton->click();
+                } else if (form && signal && !raised
+                           && (!form->WindowlessRuns().isEmpty() || !form->OutputWindows().isEmpty())) {
+                    raised = true;
+                    ::raise(signal);
+                }
+                auto* window = qobject_cast<TOutputWindow*>(widget);
+                if (window && window->isVisible() && window->Status()) {
+                    ++windows;
+                    window->close();
+                }
+            }
+        });
+        steps.start(50);
+        TOptions options =
+            ParseOptions({option.toStdString(), path.toStdString(), written.toStdString(), std::to_string(exitStatus)});
+        QCOMPARE(RunStartup(options, [](const std::string& message) { QFAIL(message.c_str()); }), status);
+        steps.stop();
+        QCOMPARE(windows, exitStatus != 0 ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(written), QByteArray("0 0\n"), 10000);
     }
 
     void errorBoxAlsoWritesStandardError()

@@ -52,6 +52,47 @@ private slots:
         QCOMPARE(warned, warnings);
     }
 
+    // What plain OK does and when a run's end is told; a value that means nothing keeps the
+    // default and is named, as for the other settings.
+    void outputAndNotice_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("output");
+        QTest::addColumn<int>("notifyAfter");
+        QTest::addColumn<QStringList>("warnings");
+        const int never = int(TOutputMode::Never), errors = int(TOutputMode::Errors), always = int(TOutputMode::Always);
+        QTest::newRow("the defaults: the classic start, a notice after 10 s")
+            << QByteArray() << never << 10 << QStringList();
+        QTest::newRow("errors") << QByteArray("output=errors\n") << errors << 10 << QStringList();
+        QTest::newRow("always, in any case") << QByteArray("output= Always\n") << always << 10 << QStringList();
+        QTest::newRow("never") << QByteArray("output=never\n") << never << 10 << QStringList();
+        QTest::newRow("a word that is none of them") << QByteArray("output=sometimes\n") << never << 10
+                                                     << QStringList{"output=sometimes is not never, errors or always"};
+        QTest::newRow("a notice after a minute") << QByteArray("notify-after=60\n") << never << 60 << QStringList();
+        QTest::newRow("no notice") << QByteArray("notify-after=0\n") << never << 0 << QStringList();
+        QTest::newRow("seconds that are no number") << QByteArray("output=errors\nnotify-after=10s\n") << errors << 10
+                                                    << QStringList{"notify-after=10s is not a number of seconds"};
+        QTest::newRow("negative seconds") << QByteArray("notify-after=-5\n") << never << 10
+                                          << QStringList{"notify-after=-5 is not a number of seconds"};
+    }
+
+    void outputAndNotice()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, output);
+        QFETCH(int, notifyAfter);
+        QFETCH(QStringList, warnings);
+        QTemporaryDir dir;
+        const std::string path = WriteTemplateFile(dir.path(), content, "cmdform.conf").toStdString();
+        QStringList warned;
+        const TUserSettings settings = ReadUserSettings(path, [&warned, &path](const std::string& line) {
+            warned << QString::fromStdString(line.substr(path.size() + 2));
+        });
+        QCOMPARE(int(settings.Output), output);
+        QCOMPARE(settings.NotifyAfter.count(), notifyAfter);
+        QCOMPARE(warned, warnings);
+    }
+
     void noFileIsTheDefaults()
     {
         const TUserSettings settings = ReadUserSettings(

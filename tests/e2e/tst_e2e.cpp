@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -1205,6 +1206,68 @@ private slots:
         STEP(Do("key alt+s"));
         STEP(EscapeUntilExit());
         STEP(Finish(128 + 2));
+    }
+
+    // --- --show-errors ------------------------------------------------------------------------------
+
+    // OK closes the dialog and the command runs without a window. One that fails gets a window
+    // once it has ended, which has the keys; Enter or Escape closes it, and cmdform exits with the
+    // run's status. One that succeeds leaves no window (cmdform, waiting for a window to close,
+    // would not exit), and cmdform exits 0 once it has ended.
+    void showErrorsShowsOnlyAFailure_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("closingKey"); // empty: no window
+        QTest::newRow("fails: Enter closes its window") << 3 << "Return";
+        QTest::newRow("fails: Escape closes its window") << 3 << "Escape";
+        QTest::newRow("succeeds: no window") << 0 << "";
+    }
+
+    void showErrorsShowsOnlyAFailure()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, closingKey);
+        STEP(Launch("sh -c \"sleep 0.3; echo why <>>&2; exit <@Is|Status|" + QByteArray::number(status) + ">\"", {},
+                    {"--show-errors"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Return"));
+        STEP(WaitForWindows(FDialogTitle, 0));
+        if (!closingKey.isEmpty()) {
+            STEP(WaitForActive("sh \u2014 cmdform"));
+            STEP(Do("key " + closingKey));
+        }
+        STEP(Finish(status));
+    }
+
+    // cmdform sent SIGTERM or SIGHUP while a watched command runs ends at once, with 128 + the
+    // signal; the command runs on and writes all it has to its output and errors without SIGPIPE:
+    // it records the status of those writes, which SIGPIPE would make 141.
+    void endSignalLeavesTheCommandRunning_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("--show-errors, SIGTERM") << "--show-errors" << int(SIGTERM);
+        QTest::newRow("--show-output, SIGHUP") << "--show-output" << int(SIGHUP);
+    }
+
+    void endSignalLeavesTheCommandRunning()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, signal);
+        const QString started = FDir->filePath("started");
+        const QString written = FDir->filePath("written");
+        STEP(Launch("sh -c \"echo <>> '%1%'; sleep 1; head -c 1048576 /dev/zero; a=$?;"
+                    " head -c 1048576 /dev/zero <>>&2; echo $a $? <>> '%2%'\"",
+                    {started, written}, {option}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key Return"));
+        STEP(WaitUntil(QStringLiteral("the command to start"), [&] { return QFile::exists(started); }));
+        QCOMPARE(::kill(pid_t(FCmdform->Pid()), signal), 0);
+        STEP(Finish(128 + signal));
+        STEP(WaitUntil(QStringLiteral("the command's last words"), [&] {
+            QFile file(written);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == "0 0\n";
+        }));
     }
 
     void errorBeforeTheDialog_data()

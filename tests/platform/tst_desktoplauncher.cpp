@@ -7,6 +7,7 @@
 #include "LaunchRecord.h"
 #include "core/CommandLauncher.h"
 #include "core/ExecLimits.h"
+#include "platform/ChildProcess.h"
 #include "platform/ProcessEnvironment.h"
 #include "platform/SystemExecLimits.h"
 
@@ -231,6 +232,54 @@ private slots:
         const TLaunchRecord child = ReadRecord(record);
         for (int fd = 0; fd <= 2; ++fd)
             QCOMPARE(child.Descriptors.value(fd), QByteArray("/dev/null"));
+    }
+
+    // A watched program is cmdform's child in a session of its own. On the output window's
+    // terminal it is told so; on pipes (--show-errors) it gets what a plain start gives it, only
+    // its output and errors go to cmdform: a program that opens windows runs as it would alone.
+    void watchedProgramGetsItsStreams_data()
+    {
+        QTest::addColumn<int>("streams");
+        QTest::addColumn<QByteArray>("input");  // where fd 0 leads, its start
+        QTest::addColumn<QByteArray>("output"); // fd 1
+        QTest::addColumn<QByteArray>("term");
+        QTest::addColumn<QByteArray>("pager");
+        QTest::newRow("terminal") << int(TWatchedStreams::Terminal) << QByteArray("/dev/pts/")
+                                  << QByteArray("/dev/pts/") << QByteArray("xterm-256color") << QByteArray("cat");
+        QTest::newRow("pipes") << int(TWatchedStreams::Pipes) << QByteArray("/dev/null") << QByteArray("pipe:")
+                               << QByteArray("dumb") << QByteArray("");
+    }
+
+    void watchedProgramGetsItsStreams()
+    {
+        QFETCH(int, streams);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, output);
+        QFETCH(QByteArray, term);
+        QFETCH(QByteArray, pager);
+        const QString record = NextRecord();
+        const TEnvironment environment({"TERM=dumb", "CMDFORM_RECORD_DIR=" + record.toStdString()}, {"v w"});
+        TDesktopLauncher launcher;
+        const TWatchedStart start =
+            RunCommandWatched('"' + FHelper.toStdString() + "\" x", launcher, environment, TWatchedStreams(streams));
+        QVERIFY2(!start.Failure, start.Failure ? start.Failure->c_str() : "");
+        QVERIFY(start.Child);
+        TChildProcess child = *start.Child;
+        QVERIFY(RecordArrives(record));
+        QCOMPARE(::waitpid(child.Pid, nullptr, 0), child.Pid);
+        CloseChildDescriptors(child);
+        const TLaunchRecord run = ReadRecord(record);
+        QCOMPARE(run.Args, QByteArrayList{"x"});
+        QVERIFY2(run.Descriptors.value(0).startsWith(input), run.Descriptors.value(0).constData());
+        QVERIFY2(run.Descriptors.value(1).startsWith(output), run.Descriptors.value(1).constData());
+        QVERIFY2(run.Descriptors.value(2).startsWith("pipe:"), run.Descriptors.value(2).constData());
+        QCOMPARE(run.Variable("TERM"), term);
+        QCOMPARE(run.Variable("PAGER"), pager);
+        QCOMPARE(run.Variable("1"), QByteArray("v w"));
+        QCOMPARE(run.Directory, FWork.toLocal8Bit());
+        QCOMPARE(run.Stat[1].toInt(), ::getpid());     // cmdform's child, which it reaps
+        QCOMPARE(run.Stat[3].toInt(), int(child.Pid)); // the leader of a session of its own
+        QCOMPARE(run.IgnoredSignals, QByteArray("0000000000000000"));
     }
 
     // Documents went to QDesktopServices, whose xdg-open saw only the process environment; the

@@ -4,6 +4,7 @@
 #include "platform/WatchedProcess.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
 
@@ -50,6 +52,12 @@ struct TTranscript {
     }
     QByteArrayList Reads;
 };
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 bool Reaped(pid_t pid)
 {
@@ -246,6 +254,44 @@ private slots:
         process.release(); // without a parent it deletes itself once the command has been reaped
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(Reaped(pid), kWaitMs);
+    }
+
+    // What a command left running in the background writes after the command itself has ended,
+    // or what a command writes when cmdform exits without destroying its watcher (Qt calls exit()
+    // when the X server goes away), reaches the drain: the writer neither blocks nor dies of
+    // SIGPIPE. The writer records its own status: 141 would be SIGPIPE's.
+    void pipesStillWrittenToAreHandedOn_data()
+    {
+        QTest::addColumn<bool>("exitWithout");
+        QTest::newRow("a background writer, the watcher destroyed") << false;
+        QTest::newRow("a running command, cmdform exits without destroying the watcher") << true;
+    }
+
+    void pipesStillWrittenToAreHandedOn()
+    {
+        QFETCH(bool, exitWithout);
+        QTemporaryDir dir;
+        const QByteArray status = dir.filePath("status").toLocal8Bit();
+        const QByteArray writer = "sleep 0.5; seq 1 300000; seq 1 300000 >&2; echo $? > '" + status + "'";
+        if (exitWithout) {
+            const pid_t cmdform = ::fork();
+            if (cmdform == 0) {
+                std::unique_ptr<TWatchedProcess> process = StartScript(writer);
+                // Kept where the leak checker sees it: the process is never destroyed.
+                static TWatchedProcess* const kept = process.release();
+                (void)kept;
+                std::exit(0);
+            }
+            QVERIFY(cmdform > 0);
+            QCOMPARE(::waitpid(cmdform, nullptr, 0), cmdform);
+        } else {
+            std::unique_ptr<TWatchedProcess> process = StartScript("(" + writer + ") &");
+            QVERIFY(process);
+            QSignalSpy ended(process.get(), &TWatchedProcess::Ended);
+            QVERIFY(ended.wait(kWaitMs));
+            QCOMPARE(process->Status()->ExitCode(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(dir.filePath("status")), QByteArray("0\n"), kWaitMs);
     }
 };
 
