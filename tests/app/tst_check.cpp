@@ -294,10 +294,10 @@ private slots:
         QTest::addColumn<QString>("err");
 
         QTest::newRow("a line per run, each for its own parameter")
-            << QByteArray("convert \"<Ip|&In|%1%>\" \"<Ip|&Out|%1:dir%/%1:stem%.jpg>\"")
+            << QByteArray("convert \"<Ip|&In|%1%>\" \"<Ip|&Save as|%1:dir%/%1:stem%.jpg>\"")
             << QStringList{"/p/a.png", "/p/b c.png", "q\"uote.gif"}
             << QByteArray("convert \"/p/a.png\" \"/p/a.jpg\"\nconvert \"/p/b c.png\" \"/p/b c.jpg\"\n"
-                          "convert \"q\"\"uote.gif\" \"q\"\"uote.jpg\"\n")
+                          "convert \"q\"\"uote.gif\" \"./q\"\"uote.jpg\"\n")
             << QString();
         QTest::newRow("%2% and later reach every run as written")
             << QByteArray("cp \"%1%\" \"%2%\" \"%3:dir%\"") << QStringList{"a", "b"}
@@ -334,7 +334,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path =
-            WriteTemplateFile(dir.path(), "convert \"<Ip|&In|%1%>\" \"<Ip|&Out|%1:dir%/%1:stem%.jpg>\"", "big.cmdform");
+            WriteTemplateFile(dir.path(), "convert \"<Ip|&In|%1%>\" \"<Ip|&Save as|%1:dir%/%1:stem%.jpg>\"", "big.cmdform");
         QStringList parameters;
         QByteArray expected;
         for (int i = 0; i < 10000; ++i) {
