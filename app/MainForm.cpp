@@ -555,27 +555,10 @@ int TMainForm::NextRunNumber(bool keepOpen)
 // it takes the dialog's place and the dialog closes; Shift+OK: a window for each press.
 void TMainForm::OpenBatchWindow(std::vector<std::string> commands, bool keepOpen)
 {
-    std::vector<TBatchItem> items;
-    items.reserve(commands.size());
-    for (size_t i = 0; i < commands.size(); ++i)
-        items.push_back({FEach->Parameters()[i], std::move(commands[i])});
     const int number = NextRunNumber(keepOpen);
-    const std::string first = items.front().Command;
-    const QString count = tr("%n files", nullptr, static_cast<int>(items.size()));
-    // The runs start from the window's event loop, possibly after the dialog has gone.
-    const QPointer<TMainForm> form(this);
-    auto window = std::make_shared<QPointer<TBatchWindow>>();
-    auto start = [form, window](size_t index) -> TWatchedStart {
-        if (!form || !*window)
-            return {std::string("cmdform is ending"), std::nullopt};
-        return form->StartEachRun(index, (*window)->Items().at(index).Command);
-    };
-    auto* batch =
-        new TBatchWindow(RunTitle(first, count, number), std::move(items), std::move(start), FJobs, !FKeepBatchWindow);
-    *window = batch;
-    batch->setAttribute(Qt::WA_DeleteOnClose);
-    batch->SetCloseQuestion(
-        [form](QWidget* closing) { return form ? form->AskOnClose(closing) : TOutputWindow::AskInBox(closing); });
+    const std::string first = commands.front();
+    const QString count = tr("%n files", nullptr, static_cast<int>(commands.size()));
+    TBatchWindow* batch = CreateBatchWindow(std::move(commands), RunTitle(first, count, number));
     PlaceRunWindow(batch, keepOpen);
     FBatchWindows << batch;
     FLastExitCode = 0;
@@ -587,6 +570,29 @@ void TMainForm::OpenBatchWindow(std::vector<std::string> commands, bool keepOpen
     if (!keepOpen)
         close();
     batch->Start();
+}
+
+// One item per parameter, named as given. The window starts the runs from its event loop, possibly
+// after the dialog has gone, and asks as output windows do when closed while they go on.
+TBatchWindow* TMainForm::CreateBatchWindow(std::vector<std::string> commands, const QString& title)
+{
+    std::vector<TBatchItem> items;
+    items.reserve(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i)
+        items.push_back({FEach->Parameters()[i], std::move(commands[i])});
+    const QPointer<TMainForm> form(this);
+    auto window = std::make_shared<QPointer<TBatchWindow>>();
+    auto start = [form, window](size_t index) -> TWatchedStart {
+        if (!form || !*window)
+            return {std::string("cmdform is ending"), std::nullopt};
+        return form->StartEachRun(index, (*window)->Items().at(index).Command);
+    };
+    auto* batch = new TBatchWindow(title, std::move(items), std::move(start), FJobs, !FKeepBatchWindow);
+    *window = batch;
+    batch->setAttribute(Qt::WA_DeleteOnClose);
+    batch->SetCloseQuestion(
+        [form](QWidget* closing) { return form ? form->AskOnClose(closing) : TOutputWindow::AskInBox(closing); });
+    return batch;
 }
 
 TWatchedStart TMainForm::StartEachRun(size_t index, const std::string& command)

@@ -138,6 +138,7 @@ private:
     void PrintCommands(const std::vector<std::string>& commands);
     std::vector<std::string> EachCommands() const;
     void OpenBatchWindow(std::vector<std::string> commands, bool keepOpen);
+    TBatchWindow* CreateBatchWindow(std::vector<std::string> commands, const QString& title);
     TWatchedStart StartEachRun(size_t index, const std::string& command);
     void BatchEnded(TBatchWindow* window, int exitCode, qint64 runTimeMs, const QString& name);
     int NextRunNumber(bool keepOpen);
