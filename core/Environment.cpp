@@ -46,12 +46,12 @@ constexpr std::string_view TemplateDirName = "CMDFORM_DIR";
 
 TEnvironment::TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters,
                            std::string templatePath, std::string currentFolder)
-    : TEnvironment(IndexInherited(std::move(inherited)), std::move(parameters), std::move(templatePath),
+    : TEnvironment(TSharing{}, IndexInherited(std::move(inherited)), std::move(parameters), std::move(templatePath),
                    std::move(currentFolder))
 {
 }
 
-TEnvironment::TEnvironment(std::shared_ptr<const TInherited> inherited, std::vector<std::string> parameters,
+TEnvironment::TEnvironment(TSharing, std::shared_ptr<const TInherited> inherited, std::vector<std::string> parameters,
                            std::string templatePath, std::string currentFolder)
     : FInherited(std::move(inherited)), FParameters(std::move(parameters)), FStarredSizes(FParameters.size()),
       FTemplatePath(std::move(templatePath)), FCurrentFolder(std::move(currentFolder))
@@ -74,7 +74,7 @@ std::shared_ptr<const TEnvironment::TInherited> TEnvironment::IndexInherited(std
 
 TEnvironment TEnvironment::WithParameters(std::vector<std::string> parameters) const
 {
-    return TEnvironment(FInherited, std::move(parameters), FTemplatePath, FCurrentFolder);
+    return TEnvironment(TSharing{}, FInherited, std::move(parameters), FTemplatePath, FCurrentFolder);
 }
 
 // The one place that says which names cmdform publishes.

@@ -71,7 +71,8 @@ private:
         std::vector<std::string> Entries;
         std::unordered_map<std::string, size_t> Index; // name -> its first entry
     };
-    TEnvironment(std::shared_ptr<const TInherited> inherited, std::vector<std::string> parameters,
+    struct TSharing {}; // keeps this constructor apart from the public one for "{}" arguments
+    TEnvironment(TSharing, std::shared_ptr<const TInherited> inherited, std::vector<std::string> parameters,
                  std::string templatePath, std::string currentFolder);
     static std::shared_ptr<const TInherited> IndexInherited(std::vector<std::string> entries);
 
