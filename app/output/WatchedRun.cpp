@@ -1,9 +1,7 @@
 #include "app/output/WatchedRun.h"
 
-#include "app/output/OutputText.h"
-
-TWatchedRun::TWatchedRun(std::string command, TChildProcess child, QObject* parent)
-    : QObject(parent), FCommand(std::move(command)), FText(std::make_unique<TOutputText>()),
+TWatchedRun::TWatchedRun(std::string command, TChildProcess child, QObject* parent, qsizetype outputBudget)
+    : QObject(parent), FCommand(std::move(command)), FText(std::make_unique<TOutputText>(outputBudget)),
       FProcess(new TWatchedProcess(child, this)), FOnTerminal(child.Terminal)
 {
     if (!FOnTerminal)
