@@ -139,7 +139,7 @@ private slots:
         TBatch batch(Folder("five"),
                      "echo \"$1\" >>runs.log\n"
                      "if [ \"$1\" = c.jpg ] && [ ! -e fixed ]; then echo \"c.jpg: no such frame\" >&2; exit 3; fi\n"
-                     "echo \"converted $1\"",
+                     "echo \"converted $1\"; echo into \"$1.png\"",
                      {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}, 1, true);
         QSignalSpy ended(batch.Window.get(), &TBatchWindow::Ended);
         QVERIFY(batch.RunToEnd());
@@ -158,7 +158,8 @@ private slots:
         batch.Window->SelectItem(2);
         QCOMPARE(batch.Window->OutputText(), QStringLiteral("c.jpg: no such frame"));
         batch.Window->SelectItem(0);
-        QCOMPARE(batch.Window->OutputText(), QStringLiteral("converted a.jpg"));
+        // Each line of a pipe starts at the left, as on a terminal.
+        QCOMPARE(batch.Window->OutputText(), QStringLiteral("converted a.jpg\ninto a.jpg.png"));
 
         QFile(batch.Folder + "/fixed").open(QIODevice::WriteOnly);
         QTest::mouseClick(batch.Window->RunFailedAgainButton(), Qt::LeftButton);
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(batch.Window->ExitCode(), TBatchWindow::kAllSucceeded);
         QVERIFY(runs.DroppedOutputs() > 0);
         qsizetype kept = 0;
-        for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(names.size()); ++i)
             kept += runs.Output(i) ? runs.Output(i)->Size() : 0;
         QVERIFY(kept <= TBatchRuns::kBatchBudget);
         QVERIFY(runs.OutputDropped(0));
