@@ -57,7 +57,8 @@ int main(int argc, char** argv)
             return RunCommandWatched(window->Items()[index].Command, launcher, *environment, TWatchedStreams::Pipes);
         },
         jobs, false);
-    window->show();
+    if (!qEnvironmentVariableIsSet("BATCHBENCH_HIDDEN"))
+        window->show();
     QElapsedTimer wall;
     int status = 0;
     QObject::connect(window, &TBatchWindow::Ended, [&](int exitCode, qint64) {
