@@ -14,14 +14,14 @@ QString EndNoticeSummary(const QString& run, const TExitStatus& status, qint64 r
     return QObject::tr("%1: failed with status %2").arg(run).arg(status.Number);
 }
 
-QString BatchNoticeSummary(const QString& batch, size_t runs, int exitCode, qint64 runTimeMs)
+QString BatchNoticeSummary(const QString& batch, size_t runs, size_t failed, int exitCode, qint64 runTimeMs)
 {
     const int count = static_cast<int>(runs);
     if (exitCode == TBatchWindow::kAllSucceeded)
         return QObject::tr("%1: %n runs done in %2", nullptr, count).arg(batch, RunDuration(runTimeMs));
     if (exitCode == TBatchWindow::kStopped)
         return QObject::tr("%1: stopped after %2").arg(batch, RunDuration(runTimeMs));
-    return QObject::tr("%1: %n runs, some failed", nullptr, count).arg(batch);
+    return QObject::tr("%1: %2 of %n runs failed", nullptr, count).arg(batch).arg(failed);
 }
 
 TEndNotice::TEndNotice(std::unique_ptr<TDesktopNotifier> notifier, std::chrono::seconds after, TActiveCheck active,

@@ -19,9 +19,10 @@
 /// "ffmpeg holiday.mp4: killed by signal KILL": what a notice says of the run named run.
 QString EndNoticeSummary(const QString& run, const TExitStatus& status, qint64 runTimeMs);
 
-/// "convert 50 files: 50 runs done in 2 min 3 s", "…: 50 runs, some failed", "…: stopped after
-/// 12 s": what a notice says of the batch named batch (--each) that ended with exitCode.
-QString BatchNoticeSummary(const QString& batch, size_t runs, int exitCode, qint64 runTimeMs);
+/// "convert 50 files: 50 runs done in 2 min 3 s", "…: 3 of 50 runs failed", "…: stopped after
+/// 12 s": what a notice says of the batch named batch (--each) of runs, failed of which failed,
+/// that ended with exitCode.
+QString BatchNoticeSummary(const QString& batch, size_t runs, size_t failed, int exitCode, qint64 runTimeMs);
 
 class TEndNotice : public QObject {
     Q_OBJECT
