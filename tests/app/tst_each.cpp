@@ -302,7 +302,8 @@ private slots:
         fakes.Keys->Held = Qt::KeyboardModifiers(held);
         TMainForm form(std::move(fakes.Services), TMainForm::TOKAction::ShowErrors);
         BuildDialog(&form, FirstRunArguments(args));
-        form.RunForEach(parameters, 2, false);
+        // The recording launcher starts nothing, so every run ends at once: the windows are kept.
+        form.RunForEach(parameters, 2, true);
         QSignalSpy allClosed(&form, &TMainForm::AllWindowsClosed);
         form.show();
         const QPoint place = form.frameGeometry().topLeft();
@@ -345,7 +346,7 @@ private slots:
         fakes.Keys->Held = Qt::ShiftModifier;
         TMainForm form(std::move(fakes.Services));
         BuildDialog(&form, args);
-        form.RunForEach({"a"}, 1, false);
+        form.RunForEach({"a"}, 1, true);
         form.show();
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
         QTest::mouseClick(form.OKButton, Qt::LeftButton);
