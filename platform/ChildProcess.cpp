@@ -135,7 +135,16 @@ pid_t CloneChild(const TExecution& execution, const TPipes& pipes)
     std::pair<const TExecution*, const TPipes*> what{&execution, &pipes};
     sigset_t previous;
     SetSignalMask(SignalSet(true), &previous);
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps an account of every stack that a child running on a stack of its own
+    // in cmdform's memory would leave wrong; the sanitized build forks instead.
+    (void)stack;
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        RunChild(&what);
+#else
     const pid_t pid = ::clone(RunChild, stack.get() + kStackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &what);
+#endif
     const int error = errno;
     SetSignalMask(previous, nullptr);
     errno = error;
