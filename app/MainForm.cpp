@@ -606,7 +606,8 @@ void TMainForm::BatchEnded(TBatchWindow* window, int exitCode, qint64 runTimeMs,
     if (!FBatchWindows.isEmpty() && FBatchWindows.last() == window)
         FLastExitCode = exitCode;
     if (FEndNotice && FEndNotice->Due(runTimeMs))
-        FEndNotice->SendSummary(BatchNoticeSummary(name, window->Items().size(), window->Runs().Failed(), exitCode, runTimeMs), window);
+        FEndNotice->SendSummary(
+            BatchNoticeSummary(name, window->Items().size(), window->Runs().Failed(), exitCode, runTimeMs), window);
     QMetaObject::invokeMethod(this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
 }
 
