@@ -3,8 +3,10 @@
 #include "app/ExceptionText.h"
 #include "app/Mnemonics.h"
 #include "app/UntrustedNotice.h"
+#include "app/output/BatchWindow.h"
 #include "app/output/RunTitle.h"
 #include "core/CommandLauncher.h"
+#include "core/EachRuns.h"
 #include "core/Environment.h"
 #include "core/RawParameters.h"
 #include "core/ShellQuote.h"
@@ -277,9 +279,27 @@ void TMainForm::OKButtonClick()
     else if (HoldsRawParameter(command) || !AllowedToRun(command))
         return;
     else if (FOKAction == TOKAction::Print || FOKAction == TOKAction::PrintForShell)
-        PrintCommand(command);
+        PrintCommands(FEach ? EachCommands() : std::vector<std::string>{command});
+    else if (FEach)
+        OpenBatchWindow(EachCommands(), keys & Qt::ShiftModifier);
     else
         LaunchCommand(command, keys & Qt::ShiftModifier);
+}
+
+void TMainForm::RunForEach(std::vector<std::string> parameters, int jobs, bool keepWindow)
+{
+    FEach = std::make_unique<TEachRuns>(std::move(parameters), *FServices.Environment);
+    FJobs = jobs;
+    FKeepBatchWindow = keepWindow;
+}
+
+// Every run's line from the template as written and the inputs as they stand: the widgets are
+// read once, each run is expanded and scanned by the core alone.
+std::vector<std::string> TMainForm::EachCommands() const
+{
+    if (!FFactory)
+        return std::vector<std::string>(FEach->Count());
+    return FEach->Commands(FFactory->TemplateLine(), FFactory->ScanRule(), FFactory->RunValues());
 }
 
 // A template opened without the file it refers to would run with "%1%" as written; the user is
@@ -295,7 +315,7 @@ bool TMainForm::HoldsRawParameter(const std::string& command)
             return environment.Variable(name).has_value();
         });
     if (raw)
-        ShowError(RawParameterWarning(*raw));
+        ShowError(FEach ? EachRawParameterWarning(*raw) : RawParameterWarning(*raw));
     return raw.has_value();
 }
 
@@ -445,12 +465,24 @@ void TMainForm::SetEndNotice(std::unique_ptr<TEndNotice> notice)
     FEndNotice = std::move(notice);
 }
 
+QList<TBatchWindow*> TMainForm::BatchWindows() const
+{
+    QList<TBatchWindow*> open;
+    for (const QPointer<TBatchWindow>& window : FBatchWindows) {
+        if (window && (window->isVisible() || window->Running()))
+            open << window;
+    }
+    return open;
+}
+
 void TMainForm::LeaveCommandsRunning()
 {
     for (TWatchedRun* run : WindowlessRuns())
         run->Abandon();
     for (TOutputWindow* window : OutputWindows())
         window->LeaveCommandRunning();
+    for (TBatchWindow* window : BatchWindows())
+        window->LeaveRunsRunning();
 }
 
 // The first parameter's file name, which names a run beside its program.
@@ -463,8 +495,7 @@ QString TMainForm::FirstFileName() const
 // The newest run's status is the program's; a notice tells its end when the user is elsewhere.
 void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child, bool keepOpen)
 {
-    ++FRuns;
-    const int number = keepOpen || FRuns > 1 ? FRuns : 0;
+    const int number = NextRunNumber(keepOpen);
     TOutputWindow* window = ShowRunWindow(std::make_unique<TWatchedRun>(command, child), keepOpen, number);
     FLastExitCode = 0;
     const QString name = RunName(command, FirstFileName(), number);
@@ -477,10 +508,8 @@ void TMainForm::OpenOutputWindow(const std::string& command, TChildProcess child
     });
 }
 
-// Plain OK: the window takes the dialog's place. Shift+OK: each run's window lies a little lower
-// and further right than the one before, so none hides another; while the dialog is open it
-// stays above the dialog, which stays on top of every other window. A number other than 0 is
-// the run's in the title.
+// While the dialog is open a Shift+OK window stays above it (the dialog stays on top of every
+// other window). A number other than 0 is the run's in the title.
 TOutputWindow* TMainForm::ShowRunWindow(std::unique_ptr<TWatchedRun> run, bool keepOpen, int number)
 {
     const std::string command = run->Command();
@@ -493,13 +522,93 @@ TOutputWindow* TMainForm::ShowRunWindow(std::unique_ptr<TWatchedRun> run, bool k
     window->setWindowTitle(RunTitle(command, FirstFileName(), number));
     if (keepOpen && isVisible())
         window->StayAbove(this);
-    const int open = static_cast<int>(OutputWindows().size());
-    const int step = 24 * (keepOpen ? open + 1 : open);
-    window->move(frameGeometry().topLeft() + QPoint(step, step));
-    connect(window, &QObject::destroyed, this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
+    PlaceRunWindow(window, keepOpen);
     FOutputWindows << window;
     window->show();
     return window;
+}
+
+// Plain OK: the window takes the dialog's place. Shift+OK: each run's window lies a little
+// lower and further right than the one before, so none hides another.
+void TMainForm::PlaceRunWindow(QWidget* window, bool keepOpen)
+{
+    const int open = OpenRunWindows();
+    const int step = 24 * (keepOpen ? open + 1 : open);
+    window->move(frameGeometry().topLeft() + QPoint(step, step));
+    connect(window, &QObject::destroyed, this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
+}
+
+int TMainForm::OpenRunWindows() const
+{
+    return static_cast<int>(OutputWindows().size() + BatchWindows().size());
+}
+
+// The number a run (or a batch) shows in its title and its notice: none for the one run of a
+// dialog that closed on OK, which needs no telling apart.
+int TMainForm::NextRunNumber(bool keepOpen)
+{
+    ++FRuns;
+    return keepOpen || FRuns > 1 ? FRuns : 0;
+}
+
+// --each: the batch window runs the lines, each with its own parameter's environment. Plain OK:
+// it takes the dialog's place and the dialog closes; Shift+OK: a window for each press.
+void TMainForm::OpenBatchWindow(std::vector<std::string> commands, bool keepOpen)
+{
+    const int number = NextRunNumber(keepOpen);
+    const std::string first = commands.front();
+    const QString count = tr("%n files", nullptr, static_cast<int>(commands.size()));
+    TBatchWindow* batch = CreateBatchWindow(std::move(commands), RunTitle(first, count, number));
+    PlaceRunWindow(batch, keepOpen);
+    FBatchWindows << batch;
+    FLastExitCode = 0;
+    const QString name = RunName(first, count, number);
+    connect(batch, &TBatchWindow::Ended, this,
+            [this, batch, name](int exitCode, qint64 runTimeMs) { BatchEnded(batch, exitCode, runTimeMs, name); });
+    batch->show();
+    RememberValues();
+    if (!keepOpen)
+        close();
+    batch->Start();
+}
+
+// One item per parameter, named as given. The window starts the runs from its event loop, possibly
+// after the dialog has gone, and asks as output windows do when closed while they go on.
+TBatchWindow* TMainForm::CreateBatchWindow(std::vector<std::string> commands, const QString& title)
+{
+    std::vector<TBatchItem> items;
+    items.reserve(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i)
+        items.push_back({FEach->Parameters()[i], std::move(commands[i])});
+    const QPointer<TMainForm> form(this);
+    auto window = std::make_shared<QPointer<TBatchWindow>>();
+    auto start = [form, window](size_t index) -> TWatchedStart {
+        if (!form || !*window)
+            return {std::string("cmdform is ending"), std::nullopt};
+        return form->StartEachRun(index, (*window)->Items().at(index).Command);
+    };
+    auto* batch = new TBatchWindow(title, std::move(items), std::move(start), FJobs, !FKeepBatchWindow);
+    *window = batch;
+    batch->setAttribute(Qt::WA_DeleteOnClose);
+    batch->SetCloseQuestion(
+        [form](QWidget* closing) { return form ? form->AskOnClose(closing) : TOutputWindow::AskInBox(closing); });
+    return batch;
+}
+
+TWatchedStart TMainForm::StartEachRun(size_t index, const std::string& command)
+{
+    return RunCommandWatched(command, *FServices.Launcher, FEach->Environment(index), TWatchedStreams::Pipes);
+}
+
+// The newest batch's status is the program's; a notice tells its end when the user is elsewhere.
+void TMainForm::BatchEnded(TBatchWindow* window, int exitCode, qint64 runTimeMs, const QString& name)
+{
+    if (!FBatchWindows.isEmpty() && FBatchWindows.last() == window)
+        FLastExitCode = exitCode;
+    if (FEndNotice && FEndNotice->Due(runTimeMs))
+        FEndNotice->SendSummary(
+            BatchNoticeSummary(name, window->Items().size(), window->Runs().Failed(), exitCode, runTimeMs), window);
+    QMetaObject::invokeMethod(this, &TMainForm::CheckAllWindowsClosed, Qt::QueuedConnection);
 }
 
 // --show-errors: the command runs without a window while cmdform keeps what it writes; each run
@@ -507,7 +616,7 @@ TOutputWindow* TMainForm::ShowRunWindow(std::unique_ptr<TWatchedRun> run, bool k
 void TMainForm::StartWindowlessRun(const std::string& command, TChildProcess child, bool keepOpen)
 {
     auto* run = new TWatchedRun(command, child, this);
-    const int number = ++FWatchedRuns;
+    const int number = NextRunNumber(keepOpen);
     connect(run, &TWatchedRun::Ended, this,
             [this, run, keepOpen, number] { WindowlessRunEnded(run, keepOpen, number); });
     FWindowlessRuns << run;
@@ -520,8 +629,7 @@ void TMainForm::WindowlessRunEnded(TWatchedRun* run, bool keepOpen, int number)
     FWindowlessRuns.removeAll(run);
     const TExitStatus status = *run->Status();
     const qint64 runTime = run->RunTimeMs();
-    const int shownNumber = keepOpen || number > 1 ? number : 0;
-    const QString name = RunName(run->Command(), FirstFileName(), shownNumber);
+    const QString name = RunName(run->Command(), FirstFileName(), number);
     // Asked before a window opens, which takes the focus.
     const bool tell = FEndNotice && FEndNotice->Due(runTime);
     TOutputWindow* window = nullptr;
@@ -529,7 +637,7 @@ void TMainForm::WindowlessRunEnded(TWatchedRun* run, bool keepOpen, int number)
         FLastExitCode = status.ExitCode();
         disconnect(run, nullptr, this, nullptr);
         run->setParent(nullptr);
-        window = ShowRunWindow(std::unique_ptr<TWatchedRun>(run), keepOpen, shownNumber);
+        window = ShowRunWindow(std::unique_ptr<TWatchedRun>(run), keepOpen, number);
     } else {
         run->deleteLater();
     }
@@ -569,18 +677,21 @@ TOutputWindow::TCloseChoice TMainForm::AskOnClose(QWidget* window) const
 // Windows closed together each ask: the end is told once.
 void TMainForm::CheckAllWindowsClosed()
 {
-    if (!isVisible() && OutputWindows().isEmpty() && WindowlessRuns().isEmpty() && !FAllClosed) {
+    if (!isVisible() && OutputWindows().isEmpty() && WindowlessRuns().isEmpty() && BatchWindows().isEmpty()
+        && !FAllClosed) {
         FAllClosed = true;
         emit AllWindowsClosed();
     }
 }
 
-// A script reads the line from a pipe or a file: a line it cannot get is a failure (status 1),
-// and its values are not remembered.
-void TMainForm::PrintCommand(const std::string& command)
+// A script reads the lines from a pipe or a file: lines it cannot get are a failure (status 1),
+// and the values are not remembered. With --each there is one line per run, written at once.
+void TMainForm::PrintCommands(const std::vector<std::string>& commands)
 {
-    const std::string line = FOKAction == TOKAction::PrintForShell ? ShellCommandLine(command) : command;
-    if (const std::optional<std::string> failure = WriteToStandardOutput(line + "\n")) {
+    std::string lines;
+    for (const std::string& command : commands)
+        lines += (FOKAction == TOKAction::PrintForShell ? ShellCommandLine(command) : command) + "\n";
+    if (const std::optional<std::string> failure = WriteToStandardOutput(lines)) {
         std::fprintf(stderr, "cmdform: cannot write the command line: %s\n", failure->c_str());
         reject();
         return;

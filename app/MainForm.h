@@ -12,12 +12,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QKeyEvent;
 class QPushButton;
 class QScrollArea;
 class QShortcutEvent;
+class TBatchWindow;
+class TEachRuns;
 class TStringFactory;
 class TUntrustedNotice;
 struct TTemplateSources;
@@ -70,6 +73,11 @@ public:
     /// that runs or prints the command ask first (TMessageBoxes::AskToRun). Called once the
     /// template is loaded.
     void GuardUntrustedTemplate();
+    /// --each: OK runs the command once for each of parameters, that parameter alone as %1%
+    /// (TEachRuns), jobs at a time, in a batch window that closes itself once every run has
+    /// succeeded unless keepWindow; with Print, it prints each run's line. The form's environment
+    /// is the first run's. Called once the template is loaded.
+    void RunForEach(std::vector<std::string> parameters, int jobs, bool keepWindow);
     /// The band that shows the line of a template that is not trusted; none for a trusted one.
     TUntrustedNotice* UntrustedNotice() const { return FUntrustedNotice; }
 
@@ -87,12 +95,15 @@ public:
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
     /// As a shell gives it: with ShowOutput the status of the newest run once it has ended; with
-    /// ShowErrors the status of the run that failed last; 0 before then.
+    /// ShowErrors the status of the run that failed last; with --each the newest batch's status
+    /// (TBatchWindow::ExitCode) once it has ended; 0 before then.
     int LastExitCode() const { return FLastExitCode; }
     /// The output windows still open.
     QList<TOutputWindow*> OutputWindows() const;
     /// The runs of ShowErrors that have not ended yet, shown in no window.
     QList<TWatchedRun*> WindowlessRuns() const;
+    /// The batch windows of --each still open, or whose runs still go on.
+    QList<TBatchWindow*> BatchWindows() const;
     /// Leaves every command that still runs to run on its own, as cmdform is about to end: what
     /// they write goes to the drain (TWatchedProcess::Abandon), and none dies of a closed pipe.
     void LeaveCommandsRunning();
@@ -112,7 +123,7 @@ public:
     QPushButton* CancelButton;
 
 signals:
-    /// The dialog and every output window are closed: the program's work is done.
+    /// The dialog and every output and batch window are closed: the program's work is done.
     void AllWindowsClosed();
 
 protected:
@@ -124,7 +135,14 @@ private:
     /// OK's click action: an exception it raises is shown, and the dialog carries on.
     void ClickOK();
     void LaunchCommand(const std::string& command, bool keepOpen);
-    void PrintCommand(const std::string& command);
+    void PrintCommands(const std::vector<std::string>& commands);
+    std::vector<std::string> EachCommands() const;
+    void OpenBatchWindow(std::vector<std::string> commands, bool keepOpen);
+    TBatchWindow* CreateBatchWindow(std::vector<std::string> commands, const QString& title);
+    TWatchedStart StartEachRun(size_t index, const std::string& command);
+    void BatchEnded(TBatchWindow* window, int exitCode, qint64 runTimeMs, const QString& name);
+    int NextRunNumber(bool keepOpen);
+    void PlaceRunWindow(QWidget* window, bool keepOpen);
     void RememberValues();
     bool AllowedToRun(const std::string& command);
     bool HoldsRawParameter(const std::string& command);
@@ -135,6 +153,7 @@ private:
     TOutputWindow* ShowRunWindow(std::unique_ptr<TWatchedRun> run, bool keepOpen, int number);
     void StartWindowlessRun(const std::string& command, TChildProcess child, bool keepOpen);
     void WindowlessRunEnded(TWatchedRun* run, bool keepOpen, int number);
+    int OpenRunWindows() const;
     void CheckAllWindowsClosed();
     TOutputWindow::TCloseChoice AskOnClose(QWidget* window) const;
     void ShowError(const std::string& message);
@@ -156,14 +175,18 @@ private:
     QMetaObject::Connection FFocusWatch;
     QList<QPointer<TOutputWindow>> FOutputWindows;
     QList<QPointer<TWatchedRun>> FWindowlessRuns;
+    QList<QPointer<TBatchWindow>> FBatchWindows;
+    /// --each: the runs, how many go at once, whether a batch window stays once all succeeded.
+    std::unique_ptr<TEachRuns> FEach;
+    int FJobs = 1;
+    bool FKeepBatchWindow = false;
     std::unique_ptr<TEndNotice> FEndNotice;
     TOutputWindow::TCloseQuestion FCloseQuestion;
     int FLastExitCode = 0;
     TUntrustedNotice* FUntrustedNotice = nullptr;
     /// The template is not trusted and the user has not yet let its command run.
     bool FAskBeforeRunning = false;
-    int FRuns = 0;        ///< output windows opened so far by ShowOutput
-    int FWatchedRuns = 0; ///< runs started so far by ShowErrors
+    int FRuns = 0; ///< runs started so far with a window or watched (NextRunNumber)
     bool FAllClosed = false;
     bool FSessionEnding = false;
     /// Shift+OK's sign in the title: the title without it, the runs started, how long it shows.

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -31,6 +32,37 @@ TOptions UsageError(TOptions options, std::string error)
     return options;
 }
 
+// "--jobs N" or "--jobs=N": N in plain decimal; anything else is a usage error. Above the cap,
+// the cap, and a note says so.
+std::optional<std::string> ReadJobs(TOptions& options, const std::string& value)
+{
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+        return "--jobs needs the number of runs to go at once (0: one per processor), not '" + value + "'";
+    const size_t first = value.find_first_not_of('0');
+    const std::string significant = first == std::string::npos ? "0" : value.substr(first);
+    options.Jobs = significant.size() > 3 ? TOptions::kMaxJobs + 1 : std::stoi(significant);
+    if (options.Jobs > TOptions::kMaxJobs) {
+        options.Jobs = TOptions::kMaxJobs;
+        options.Note = "--jobs " + value + " is more than " + std::to_string(TOptions::kMaxJobs) + ": "
+                       + std::to_string(TOptions::kMaxJobs) + " runs go at once";
+    }
+    return std::nullopt;
+}
+
+// --each needs a parameter to run for, and --jobs means nothing without --each.
+TOptions CheckEach(TOptions options, bool jobsGiven)
+{
+    if (options.Action != TOptions::ShowDialog)
+        return options;
+    if (jobsGiven && !options.Each)
+        return UsageError(options, "--jobs works with --each only");
+    const bool noParameter = options.Check ? options.Args.empty() : options.Args.size() < 2;
+    if (options.Each && noParameter)
+        return UsageError(options, options.Check ? "--check --each needs the parameters after \"--\", one run each"
+                                                 : "--each needs at least one file after the template, one run each");
+    return options;
+}
+
 TOptions CheckForgetting(TOptions options)
 {
     if (options.Action == TOptions::Forget && options.Args.empty())
@@ -45,6 +77,7 @@ TOptions CheckForgetting(TOptions options)
 TOptions ParseOptions(const std::vector<std::string>& arguments)
 {
     TOptions options;
+    bool jobsGiven = false;
     size_t i = 0;
     for (; i < arguments.size() && IsOption(arguments[i]); ++i) {
         const std::string& option = arguments[i];
@@ -74,7 +107,16 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
             options.Output = TOutputMode::Never;
         else if (option == "--from-desktop")
             options.FromDesktop = true;
-        else {
+        else if (option == "--each")
+            options.Each = true;
+        else if (option == "--jobs" || option.starts_with("--jobs=")) {
+            const bool separate = option == "--jobs";
+            if (separate && i + 1 == arguments.size())
+                return UsageError(options, "--jobs needs the number of runs to go at once");
+            jobsGiven = true;
+            if (std::optional<std::string> error = ReadJobs(options, separate ? arguments[++i] : option.substr(7)))
+                return UsageError(options, std::move(*error));
+        } else {
             options.Action = TOptions::UsageError;
             options.Error = "unknown option '" + option + "'";
             return options;
@@ -91,7 +133,7 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
         return UsageError(options, "--show-output and --print cannot be used together");
     if (options.Print && options.Action == TOptions::ShowDialog && options.Output == TOutputMode::Errors)
         return UsageError(options, "--show-errors and --print cannot be used together");
-    return CheckForgetting(options);
+    return CheckEach(CheckForgetting(options), jobsGiven);
 }
 
 std::string UsageHint()
@@ -125,6 +167,14 @@ Options (only before TEMPLATE-FILE; everything after it is an argument):
                      template; with --print=shell quoted for a shell), report
                      what keeps it from opening or OK from working, and warn
                      where it looks mistyped, each with FILE:1:COLUMN
+      --each         on OK, run the command once for each ARGUMENT, with that
+                     argument alone as %1% (and %1:dir%, ...): a value the
+                     template gave follows each argument, a value typed holds
+                     for every run; the runs show in a batch window, which
+                     closes itself when every run succeeded (but with -o);
+                     with --print and --check, one command line per run
+      --jobs N       with --each, run N commands at once (1 by default; 0: one
+                     per processor; at most 128), started in ARGUMENT order
       --remember     keep the values of each OK and show them when the template
                      is opened again; text, path and combo fields list the
                      values used last (Down opens the list)
@@ -185,5 +235,7 @@ Exit status:
      the status of the last run that failed, 0 when none failed
   143, 129  with -e or -o, cmdform was sent SIGTERM or SIGHUP: it ended and
      left the commands still running to run on
+  With --each: 0 when every run succeeded, 123 when any failed (as xargs
+  says it), 130 when the user stopped the runs
 )";
 }

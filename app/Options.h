@@ -26,6 +26,11 @@ struct TOptions {
     /// The desktop opened the template (a double-click): one that is not trusted shows its line
     /// and asks before its command first runs.
     bool FromDesktop = false;
+    /// --each: OK runs the command once for each parameter, that parameter alone as "1".
+    bool Each = false;
+    /// --jobs: how many runs of --each go at once; 0: one per processor. At most kMaxJobs.
+    int Jobs = 1;
+    static constexpr int kMaxJobs = 128;
     /// The template file, then its parameters, exactly as given. With Check: the parameters
     /// alone; for Forget, the template files.
     std::vector<std::string> Args;
@@ -33,6 +38,8 @@ struct TOptions {
     std::vector<std::string> Files;
     /// For UsageError: what is wrong.
     std::string Error;
+    /// What was changed in what was asked, for standard error (a --jobs above kMaxJobs).
+    std::string Note;
 };
 
 /// Options are recognised only before the template file; "--" ends them. With --check every

@@ -9,6 +9,7 @@
 #include "app/UserSettings.h"
 #include "app/output/DBusNotifier.h"
 #include "app/output/EndNotice.h"
+#include "core/EachRuns.h"
 #include "core/Environment.h"
 #include "core/Exceptions.h"
 #include "core/ShellQuote.h"
@@ -21,8 +22,10 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -93,6 +96,14 @@ int RunWithWatchedCommands(TMainForm& form)
     return form.LastExitCode();
 }
 
+// --jobs: 0 is one run per processor, within the same cap as a number given.
+int EachJobs(int jobs)
+{
+    if (jobs > 0)
+        return jobs;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, TOptions::kMaxJobs);
+}
+
 } // namespace
 
 // Printing runs nothing, whatever the settings say.
@@ -114,12 +125,17 @@ TMainForm::TOKAction OKAction(const TOptions& options, const TUserSettings& sett
 int RunStartup(const TOptions& options, const TErrorReport& report)
 {
     if (options.Check)
-        return CheckTemplates(options.Files, options.Args, report, report, [&options](const std::string& command) {
-            WriteToStandardOutput((options.PrintForShell ? ShellCommandLine(command) : command) + "\n");
-        });
+        return CheckTemplates(
+            options.Files, options.Args, report, report,
+            [&options](const std::string& command) {
+                WriteToStandardOutput((options.PrintForShell ? ShellCommandLine(command) : command) + "\n");
+            },
+            options.Each);
     TErrorText failure("");
     try {
-        TFormServices services = DesktopServices(PublishParameters(options.Args, TLinuxProcessEnvironment()));
+        // With --each the dialog is the first run's: the first parameter alone is published.
+        const std::vector<std::string> args = options.Each ? FirstRunArguments(options.Args) : options.Args;
+        TFormServices services = DesktopServices(PublishParameters(args, TLinuxProcessEnvironment()));
         const TEnvironment* environment = services.Environment.get();
         const auto variables = [environment](const std::string& name) { return environment->Variable(name); };
         const TUserSettings settings = ReadUserSettings(UserSettingsPath(variables), ReportToStandardError);
@@ -127,12 +143,15 @@ int RunStartup(const TOptions& options, const TErrorReport& report)
         const TMainForm::TOKAction action = OKAction(options, settings);
         TMainForm form(std::move(services), action);
         form.RequestFrameExtents();
-        BuildDialog(&form, options.Args, RejectedBytes(options));
+        BuildDialog(&form, args, RejectedBytes(options));
+        if (options.Each)
+            form.RunForEach({options.Args.begin() + 1, options.Args.end()}, EachJobs(options.Jobs),
+                            action == TMainForm::TOKAction::ShowOutput);
         // A double-click opens whatever template was downloaded; the command line, scripts and
         // the user's own file-manager actions name templates the user chose.
         if (options.FromDesktop && !TemplateIsTrusted(options.Args[0], variables))
             form.GuardUntrustedTemplate();
-        if (Watches(action)) {
+        if (Watches(action) || (options.Each && !options.Print)) {
             form.SetEndNotice(std::make_unique<TEndNotice>(std::make_unique<TDBusNotifier>(), settings.NotifyAfter));
             return RunWithWatchedCommands(form);
         }

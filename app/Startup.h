@@ -25,8 +25,9 @@ using TErrorReport = std::function<void(const TErrorText& error)>;
 /// command (--show-output, --show-errors, or the settings' output=), once the dialog and every
 /// output window have closed and every command has ended: with --show-output the status of the
 /// last command run (0 when none ran or the last was left running), with --show-errors that of
-/// the last run that failed (0 when none did); 128 + the signal's number when SIGTERM or SIGHUP
-/// ended cmdform first, the commands left running.
+/// the last run that failed (0 when none did), with --each the newest batch's (0, 123 or 130);
+/// 128 + the signal's number when SIGTERM or SIGHUP ended cmdform first, the commands left
+/// running.
 int RunStartup(const TOptions& options, const TErrorReport& report);
 /// The same for a template file and its parameters without options.
 int RunStartup(const std::vector<std::string>& args, const TErrorReport& report);

@@ -7,6 +7,7 @@
 #include "app/Mnemonics.h"
 #include "app/WaitingNotice.h"
 #include "core/CommandLauncher.h"
+#include "core/EachRuns.h"
 #include "core/Environment.h"
 #include "core/LiteralTextChecks.h"
 #include "core/TemplateError.h"
@@ -37,12 +38,14 @@ struct TMnemonicOwner {
 class TTemplateCheck {
 public:
     TTemplateCheck(const std::string& file, const std::vector<std::string>& parameters, const TCheckReport& errors,
-                   const TCheckReport& warnings, const TCommandLineOutput& commandLines)
-        : FFile(file), FParameterCount(static_cast<int>(parameters.size())), FErrors(errors), FWarnings(warnings),
+                   const TCheckReport& warnings, const TCommandLineOutput& commandLines, bool each)
+        : FFile(file), FParameters(parameters), FEach(each), FErrors(errors), FWarnings(warnings),
           FCommandLines(commandLines)
     {
         FArgs.push_back(file);
         FArgs.insert(FArgs.end(), parameters.begin(), parameters.end());
+        if (FEach)
+            FArgs = FirstRunArguments(FArgs);
     }
 
     bool Run()
@@ -90,15 +93,41 @@ private:
             if (const std::optional<std::string> missing = MissingProgram(split->Program, environment))
                 FWarnings(TErrorText(LineMessage(FFile, 0, "warning: " + *missing)));
         }
-        FCommandLines(command);
+        if (!FEach) {
+            FCommandLines(command);
+            return true;
+        }
+        return RunsForEach(form, environment);
+    }
+
+    // --each: the line of every run, each built from the template for its own parameter.
+    bool RunsForEach(TMainForm& form, const TEnvironment& environment)
+    {
+        const TStringFactory& factory = *form.Factory();
+        std::vector<std::string> commands;
+        try {
+            commands = TEachRuns(FParameters, environment)
+                           .Commands(factory.TemplateLine(), factory.ScanRule(), factory.RunValues());
+        } catch (const std::exception& e) {
+            FErrors(DescribeError(e));
+            return false;
+        }
+        for (const std::string& command : commands)
+            FCommandLines(command);
         return true;
     }
 
     void LookedUp(const std::string& name)
     {
+        if (FEach) {
+            if (std::optional<std::string> warning = EachParameterWarning(name))
+                Note(*warning);
+            return;
+        }
         const std::optional<int> number = ParameterNumber(name);
-        if (number && *number > FParameterCount)
-            Note(ParameterWarning(name, *number, FParameterCount));
+        const int given = static_cast<int>(FParameters.size());
+        if (number && *number > given)
+            Note(ParameterWarning(name, *number, given));
     }
 
     void Note(const std::string& note)
@@ -165,7 +194,8 @@ private:
     }
 
     const std::string FFile;
-    const int FParameterCount;
+    const std::vector<std::string>& FParameters;
+    const bool FEach;
     const TCheckReport& FErrors;
     const TCheckReport& FWarnings;
     const TCommandLineOutput& FCommandLines;
@@ -177,10 +207,11 @@ private:
 } // namespace
 
 int CheckTemplates(const std::vector<std::string>& files, const std::vector<std::string>& parameters,
-                   const TCheckReport& errors, const TCheckReport& warnings, const TCommandLineOutput& commandLines)
+                   const TCheckReport& errors, const TCheckReport& warnings, const TCommandLineOutput& commandLines,
+                   bool each)
 {
     bool allGood = true;
     for (const std::string& file : files.empty() ? std::vector<std::string>{std::string()} : files)
-        allGood = TTemplateCheck(file, parameters, errors, warnings, commandLines).Run() && allGood;
+        allGood = TTemplateCheck(file, parameters, errors, warnings, commandLines, each).Run() && allGood;
     return allGood ? 0 : 1;
 }

@@ -18,7 +18,9 @@ using TCommandLineOutput = std::function<void(const std::string& command)>;
 /// opening or OK from working with the initial values; warnings what is probably not meant
 /// (each with its place); commandLines the command line of each file without an error.
 /// 0 when no file has an error, 1 otherwise. No files: the empty name, which cannot be opened.
-/// A --each option would add here the warning about "%2%" and later parameters, which one
-/// file per run cannot fill.
+/// each (--each): the dialog is built with the first parameter alone, commandLines hears one
+/// line per parameter (core/EachRuns), and references to "%2%" and later, which one parameter
+/// per run cannot fill, and to "%1*%" are warned about.
 int CheckTemplates(const std::vector<std::string>& files, const std::vector<std::string>& parameters,
-                   const TCheckReport& errors, const TCheckReport& warnings, const TCommandLineOutput& commandLines);
+                   const TCheckReport& errors, const TCheckReport& warnings, const TCommandLineOutput& commandLines,
+                   bool each = false);

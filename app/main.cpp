@@ -76,6 +76,8 @@ int main(int argc, char* argv[])
     PrepareStandardStreams();
     TraceMark("main");
     const TOptions options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.Note.empty())
+        std::fprintf(stderr, "cmdform: %s\n", options.Note.c_str());
     const TLinuxProcessEnvironment process;
     const TVariableLookup variable = [&process](const std::string& name) {
         return process.GetEnvironmentVariable(name);

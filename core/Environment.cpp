@@ -46,16 +46,35 @@ constexpr std::string_view TemplateDirName = "CMDFORM_DIR";
 
 TEnvironment::TEnvironment(std::vector<std::string> inherited, std::vector<std::string> parameters,
                            std::string templatePath, std::string currentFolder)
+    : TEnvironment(TSharing{}, IndexInherited(std::move(inherited)), std::move(parameters), std::move(templatePath),
+                   std::move(currentFolder))
+{
+}
+
+TEnvironment::TEnvironment(TSharing, std::shared_ptr<const TInherited> inherited, std::vector<std::string> parameters,
+                           std::string templatePath, std::string currentFolder)
     : FInherited(std::move(inherited)), FParameters(std::move(parameters)), FStarredSizes(FParameters.size()),
       FTemplatePath(std::move(templatePath)), FCurrentFolder(std::move(currentFolder))
 {
-    for (size_t i = 0; i < FInherited.size(); ++i)
-        FInheritedIndex.emplace(NameOfEntry(FInherited[i]), i); // keeps the first of a name, as getenv does
     size_t rest = 0;
     for (size_t i = FParameters.size(); i-- > 0;) {
         rest += QuotedSize(FParameters[i]);
         FStarredSizes[i] = rest;
     }
+}
+
+std::shared_ptr<const TEnvironment::TInherited> TEnvironment::IndexInherited(std::vector<std::string> entries)
+{
+    auto inherited = std::make_shared<TInherited>();
+    inherited->Entries = std::move(entries);
+    for (size_t i = 0; i < inherited->Entries.size(); ++i)
+        inherited->Index.emplace(NameOfEntry(inherited->Entries[i]), i); // keeps the first of a name, as getenv does
+    return inherited;
+}
+
+TEnvironment TEnvironment::WithParameters(std::vector<std::string> parameters) const
+{
+    return TEnvironment(TSharing{}, FInherited, std::move(parameters), FTemplatePath, FCurrentFolder);
 }
 
 // The one place that says which names cmdform publishes.
@@ -198,10 +217,10 @@ std::optional<TVariableValue> TEnvironment::Lookup(const std::string& name) cons
     // The one place that tells data from syntax: whatever this environment publishes is data.
     if (const std::optional<TPublished> published = Shadowing(name))
         return TVariableValue{Value(*published), true, published->Kind == TKind::Starred};
-    const auto found = FInheritedIndex.find(name);
-    if (found == FInheritedIndex.end())
+    const auto found = FInherited->Index.find(name);
+    if (found == FInherited->Index.end())
         return std::nullopt;
-    const std::string& entry = FInherited[found->second];
+    const std::string& entry = FInherited->Entries[found->second];
     return TVariableValue{entry.size() > name.size() ? entry.substr(name.size() + 1) : std::string(), false};
 }
 
@@ -224,12 +243,13 @@ std::vector<std::string> TEnvironment::Block(size_t budget, size_t stringLimit) 
 {
     std::vector<std::string> block;
     size_t used = 0;
-    for (size_t i = 0; i < FInherited.size(); ++i) {
-        const std::string name = NameOfEntry(FInherited[i]);
-        if (Shadowing(name) || FInheritedIndex.at(name) != i)
+    const std::vector<std::string>& inherited = FInherited->Entries;
+    for (size_t i = 0; i < inherited.size(); ++i) {
+        const std::string name = NameOfEntry(inherited[i]);
+        if (Shadowing(name) || FInherited->Index.at(name) != i)
             continue; // replaced by a parameter, or hidden behind an earlier entry of its name
-        block.push_back(FInherited[i]);
-        used += ExecSize(FInherited[i].size());
+        block.push_back(inherited[i]);
+        used += ExecSize(inherited[i].size());
     }
 
     // The sizes come first, so that a left-out starred value is never built: together they would

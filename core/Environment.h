@@ -6,6 +6,7 @@
 #include "core/ExpandEnvironment.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,6 +30,11 @@ public:
     /// CMDFORM_DIR the template's path and folder; these never hide an inherited variable of their
     /// name. Any other name is an inherited variable. Names are case-sensitive.
     std::optional<std::string> Variable(const std::string& name) const;
+    /// The same inherited variables, template and folder with parameters published instead of
+    /// this environment's (one run of --each gets its own parameter alone). The inherited
+    /// variables are shared, not copied: a run's environment costs its parameters only.
+    TEnvironment WithParameters(std::vector<std::string> parameters) const;
+
     /// Variable's value, marked as data when the name is one this environment publishes: a
     /// parameter is whatever the caller handed over (a file name from a file manager), never
     /// template syntax, while inherited variables are the user's own. The quotes of a starred
@@ -52,7 +58,7 @@ private:
         size_t Index; // 0 for parameter 1; unused for the template's variables
     };
     std::optional<TPublished> PublishedName(const std::string& name) const;
-    bool Inherited(const std::string& name) const { return FInheritedIndex.count(name) != 0; }
+    bool Inherited(const std::string& name) const { return FInherited->Index.count(name) != 0; }
     std::optional<TPublished> Shadowing(const std::string& name) const;
     std::vector<TPublished> InBlockOrder() const;
     std::vector<size_t> LeaveOutOrder(const std::vector<TPublished>& variables) const;
@@ -61,8 +67,16 @@ private:
     std::string Value(const TPublished& variable) const;
     std::string StarredValue(size_t from) const;
 
-    std::vector<std::string> FInherited;
-    std::unordered_map<std::string, size_t> FInheritedIndex; // name -> entry in FInherited
+    struct TInherited {
+        std::vector<std::string> Entries;
+        std::unordered_map<std::string, size_t> Index; // name -> its first entry
+    };
+    struct TSharing {}; // keeps this constructor apart from the public one for "{}" arguments
+    TEnvironment(TSharing, std::shared_ptr<const TInherited> inherited, std::vector<std::string> parameters,
+                 std::string templatePath, std::string currentFolder);
+    static std::shared_ptr<const TInherited> IndexInherited(std::vector<std::string> entries);
+
+    std::shared_ptr<const TInherited> FInherited;
     std::vector<std::string> FParameters;
     std::vector<size_t> FStarredSizes; // size of the value of "k*", for k from 1
     std::string FTemplatePath;

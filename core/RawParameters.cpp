@@ -2,26 +2,6 @@
 
 #include "core/TemplateWarnings.h"
 
-#include <array>
-#include <string_view>
-
-namespace {
-
-// "N", "N*" or "N:part", the names of parameter N.
-bool IsParameterName(std::string_view name)
-{
-    static constexpr std::array<std::string_view, 5> parts = {":dir", ":name", ":stem", ":ext", ":path"};
-    for (std::string_view part : parts) {
-        if (name.ends_with(part)) {
-            name.remove_suffix(part.size());
-            break;
-        }
-    }
-    return ParameterNumber(std::string(name)).has_value();
-}
-
-} // namespace
-
 std::optional<std::string> RawParameterReference(const std::string& line, const std::string& command,
                                                  const std::function<bool(const std::string& name)>& isGiven)
 {
@@ -32,7 +12,7 @@ std::optional<std::string> RawParameterReference(const std::string& line, const 
         if (close == std::string::npos)
             break;
         const std::string name = line.substr(pos + 1, close - pos - 1);
-        if (IsParameterName(name) && !isGiven(name)) {
+        if (ParameterOfName(name) && !isGiven(name)) {
             std::string reference = line.substr(pos, close + 1 - pos);
             if (command.find(reference) != std::string::npos)
                 return reference;
@@ -47,4 +27,11 @@ std::string RawParameterWarning(const std::string& reference)
     return "This template expects a file; it was opened without one.\n" + reference
            + " would reach the command as written. Open the template with the file (cmdform TEMPLATE FILE), "
              "or put the file's name in its place.";
+}
+
+std::string EachRawParameterWarning(const std::string& reference)
+{
+    return "With --each every run gets one file, as %1%.\n" + reference
+           + " would reach each command as written. Write the template for one file (%1%, %1:dir%, …), "
+             "or open it without --each.";
 }

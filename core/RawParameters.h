@@ -15,3 +15,5 @@ std::optional<std::string> RawParameterReference(const std::string& line, const 
 
 /// The warning shown at OK for such a reference.
 std::string RawParameterWarning(const std::string& reference);
+/// What OK says of such a reference with --each, where every run has its one parameter alone.
+std::string EachRawParameterWarning(const std::string& reference);

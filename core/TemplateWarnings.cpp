@@ -5,6 +5,9 @@
 #include "core/KindTable.h"
 #include "core/TemplateError.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 // The text after the kind letter ("I" and the letter, after an optional "@"), which names
@@ -68,4 +71,28 @@ std::string ParameterWarning(const std::string& name, int number, int given)
     return "%" + name + "% names parameter " + std::to_string(number) + ", but "
            + (given == 0 ? std::string("none was") : std::to_string(given) + (given == 1 ? " was" : " were"))
            + " given";
+}
+
+std::optional<int> ParameterOfName(const std::string& name)
+{
+    static constexpr std::array<std::string_view, 5> parts = {":dir", ":name", ":stem", ":ext", ":path"};
+    std::string_view number = name;
+    for (std::string_view part : parts) {
+        if (number.ends_with(part)) {
+            number.remove_suffix(part.size());
+            break;
+        }
+    }
+    return ParameterNumber(std::string(number));
+}
+
+std::optional<std::string> EachParameterWarning(const std::string& name)
+{
+    const std::optional<int> number = ParameterOfName(name);
+    if (number && *number > 1)
+        return "%" + name + "% names parameter " + std::to_string(*number)
+               + ", but with --each every run has one parameter, %1%: it reaches each command as written";
+    if (name == "1*")
+        return std::string("%1*% with --each is the run's own parameter alone, quoted, not every parameter given");
+    return std::nullopt;
 }

@@ -45,3 +45,8 @@ void TCheckInput::JoinTo(TCommandJoin& command)
 {
     JoinField(command, ToString(), FCheckBox->isChecked() ? 2 : 3);
 }
+
+TRunValue TCheckInput::RunValue()
+{
+    return TRunValue::Picked(FCheckBox->isChecked() ? 2 : 3, true);
+}

@@ -12,6 +12,8 @@ public:
     std::string ToString() override;
     /// The value as the template's own text (JoinField).
     void JoinTo(TCommandJoin& command) override;
+    /// The value of the box's state as each run's definition gives it.
+    TRunValue RunValue() override;
     QWidget* GetFocusControl() override;
 
     bool HasValue() const override { return true; }

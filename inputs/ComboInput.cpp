@@ -143,6 +143,19 @@ std::string TComboInput::ToString()
     return LocaleBytes(text, Locale());
 }
 
+TRunValue TComboInput::RunValue()
+{
+    const std::string value = ToString();
+    const auto shown = static_cast<size_t>(FComboBox->currentIndex());
+    if (shown < FTemplateEntries && FEntries[shown].Shown() == FComboBox->currentText())
+        return TRunValue::Given(2 + static_cast<int>(shown));
+    for (size_t i = 0; i < FTemplateEntries; ++i) {
+        if (FEntries[i].ValueOf(FEntries[i].Shown()) == value)
+            return TRunValue::Given(2 + static_cast<int>(i));
+    }
+    return TRunValue::Typed(value);
+}
+
 QWidget* TComboInput::GetFocusControl()
 {
     return FComboBox;

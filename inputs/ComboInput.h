@@ -15,6 +15,8 @@ public:
 
     std::string ToString() override;
     QWidget* GetFocusControl() override;
+    /// An entry of the template's, picked or typed again, follows each run; any other text holds.
+    TRunValue RunValue() override;
 
     bool HasValue() const override { return true; }
     /// Picks the entry that has the value; an editable box shows any other value as typed.

@@ -32,6 +32,14 @@ std::string TEditInput::ToString()
     return LocaleBytes(text, Locale());
 }
 
+TRunValue TEditInput::RunValue()
+{
+    const std::string initial = FArgs.Count() > 2 ? FArgs[2] : std::string();
+    if (TEditInput::ToString() == initial)
+        return TRunValue::Given(2);
+    return TRunValue::Typed(ToString());
+}
+
 QWidget* TEditInput::GetFocusControl()
 {
     return FEdit;

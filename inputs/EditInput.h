@@ -16,6 +16,8 @@ public:
 
     std::string ToString() override;
     QWidget* GetFocusControl() override;
+    /// The template's initial text, unchanged, follows each run; any other text holds.
+    TRunValue RunValue() override;
 
     bool HasValue() const override { return true; }
     void ShowRememberedValue(const std::string& value) override;

@@ -33,6 +33,14 @@ void TMenuInput::ShowRememberedValue(const std::string& value)
     }
 }
 
+TRunValue TMenuInput::RunValue()
+{
+    const int index = FComboBox->currentIndex();
+    if (index < 0)
+        return TRunValue::Typed(ToString()); // fails as OK fails
+    return TRunValue::Picked(3 + 2 * index);
+}
+
 void TMenuInput::JoinTo(TCommandJoin& command)
 {
     const std::string value = ToString();

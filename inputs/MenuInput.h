@@ -12,6 +12,8 @@ public:
     std::string ToString() override;
     /// The value as the template's own text (JoinField).
     void JoinTo(TCommandJoin& command) override;
+    /// The picked entry's value as each run's definition gives it.
+    TRunValue RunValue() override;
     /// Picks the first entry with that value; without one the pick stays.
     void ShowRememberedValue(const std::string& value) override;
 

@@ -42,3 +42,11 @@ std::string TPathInput::ToString()
 {
     return WithHomeFolder(TEditInput::ToString(), FHome);
 }
+
+TRunValue TPathInput::RunValue()
+{
+    TRunValue value = TEditInput::RunValue();
+    if (value.Source == TRunValue::TSource::Given)
+        value.Home = FHome;
+    return value;
+}

@@ -17,6 +17,8 @@ public:
     TPathInput(QWidget* owner, const TStringList& fields, TFileChooser* chooser = nullptr, std::string home = {});
 
     std::string ToString() override;
+    /// As a text field's, with the run's own "~" replaced.
+    TRunValue RunValue() override;
 
 protected:
     void SetupControls() override;

@@ -135,3 +135,11 @@ void TRadioInput::JoinTo(TCommandJoin& command)
     if (const int index = ItemIndex(); index >= 0)
         JoinField(command, FValues[index], 3 + 2 * index);
 }
+
+TRunValue TRadioInput::RunValue()
+{
+    const int index = ItemIndex();
+    if (index < 0)
+        return TRunValue::Nothing();
+    return TRunValue::Picked(3 + 2 * index);
+}

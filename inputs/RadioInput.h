@@ -14,6 +14,8 @@ public:
     std::string ToString() override;
     /// The value as the template's own text (JoinField).
     void JoinTo(TCommandJoin& command) override;
+    /// The selected button's value as each run's definition gives it; nothing without one.
+    TRunValue RunValue() override;
     /// The group itself before the buttons exist, then the selected button.
     QWidget* GetFocusControl() override;
 

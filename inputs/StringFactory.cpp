@@ -38,9 +38,7 @@ void TStringFactory::LoadTemplate(const std::string& path)
         throw ETemplateError(path + " is empty");
     try {
         FTemplateLine = FirstLine(std::move(bytes));
-        TScanner scanner(FSources.Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset
-                                                              : TLeadByteRule::SingleBytes,
-                         FEcho);
+        TScanner scanner(ScanRule(), FEcho);
         scanner.SetScanInput(ExpandMarked(FTemplateLine, FSources.Variables));
         ConsumeTokens(scanner, *this);
     } catch (ETemplateError& e) {
@@ -66,6 +64,20 @@ std::vector<TRememberable*> TStringFactory::NewInputs() const
     for (const std::unique_ptr<TStringizableInput>& input : FOwnedInputs)
         inputs.push_back(input.get());
     return inputs;
+}
+
+std::vector<TRunValue> TStringFactory::RunValues() const
+{
+    std::vector<TRunValue> values;
+    values.reserve(FOwnedInputs.size());
+    for (const std::unique_ptr<TStringizableInput>& input : FOwnedInputs)
+        values.push_back(input->RunValue());
+    return values;
+}
+
+TLeadByteRule TStringFactory::ScanRule() const
+{
+    return FSources.Locale.HasAsciiTrailBytes() ? TLeadByteRule::DoubleByteCharset : TLeadByteRule::SingleBytes;
 }
 
 void TStringFactory::AddText(const std::string& text, const TDataMask& data)

@@ -2,6 +2,7 @@
 // TStringFactory: loads a template into the dialog and builds the command line from it.
 
 #include "core/AbstractStringFactory.h"
+#include "core/EachRun.h"
 #include "core/ExpandEnvironment.h"
 #include "core/TokenLoop.h"
 
@@ -58,6 +59,10 @@ public:
     const std::vector<TStringizableInput*>& Inputs() const { return FInputs; }
     /// The inputs in definition order, each once: back-references are the same inputs again.
     std::vector<TRememberable*> NewInputs() const;
+    /// What each of NewInputs gives the runs of --each, as the inputs stand now.
+    std::vector<TRunValue> RunValues() const;
+    /// How the template's line is scanned: by the locale's character set.
+    TLeadByteRule ScanRule() const;
 
 private:
     void AddText(const std::string& text, const TDataMask& data) override;

@@ -2,6 +2,7 @@
 // TStringizableInput: an input of the dialog; owns one row and yields the row's current value.
 
 #include "core/AbstractStringFactory.h"
+#include "core/EachRun.h"
 #include "core/KindTable.h"
 #include "core/MarkedText.h"
 #include "core/RememberedValues.h"
@@ -37,6 +38,9 @@ public:
     void SetLocale(const TLocale& locale) { FLocale = &locale; }
     /// Which bytes of each field came from a parameter (one mask per field); none by default.
     void SetFieldData(std::vector<TDataMask> data) { FFieldData = std::move(data); }
+    /// How each run of --each gets this input's value as it stands now (core/EachRun): by
+    /// default the value itself, for every run.
+    virtual TRunValue RunValue() { return TRunValue::Typed(ToString()); }
     /// Remembered values: by default an input gives none and offers no list.
     std::string KindField() const override { return FKindField; }
     std::string Caption() const override { return FCaption; }

@@ -4,13 +4,17 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -24,7 +28,7 @@ struct TPipes {
     std::array<int, 2> ExecError{-1, -1};
 };
 
-// What the child needs, prepared before fork: after it only async-signal-safe calls are allowed.
+// What the child needs, prepared before it starts: in it only async-signal-safe calls are allowed.
 struct TExecution {
     const char* Path;
     std::vector<char*> Argv;
@@ -114,6 +118,39 @@ bool OpenPipes(TPipes& pipes, TChildStreams streams)
     ReportExecFailure(errorPipe);
 }
 
+[[noreturn]] int RunChild(void* execution)
+{
+    const auto& [what, pipes] = *static_cast<const std::pair<const TExecution*, const TPipes*>*>(execution);
+    ExecuteInChild(*what, *pipes);
+}
+
+// The child starts in cmdform's memory on a stack of its own, cmdform waiting until it has
+// executed its program or failed to: nothing of cmdform's memory is copied, which fork does at a
+// cost that grows with it and outweighs a short command's whole run. Until the child has set
+// every signal to its default, none may reach it, or a handler of cmdform's would run in it.
+pid_t CloneChild(const TExecution& execution, const TPipes& pipes)
+{
+    constexpr std::size_t kStackSize = std::size_t{64} * 1024;
+    const auto stack = std::make_unique<std::byte[]>(kStackSize);
+    std::pair<const TExecution*, const TPipes*> what{&execution, &pipes};
+    sigset_t previous;
+    SetSignalMask(SignalSet(true), &previous);
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps an account of every stack that a child running on a stack of its own
+    // in cmdform's memory would leave wrong; the sanitized build forks instead.
+    (void)stack;
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        RunChild(&what);
+#else
+    const pid_t pid = ::clone(RunChild, stack.get() + kStackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &what);
+#endif
+    const int error = errno;
+    SetSignalMask(previous, nullptr);
+    errno = error;
+    return pid;
+}
+
 int OpenPidFd(pid_t pid)
 {
 #ifdef SYS_pidfd_open
@@ -146,9 +183,7 @@ std::variant<TChildProcess, std::string> StartChild(const std::string& path, con
     }
     const TExecution execution{path.c_str(), NullTerminated(arguments), NullTerminated(environment),
                                HighestDescriptor()};
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ExecuteInChild(execution, pipes);
+    const pid_t pid = CloneChild(execution, pipes);
     const int forkError = errno;
     CloseIfOpen(pipes.Null);
     // Only the child holds the terminal's slave: once it and all it started are gone, reading

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 std::vector<char*> NullTerminated(const std::vector<std::string>& strings)
@@ -89,18 +91,44 @@ bool SetStandardStreams(const int (&sources)[3])
     return true;
 }
 
+namespace {
+
+// The kernel's sigaction, as rt_sigaction takes it: the C library's wrapper refuses to touch the
+// library's own signals (32 and 33), which a child started in cmdform's memory must not keep as
+// handlers either.
+struct TKernelSigaction {
+    void (*Handler)(int);
+    unsigned long Flags;
+    void (*Restorer)();
+    std::uint64_t Mask;
+};
+
+} // namespace
+
 void ResetSignals()
 {
-    struct sigaction byDefault{};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
+    const TKernelSigaction byDefault{SIG_DFL, 0, nullptr, 0};
     for (int signal = 1; signal < NSIG; ++signal) {
         if (signal != SIGKILL && signal != SIGSTOP)
-            ::sigaction(signal, &byDefault, nullptr); // the C library's own signals refuse: harmless
+            ::syscall(SYS_rt_sigaction, signal, &byDefault, nullptr, sizeof byDefault.Mask);
     }
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    SetSignalMask(SignalSet(false), nullptr);
+}
+
+sigset_t SignalSet(bool all)
+{
+    sigset_t set;
+    if (all)
+        sigfillset(&set);
+    else
+        sigemptyset(&set);
+    return set;
+}
+
+void SetSignalMask(const sigset_t& mask, sigset_t* previous)
+{
+    // The kernel's call, not pthread_sigmask, which leaves the C library's own signals unblocked.
+    ::syscall(SYS_rt_sigprocmask, SIG_SETMASK, &mask, previous, sizeof(std::uint64_t));
 }
 
 void ReportExecFailure(int errorPipe)

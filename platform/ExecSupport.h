@@ -3,6 +3,7 @@
 // starts with, the descriptors it must not keep, and the report of a failed exec over a
 // close-on-exec pipe.
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,15 @@ int AboveStandardStreams(int fd);
 bool SetStandardStreams(const int (&sources)[3]);
 
 /// Every signal back to its default action and none blocked, as a program started from a shell
-/// expects: an ignored SIGPIPE or SIGINT would otherwise survive the exec. Async-signal-safe.
+/// expects: an ignored SIGPIPE or SIGINT would otherwise survive the exec. The C library's own
+/// signals too. Async-signal-safe.
 void ResetSignals();
+
+/// Every signal, or none.
+sigset_t SignalSet(bool all);
+/// Sets the calling thread's signal mask to mask, every signal of it, the C library's own
+/// included; the mask before into previous unless it is null. Async-signal-safe.
+void SetSignalMask(const sigset_t& mask, sigset_t* previous);
 
 /// Writes errno to the pipe and ends the child with 127. Async-signal-safe.
 [[noreturn]] void ReportExecFailure(int errorPipe);

@@ -189,6 +189,10 @@ bool TWatchedProcess::ReadOnce(TStream stream)
         return true;
     if (got <= 0) {
         CloseStream(stream);
+        // The streams close as the child exits: reaped now, it costs no further wake-up of the
+        // event loop (a batch of short runs waits for thousands of them).
+        if (FChild.Output < 0 && FChild.Errors < 0 && !FStatus)
+            Reap();
         return false;
     }
     bytes.truncate(got);

@@ -1,5 +1,6 @@
 #include "app/output/EndNotice.h"
 
+#include "app/output/BatchWindow.h"
 #include "app/output/RunTitle.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,16 @@ QString EndNoticeSummary(const QString& run, const TExitStatus& status, qint64 r
     if (status.Signalled)
         return QStringLiteral("%1: %2").arg(run, QString::fromStdString(status.Text()));
     return QObject::tr("%1: failed with status %2").arg(run).arg(status.Number);
+}
+
+QString BatchNoticeSummary(const QString& batch, size_t runs, size_t failed, int exitCode, qint64 runTimeMs)
+{
+    const int count = static_cast<int>(runs);
+    if (exitCode == TBatchWindow::kAllSucceeded)
+        return QObject::tr("%1: %n runs done in %2", nullptr, count).arg(batch, RunDuration(runTimeMs));
+    if (exitCode == TBatchWindow::kStopped)
+        return QObject::tr("%1: stopped after %2").arg(batch, RunDuration(runTimeMs));
+    return QObject::tr("%1: %2 of %n runs failed", nullptr, count).arg(batch).arg(failed);
 }
 
 TEndNotice::TEndNotice(std::unique_ptr<TDesktopNotifier> notifier, std::chrono::seconds after, TActiveCheck active,
@@ -33,7 +44,12 @@ bool TEndNotice::Due(qint64 runTimeMs) const
 
 void TEndNotice::Send(const QString& run, const TExitStatus& status, qint64 runTimeMs, QWidget* window)
 {
-    const quint32 notice = FNotifier->Send({EndNoticeSummary(run, status, runTimeMs), QString(), window != nullptr});
+    SendSummary(EndNoticeSummary(run, status, runTimeMs), window);
+}
+
+void TEndNotice::SendSummary(const QString& summary, QWidget* window)
+{
+    const quint32 notice = FNotifier->Send({summary, QString(), window != nullptr});
     if (!window)
         return;
     FWindows[notice] = window;

@@ -19,6 +19,11 @@
 /// "ffmpeg holiday.mp4: killed by signal KILL": what a notice says of the run named run.
 QString EndNoticeSummary(const QString& run, const TExitStatus& status, qint64 runTimeMs);
 
+/// "convert 50 files: 50 runs done in 2 min 3 s", "…: 3 of 50 runs failed", "…: stopped after
+/// 12 s": what a notice says of the batch named batch (--each) of runs, failed of which failed,
+/// that ended with exitCode.
+QString BatchNoticeSummary(const QString& batch, size_t runs, size_t failed, int exitCode, qint64 runTimeMs);
+
 class TEndNotice : public QObject {
     Q_OBJECT
 
@@ -38,6 +43,8 @@ public:
     /// Tells the desktop that the run named run ended with status after runTimeMs. Where it has a
     /// window, the notice's Show raises it, and the notice is taken back once the window is gone.
     void Send(const QString& run, const TExitStatus& status, qint64 runTimeMs, QWidget* window = nullptr);
+    /// The same with the notice's text given (a batch's, BatchNoticeSummary).
+    void SendSummary(const QString& summary, QWidget* window = nullptr);
     /// Whether notices are still on their way to the desktop; Idle() once none is.
     bool Busy() const;
 

@@ -285,9 +285,14 @@ void TTerminalScreen::Finish()
     Flush();
     // The primary screen's rows hold the lines above the alternate screen's.
     for (std::vector<TRow>* screen : {&FPrimary, &StraightScreen()}) {
-        for (TRow& row : *screen)
+        for (TRow& row : *screen) {
             CloseRow(row);
+            // A row of a wide terminal holds its whole width; once written, its line is all
+            // that is needed (a batch keeps many ended runs).
+            row.Cells = std::vector<TCell>();
+        }
     }
+    FRendered = QString();
 }
 
 std::vector<qint64> TTerminalScreen::OpenLines() const

@@ -1,13 +1,15 @@
 #include "app/output/WatchedRun.h"
 
-#include "app/output/OutputText.h"
-
-TWatchedRun::TWatchedRun(std::string command, TChildProcess child, QObject* parent)
-    : QObject(parent), FCommand(std::move(command)), FText(std::make_unique<TOutputText>()),
+TWatchedRun::TWatchedRun(std::string command, TChildProcess child, QObject* parent, qsizetype outputBudget)
+    : QObject(parent), FCommand(std::move(command)), FText(std::make_unique<TOutputText>(outputBudget)),
       FProcess(new TWatchedProcess(child, this)), FOnTerminal(child.Terminal)
 {
-    if (!FOnTerminal)
+    if (!FOnTerminal) {
         FText->SetTerminalSize(static_cast<int>(TOutputText::kMaxLineLength), TOutputText::kDefaultRows);
+        // A pipe has no terminal driver to send a line feed as carriage return and line feed: the
+        // screen is put in newline mode (LNM), or each line would start where the last one ended.
+        FText->Append(TOutputText::Output, "\x1b[20h");
+    }
     connect(FProcess, &TWatchedProcess::Received, this,
             [this](TWatchedProcess::TStream stream, const QByteArray& bytes) {
                 FText->Append(stream == TWatchedProcess::Errors ? TOutputText::Errors : TOutputText::Output, bytes);

@@ -2,6 +2,7 @@
 // TWatchedRun: one run of a command that cmdform watches, with a window or without one: its
 // command line, what it writes (kept in a TOutputText), how long it has run and how it ended.
 
+#include "app/output/OutputText.h"
 #include "platform/WatchedProcess.h"
 
 #include <QElapsedTimer>
@@ -11,19 +12,22 @@
 #include <optional>
 #include <string>
 
-class TOutputText;
-
 class TWatchedRun : public QObject {
     Q_OBJECT
 
 public:
-    /// Watches child, started from command, from now on. Output on a pipe has no width of its
-    /// own: its lines are kept as long as they are written, up to TOutputText::kMaxLineLength.
-    TWatchedRun(std::string command, TChildProcess child, QObject* parent = nullptr);
+    /// Watches child, started from command, from now on, keeping the last outputBudget bytes of
+    /// its output (TOutputText's budget). Output on a pipe has no width of its own: its lines are
+    /// kept as long as they are written, up to TOutputText::kMaxLineLength.
+    TWatchedRun(std::string command, TChildProcess child, QObject* parent = nullptr,
+                qsizetype outputBudget = TOutputText::kDefaultBudget);
     ~TWatchedRun() override;
 
     const std::string& Command() const { return FCommand; }
     const TOutputText& Text() const { return *FText; }
+    /// Hands over the text once the run has ended, for a caller that keeps it longer than the
+    /// run; Text() must not be asked after that.
+    std::unique_ptr<TOutputText> TakeText() { return std::move(FText); }
     /// The process while it is watched; none once it was left to run on its own.
     TWatchedProcess* Process() const { return FProcess; }
     /// Whether the command's input and output are a terminal.

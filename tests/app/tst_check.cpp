@@ -284,6 +284,76 @@ private slots:
                  Bracketed(QByteArrayList{"printf", "[%s]\\n"} + values + QByteArrayList{"caf\xE9 \xFF\xFE"}));
     }
 
+    // --check --each: the line of every run, each for its own parameter, and warnings about what
+    // one parameter per run cannot fill. In the expected text %1 stands for the file's path.
+    void eachVerdict_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("a line per run, each for its own parameter")
+            << QByteArray("convert \"<Ip|&In|%1%>\" \"<Ip|&Save as|%1:dir%/%1:stem%.jpg>\"")
+            << QStringList{"/p/a.png", "/p/b c.png", "q\"uote.gif"}
+            << QByteArray("convert \"/p/a.png\" \"/p/a.jpg\"\nconvert \"/p/b c.png\" \"/p/b c.jpg\"\n"
+                          "convert \"q\"\"uote.gif\" \"./q\"\"uote.jpg\"\n")
+            << QString();
+        QTest::newRow("%2% and later reach every run as written")
+            << QByteArray("cp \"%1%\" \"%2%\" \"%3:dir%\"") << QStringList{"a", "b"}
+            << QByteArray("cp \"a\" \"%2%\" \"%3:dir%\"\ncp \"b\" \"%2%\" \"%3:dir%\"\n")
+            << QString("cmdform: %1: warning: %2% names parameter 2, but with --each every run has one parameter, %1%: "
+                       "it reaches each command as written\ncmdform: %1: warning: %3:dir% names parameter 3, but with "
+                       "--each every run has one parameter, %1%: it reaches each command as written\n");
+        QTest::newRow("%1*% is one parameter in each run")
+            << QByteArray("tar -cf x.tar %1*%") << QStringList{"a", "b c"}
+            << QByteArray("tar -cf x.tar \"a\" \ntar -cf x.tar \"b c\" \n")
+            << QString("cmdform: %1: warning: %1*% with --each is the run's own parameter alone, quoted, not every "
+                       "parameter given\n");
+        QTest::newRow("one parameter, one line")
+            << QByteArray("echo \"%1%\"") << QStringList{"only"} << QByteArray("echo \"only\"\n") << QString();
+    }
+
+    void eachVerdict()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, parameters);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        const QString path = WriteTemplateFile(dir.path(), line, "each.cmdform");
+        const TRun run = RunBinary(QStringList{"--check", "--each", path, "--"} << parameters);
+        QCOMPARE(QString::fromUtf8(run.Err), err.replace("%1:", path + ":"));
+        QCOMPARE(run.Out, out);
+        QCOMPARE(run.Status, 0);
+    }
+
+    // A file manager hands over ten thousand files: every run's line is built, each right. How
+    // long it takes is measured outside the tests (the report of --each's work gives the figure).
+    void tenThousandParameters()
+    {
+        QTemporaryDir dir;
+        const QString path =
+            WriteTemplateFile(dir.path(), "convert \"<Ip|&In|%1%>\" \"<Ip|&Save as|%1:dir%/%1:stem%.jpg>\"", "big.cmdform");
+        QStringList parameters;
+        QByteArray expected;
+        for (int i = 0; i < 10000; ++i) {
+            const QString folder = QString("/data/photos/%1 holiday").arg(i % 37, 2, 10, QChar('0'));
+            const QString stem = QString("img %1 of a long series").arg(i, 5, 10, QChar('0'));
+            QString file = folder + "/" + stem + ".png";
+            file.insert(folder.size() + 1, QString(60 - file.size(), 'x'));
+            QCOMPARE(file.size(), 60);
+            parameters << file;
+            const QString jpg = file.left(file.size() - 4) + ".jpg";
+            expected += ("convert \"" + file + "\" \"" + jpg + "\"\n").toUtf8();
+        }
+        const TRun run = RunBinary(QStringList{"--check", "--each", path, "--"} << parameters);
+        QCOMPARE(QString::fromUtf8(run.Err), QString());
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Out.count('\n'), 10000);
+        QCOMPARE(run.Out, expected);
+    }
+
     // The shipped examples, opened with a file as a file manager opens them, draw no warning.
     void examplesAreSilent()
     {

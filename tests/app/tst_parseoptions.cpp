@@ -184,6 +184,81 @@ private slots:
         QCOMPARE(Join(options.Args), args);
     }
 
+    // --each runs once per parameter: it needs one, and --jobs says how many go at once.
+    void each_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<TOptions::TAction>("action");
+        QTest::addColumn<bool>("each");
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("each with files") << "--each t a b" << TOptions::ShowDialog << true << 1 << "t a b" << ""
+                                         << "";
+        QTest::newRow("jobs as a separate word")
+            << "--each --jobs 4 t a" << TOptions::ShowDialog << true << 4 << "t a" << "" << "";
+        QTest::newRow("jobs with =") << "--jobs=2 --each t a" << TOptions::ShowDialog << true << 2 << "t a" << ""
+                                     << "";
+        QTest::newRow("jobs 0 is one per processor")
+            << "--each --jobs 0 t a" << TOptions::ShowDialog << true << 0 << "t a" << "" << "";
+        QTest::newRow("leading zeros are the same number")
+            << "--each --jobs 0007 t a" << TOptions::ShowDialog << true << 7 << "t a" << "" << "";
+        QTest::newRow("jobs at the cap") << "--each --jobs 128 t a" << TOptions::ShowDialog << true << 128 << "t a"
+                                         << "" << "";
+        QTest::newRow("jobs above the cap is the cap, said")
+            << "--each --jobs 129 t a" << TOptions::ShowDialog << true << 128 << "t a" << ""
+            << "--jobs 129 is more than 128: 128 runs go at once";
+        QTest::newRow("a number too long for an int is the cap too")
+            << "--each --jobs 99999999999999999999 t a" << TOptions::ShowDialog << true << 128 << "t a" << ""
+            << "--jobs 99999999999999999999 is more than 128: 128 runs go at once";
+        QTest::newRow("each after the template is a parameter")
+            << "t --each" << TOptions::ShowDialog << false << 1 << "t --each" << "" << "";
+        QTest::newRow("check with each and parameters")
+            << "--check --each t -- a b" << TOptions::ShowDialog << true << 1 << "a b" << "" << "";
+        QTest::newRow("each without a file") << "--each t" << TOptions::UsageError << true << 1 << "t"
+                                             << "--each needs at least one file after the template, one run each" << "";
+        QTest::newRow("check each without parameters")
+            << "--check --each t" << TOptions::UsageError << true << 1 << ""
+            << "--check --each needs the parameters after \"--\", one run each" << "";
+        QTest::newRow("jobs without each") << "--jobs 2 t a" << TOptions::UsageError << false << 2 << "t a"
+                                           << "--jobs works with --each only" << "";
+        QTest::newRow("jobs that is no number")
+            << "--each --jobs x t a" << TOptions::UsageError << true << 1 << ""
+            << "--jobs needs the number of runs to go at once (0: one per processor), not 'x'" << "";
+        QTest::newRow("negative jobs") << "--each --jobs=-1 t a" << TOptions::UsageError << true << 1 << ""
+                                       << "--jobs needs the number of runs to go at once (0: one per processor), "
+                                          "not '-1'"
+                                       << "";
+        QTest::newRow("jobs takes the template as its number")
+            << "--each --jobs t a" << TOptions::UsageError << true << 1 << ""
+            << "--jobs needs the number of runs to go at once (0: one per processor), not 't'" << "";
+        QTest::newRow("jobs at the end") << "--each --jobs" << TOptions::UsageError << true << 1 << ""
+                                         << "--jobs needs the number of runs to go at once" << "";
+        QTest::newRow("empty jobs") << "--each --jobs= t a" << TOptions::UsageError << true << 1 << ""
+                                    << "--jobs needs the number of runs to go at once (0: one per processor), not ''"
+                                    << "";
+        QTest::newRow("help still wins") << "--help --jobs 3" << TOptions::ShowHelp << false << 3 << "" << "" << "";
+    }
+
+    void each()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(TOptions::TAction, action);
+        QFETCH(bool, each);
+        QFETCH(int, jobs);
+        QFETCH(QString, args);
+        QFETCH(QString, error);
+        QFETCH(QString, note);
+        const TOptions options = ParseOptions(Split(arguments));
+        QCOMPARE(QString::fromStdString(options.Error), error);
+        QCOMPARE(options.Action, action);
+        QCOMPARE(options.Each, each);
+        QCOMPARE(options.Jobs, jobs);
+        QCOMPARE(Join(options.Args), args);
+        QCOMPARE(QString::fromStdString(options.Note), note);
+    }
+
     void unknownOptionIsNamed()
     {
         QCOMPARE(ParseOptions({"--frobnicate", "t"}).Error, std::string("unknown option '--frobnicate'"));

@@ -1061,6 +1061,36 @@ private slots:
         });
     }
 
+    // --- once per file (--each) --------------------------------------------------------------------
+
+    // Three files with blanks, as a file manager hands them over: OK copies each to its own name,
+    // the path that follows each file and the suffix typed once for all; the batch window closes
+    // itself once every copy has succeeded, and cmdform exits 0.
+    void eachCopiesEveryFile()
+    {
+        const QString files = FDir->filePath("my files");
+        QVERIFY(QDir().mkpath(files));
+        QStringList arguments;
+        for (const char* name : {"one a.txt", "two b.txt", "three c.txt"}) {
+            const QString path = QDir(files).filePath(QString::fromUtf8(name));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(name) > 0);
+            arguments << path;
+        }
+        STEP(Launch("cp \"<Ip|&From|%1%>\" \"%1:dir%/%1:stem%<@Is|&Suffix| copy>%1:ext%\"", arguments, {"--each"}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key ctrl+a"));
+        STEP(Do("type -new"));
+        STEP(Do("key Return"));
+        STEP(Finish(0));
+        for (const char* name : {"one a", "two b", "three c"}) {
+            QFile copy(QDir(files).filePath(QString::fromUtf8(name) + "-new.txt"));
+            QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(copy.fileName()));
+            QCOMPARE(copy.readAll(), QByteArray(name) + ".txt");
+        }
+        QCOMPARE(QDir(files).entryList(QDir::Files).size(), 6);
+    }
+
     void outputWindowTakesTheDialogsPlace()
     {
         STEP(Launch("sh -c \"echo to-output; echo to-errors >&2; exit <@Is|Status|3>\"", {}, {"--show-output"}));

@@ -260,8 +260,21 @@ private slots:
         const QString record = NextRecord();
         const TEnvironment environment({"TERM=dumb", "CMDFORM_RECORD_DIR=" + record.toStdString()}, {"v w"});
         TDesktopLauncher launcher;
+        // The child starts in cmdform's memory: cmdform's ignored and blocked signals and a
+        // descriptor left open on exec must not reach it all the same.
+        const int leaked = ::dup2(::open("/dev/null", O_RDONLY), 77);
+        struct sigaction ignore{}, pipeAction{};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignore, &pipeAction);
+        sigset_t blocked, mask;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGUSR1);
+        ::sigprocmask(SIG_BLOCK, &blocked, &mask);
         const TWatchedStart start =
             RunCommandWatched('"' + FHelper.toStdString() + "\" x", launcher, environment, TWatchedStreams(streams));
+        ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+        ::sigaction(SIGPIPE, &pipeAction, nullptr);
+        ::close(leaked);
         QVERIFY2(!start.Failure, start.Failure ? start.Failure->c_str() : "");
         QVERIFY(start.Child);
         TChildProcess child = *start.Child;
@@ -280,6 +293,8 @@ private slots:
         QCOMPARE(run.Stat[1].toInt(), ::getpid());     // cmdform's child, which it reaps
         QCOMPARE(run.Stat[3].toInt(), int(child.Pid)); // the leader of a session of its own
         QCOMPARE(run.IgnoredSignals, QByteArray("0000000000000000"));
+        QCOMPARE(run.BlockedSignals, QByteArray("0000000000000000"));
+        QVERIFY(!run.Descriptors.contains(77));
     }
 
     // Documents went to QDesktopServices, whose xdg-open saw only the process environment; the
