@@ -165,7 +165,8 @@ private slots:
         QFETCH(bool, active);
         QFETCH(QString, summary);
         QFETCH(bool, show);
-        TDialog dialog(FDir.path(), "sh -c \"sleep 1; " + end + "\"", TMainForm::TOKAction(action));
+        // A little longer than the notice's 1 s: the run's clock starts once the command has started.
+        TDialog dialog(FDir.path(), "sh -c \"sleep 1.3; " + end + "\"", TMainForm::TOKAction(action));
         TMainForm& form = *dialog.Form;
         TFakeNotifier* notifier = dialog.RecordNotices(active);
         QSignalSpy allClosed(&form, &TMainForm::AllWindowsClosed);
