@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kWaitMs = 20000;
+// Only a limit for a batch that hangs: a sanitized build runs 300 runs slowly.
+constexpr int kWaitMs = 90000;
 
 using TState = TBatchRuns::TState;
 
