@@ -1,6 +1,7 @@
 // Combo boxes, menus, check boxes and radio groups: their values, their failures, the radio
 // group's layout, and a dialog of every kind driven through the keyboard.
 
+#include "ActiveWindow.h"
 #include "TemplateFixture.h"
 #include "core/Exceptions.h"
 #include "core/TemplateError.h"
@@ -22,7 +23,7 @@ void ShowAndActivate(QWidget* form)
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    QApplication::setActiveWindow(form);
+    QVERIFY(ActivateAndWait(form));
 }
 
 // Picks entry k of whatever choice control the row holds; for a check box, toggles it.
