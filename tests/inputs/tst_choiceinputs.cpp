@@ -256,7 +256,8 @@ private slots:
         auto input = CreateInputOfKind(letter, &owner, {"I", "Caption", "a", "1"});
         QWidget* focus = input->GetFocusControl();
         QVERIFY(focus);
-        QCOMPARE(focus->metaObject()->className(), control);
+        // The kind of control; the class may be ours, derived from it (TElidedGroupBox).
+        QVERIFY2(focus->inherits(qPrintable(control)), focus->metaObject()->className());
     }
 
     void markedChoiceHasTheFocusWhenShown_data()
