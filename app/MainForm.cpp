@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcutEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -333,6 +334,12 @@ void TMainForm::FormShow()
 {
     const QMargins frame = FServices.DesktopWindows->FrameExtents(this);
     const QRect over = FServices.DesktopWindows->ForegroundRect();
+    PlaceOver(over, frame);
+    FPlacement = TPlacement{over, frame};
+}
+
+void TMainForm::PlaceOver(const QRect& over, const QMargins& frame)
+{
     FitScreenHeight(over, frame);
     const QPoint outer = CentredOver(over, size().grownBy(frame));
     setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
@@ -357,6 +364,20 @@ void TMainForm::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         FormShow();
     QDialog::showEvent(event);
+}
+
+bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (FPlacement && !(windowHandle() && windowHandle()->isExposed())) {
+        const std::optional<QMargins> frame = FServices.DesktopWindows->FrameExtentsSet(this, eventType, message);
+        if (frame && *frame != FPlacement->Frame) {
+            PlaceOver(FPlacement->Over, *frame);
+            FPlacement.reset();
+        }
+    } else {
+        FPlacement.reset();
+    }
+    return QDialog::nativeEvent(eventType, message, result);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,9 @@ protected:
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Until the dialog is first on the screen, places it again when the window manager sets a
+    /// frame other than the one it was placed with.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     /// OK's click action: an exception it raises is shown, and the dialog carries on.
@@ -163,6 +167,7 @@ private:
     bool KeysAreOurs(QObject* receiver) const;
     bool InOpenList(QObject* receiver) const;
     void FitScreenHeight(const QRect& over, const QMargins& frame);
+    void PlaceOver(const QRect& over, const QMargins& frame);
     void ScrollToFocus(QWidget* focused);
 
     TFormServices FServices;
@@ -189,6 +194,14 @@ private:
     int FRuns = 0; ///< runs started so far with a window or watched (NextRunNumber)
     bool FAllClosed = false;
     bool FSessionEnding = false;
+    /// Where FormShow placed the dialog and the frame it reckoned with, while that frame is the
+    /// window manager's estimate: mutter 44 and later answer the request for it with no frame at
+    /// all, and set the real one only as they take the window on.
+    struct TPlacement {
+        QRect Over;
+        QMargins Frame;
+    };
+    std::optional<TPlacement> FPlacement;
     /// Shift+OK's sign in the title: the title without it, the runs started, how long it shows.
     QString FPlainTitle;
     int FRunsStarted = 0;

@@ -17,6 +17,8 @@ QString WithoutMnemonics(const QString& text);
 /// A one-line plain-text caption. With a buddy, "&x" in the text still makes Alt+x focus the
 /// buddy, whatever part of the text is shown.
 class TElidedLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TElidedLabel(QWidget* parent = nullptr);
 
@@ -65,6 +67,8 @@ extern template class TElidedButton<QRadioButton, QStyle::SE_RadioButtonContents
 
 /// A group box whose title is cut to the frame's width.
 class TElidedGroupBox : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit TElidedGroupBox(QWidget* parent = nullptr);
 

@@ -4,6 +4,9 @@
 #include <QMargins>
 #include <QRect>
 
+#include <optional>
+
+class QByteArray;
 class QWidget;
 
 class TDesktopWindows {
@@ -17,4 +20,13 @@ public:
     /// Asks now for the frame that FrameExtents will report, so that the window manager answers
     /// while the window is still being filled. Creates the window's native window.
     virtual void RequestFrameExtents(QWidget* window) { (void)window; }
+    /// The frame that the window manager has just set around window, when message, a native event
+    /// of type eventType as QWidget::nativeEvent receives it, says so; nothing for any other event.
+    virtual std::optional<QMargins> FrameExtentsSet(QWidget* window, const QByteArray& eventType, void* message)
+    {
+        (void)window;
+        (void)eventType;
+        (void)message;
+        return std::nullopt;
+    }
 };

@@ -1,5 +1,6 @@
 #include "platform/X11DesktopWindows.h"
 
+#include <QByteArray>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -317,4 +318,22 @@ QMargins TX11DesktopWindows::FrameExtents(QWidget* window)
         extents = FrameExtentsOf(connection, id);
     }
     return extents.value_or(QMargins()) / window->devicePixelRatio();
+}
+
+std::optional<QMargins> TX11DesktopWindows::FrameExtentsSet(QWidget* window, const QByteArray& eventType, void* message)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window || !message || eventType != "xcb_generic_event_t")
+        return std::nullopt;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        return std::nullopt;
+    const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+    if (notify->state != XCB_PROPERTY_NEW_VALUE || notify->atom != Atoms(connection)[NetFrameExtents]
+        || notify->window != static_cast<xcb_window_t>(window->internalWinId()))
+        return std::nullopt;
+    const std::optional<QMargins> extents = FrameExtentsOf(connection, notify->window);
+    if (!extents)
+        return std::nullopt;
+    return *extents / window->devicePixelRatio();
 }

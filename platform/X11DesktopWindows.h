@@ -17,6 +17,8 @@ public:
     /// asked for the window already, and waits for the answer a short while.
     QMargins FrameExtents(QWidget* window) override;
     void RequestFrameExtents(QWidget* window) override;
+    /// On a PropertyNotify of window's _NET_FRAME_EXTENTS, the extents it now holds.
+    std::optional<QMargins> FrameExtentsSet(QWidget* window, const QByteArray& eventType, void* message) override;
 
 private:
     /// Sends the request; false when the window manager does not take it.

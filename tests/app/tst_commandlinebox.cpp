@@ -2,6 +2,7 @@
 // wraps at blanks only and scrolls inside it, can be selected and copied, and Enter and Escape
 // close it.
 
+#include "ActiveWindow.h"
 #include "app/CommandLineBox.h"
 
 #include <QClipboard>
@@ -33,8 +34,7 @@ QStringList ShownLines(const QPlainTextEdit* view)
 void ShowActive(QDialog& box)
 {
     box.show();
-    QApplication::setActiveWindow(&box);
-    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QVERIFY(ActivateAndWait(&box));
 }
 
 } // namespace
@@ -203,8 +203,7 @@ private slots:
         QFETCH(int, result);
         TCommandLineBox box(QString("make ").repeated(5000), nullptr);
         box.show();
-        QApplication::setActiveWindow(&box);
-        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QVERIFY(ActivateAndWait(&box));
         QCOMPARE(QApplication::focusWidget(), box.TextView());
         QTest::keyClick(box.TextView(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(box.TextView(), Qt::Key_Home, Qt::ShiftModifier);

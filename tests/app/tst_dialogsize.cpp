@@ -2,6 +2,7 @@
 // inside it, no taller than the screen, OK and Cancel in view; texts that do not fit are cut
 // with an ellipsis and shown whole as their tooltip; rows that do not fit scroll.
 
+#include "ActiveWindow.h"
 #include "TemplateFixture.h"
 
 #include <QAbstractItemView>
@@ -126,7 +127,7 @@ private slots:
         QVERIFY(shortCaption->toolTip().isEmpty());
 
         // The mnemonic of a cut caption still reaches its field.
-        QApplication::setActiveWindow(t.Form.get());
+        QVERIFY(ActivateAndWait(t.Form.get()));
         t.Row(1)->findChild<QLineEdit*>()->setFocus();
         QTest::keyClick(t.Form.get(), Qt::Key_A, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), longField);
@@ -149,7 +150,7 @@ private slots:
         ShowAndWait(t.Form.get());
         auto* scroll = t.Form->findChild<QScrollArea*>();
         QVERIFY(scroll->verticalScrollBar()->isVisible());
-        QApplication::setActiveWindow(t.Form.get());
+        QVERIFY(ActivateAndWait(t.Form.get()));
         auto inView = [&](int k) {
             const QRect row(t.Row(k)->mapTo(scroll->viewport(), QPoint(0, 0)), t.Row(k)->size());
             return scroll->viewport()->rect().contains(row);

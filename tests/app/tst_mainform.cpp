@@ -40,6 +40,15 @@ private:
     int FCalls = 0;
 };
 
+// Hands a widget a native event, as the window system does through QWidget::nativeEvent.
+struct TNativeEvents : QWidget {
+    static void Send(QWidget* widget, const QByteArray& eventType)
+    {
+        qintptr result = 0;
+        (widget->*(&TNativeEvents::nativeEvent))(eventType, nullptr, &result);
+    }
+};
+
 } // namespace
 
 class TestMainForm : public QObject {
@@ -415,6 +424,49 @@ private slots:
         FForm->resize(size);
         FForm->show();
         QCOMPARE(FForm->geometry(), QRect(position, opens));
+    }
+
+    void frameSetBeforeTheDialogShowsPlacesItAgain_data()
+    {
+        QTest::addColumn<QMargins>("estimate"); // what FrameExtents answers before the dialog is mapped
+        QTest::addColumn<QMargins>("set");      // what the window manager then sets
+        QTest::addColumn<bool>("exposed");      // whether the dialog is on the screen by then
+        QTest::addColumn<QPoint>("position");   // of the client area, 331x126 over (0, 0, 800, 600)
+
+        QTest::newRow("no estimate, then a title bar: centred with it")
+            << QMargins() << QMargins(0, 40, 0, 0) << false << QPoint(234, 257);
+        QTest::newRow("the estimate was right: stays")
+            << QMargins(4, 20, 4, 4) << QMargins(4, 20, 4, 4) << false << QPoint(234, 245);
+        QTest::newRow("set once the dialog is on the screen: stays where it is")
+            << QMargins() << QMargins(0, 40, 0, 0) << true << QPoint(234, 237);
+    }
+
+    // mutter 44 and later answer _NET_REQUEST_FRAME_EXTENTS with no frame, and set the real one as
+    // they take the window on: the dialog opened 20 pixels too high under a 40-pixel title bar.
+    void frameSetBeforeTheDialogShowsPlacesItAgain()
+    {
+        QFETCH(QMargins, estimate);
+        QFETCH(QMargins, set);
+        QFETCH(bool, exposed);
+        QFETCH(QPoint, position);
+        FDesktop->Frame = estimate;
+        FDesktop->Set = set;
+        FForm->setMinimumSize(1, 1);
+        FForm->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        FForm->resize(331, 126);
+        FForm->show();
+        if (exposed)
+            QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        TNativeEvents::Send(FForm.get(), "frame-extents-set");
+        QCOMPARE(FForm->geometry(), QRect(position, QSize(331, 126)));
+
+        // Once placed again, or on the screen, it stays: a frame set later (the window maximised)
+        // leaves the dialog where it is.
+        if (set == estimate)
+            return;
+        FDesktop->Set = QMargins(0, 80, 0, 0);
+        TNativeEvents::Send(FForm.get(), "frame-extents-set");
+        QCOMPARE(FForm->geometry().topLeft(), position);
     }
 
     void formShowWithoutX11CentresOnTheScreenUnderThePointer()

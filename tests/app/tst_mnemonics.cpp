@@ -2,6 +2,7 @@
 // OK or Cancel had it; any other Alt+letter changes nothing. Keys go where a keyboard sends
 // them, to the focused widget, through Qt's shortcuts.
 
+#include "ActiveWindow.h"
 #include "TemplateFixture.h"
 #include "inputs/StringizableInput.h"
 
@@ -16,7 +17,7 @@ void ShowAndActivate(QWidget* form)
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    QApplication::setActiveWindow(form);
+    QVERIFY(ActivateAndWait(form));
     QTRY_VERIFY(QApplication::focusWidget());
 }
 

@@ -246,6 +246,26 @@ private slots:
         QCOMPARE(NamedOptions(ManPageOptionLines(QString::fromUtf8(page.readAll()))), help);
     }
 
+    // The shell completions are made from a list of their own, which may run ahead of --help (an
+    // option on its way) but must not lack one of its options.
+    void completionsOfferEveryOptionOfTheHelp()
+    {
+        const TRun run = RunBinary({"--help"});
+        QFile list(COMPLETION_OPTIONS);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QStringList offered;
+        for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n')) {
+            if (line.startsWith(u'-'))
+                offered << line.split(u' ', Qt::SkipEmptyParts).mid(0, 2);
+        }
+        QStringList missing;
+        for (const QString& option : NamedOptions(HelpOptionLines(QString::fromUtf8(run.Out)))) {
+            if (option != QStringLiteral("--") && !offered.contains(option))
+                missing << option;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the completions: ") + missing.join(u' ')));
+    }
+
     // A lone ">" goes to standard output; when that is a pipe nobody reads, the write once ended
     // cmdform with SIGPIPE (status 141) before its dialog opened.
     void strayBytesToAClosedPipeLeaveTheDialogOpen()

@@ -2,6 +2,7 @@
 // the field shows of the path chosen, and how the button and its keys sit in the dialog. The
 // chooser is a stand-in that answers at once.
 
+#include "ActiveWindow.h"
 #include "TemplateFixture.h"
 #include "inputs/BrowseButton.h"
 #include "inputs/EditForPath.h"
@@ -70,7 +71,8 @@ struct TShownForm : TTemplateFixture {
         Form->show();
         if (!QTest::qWaitForWindowExposed(Form.get()))
             qFatal("the dialog was not shown");
-        QApplication::setActiveWindow(Form.get());
+        if (!ActivateAndWait(Form.get()))
+            qFatal("the dialog did not become active");
     }
     TEditForPath* Field(int row) const { return Row(row)->findChild<TEditForPath*>(); }
     TBrowseButton* Button(int row) const { return Row(row)->findChild<TBrowseButton*>(); }
@@ -337,7 +339,7 @@ private slots:
         QWidget other;
         t.FileChooser->WhileOpen = [&other] {
             other.show();
-            QApplication::setActiveWindow(&other);
+            QVERIFY(ActivateAndWait(&other));
         };
         QTest::mouseClick(t.Button(1), Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), t.Form.get());

@@ -1,6 +1,7 @@
 // Combo boxes, menus, check boxes and radio groups: their values, their failures, the radio
 // group's layout, and a dialog of every kind driven through the keyboard.
 
+#include "ActiveWindow.h"
 #include "TemplateFixture.h"
 #include "core/Exceptions.h"
 #include "core/TemplateError.h"
@@ -22,7 +23,7 @@ void ShowAndActivate(QWidget* form)
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    QApplication::setActiveWindow(form);
+    QVERIFY(ActivateAndWait(form));
 }
 
 // Picks entry k of whatever choice control the row holds; for a check box, toggles it.
@@ -255,7 +256,8 @@ private slots:
         auto input = CreateInputOfKind(letter, &owner, {"I", "Caption", "a", "1"});
         QWidget* focus = input->GetFocusControl();
         QVERIFY(focus);
-        QCOMPARE(focus->metaObject()->className(), control);
+        // The kind of control; the class may be ours, derived from it (TElidedGroupBox).
+        QVERIFY2(focus->inherits(qPrintable(control)), focus->metaObject()->className());
     }
 
     void markedChoiceHasTheFocusWhenShown_data()

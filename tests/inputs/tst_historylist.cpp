@@ -1,6 +1,7 @@
 // The values a field was given last: a list that Down opens in text and path fields, more entries
 // in a combo box's own list, and nothing of either while no list is offered.
 
+#include "ActiveWindow.h"
 #include "TemplateFixture.h"
 #include "inputs/EditForPath.h"
 #include "inputs/EditInput.h"
@@ -30,7 +31,8 @@ QLineEdit* FocusedField(TTemplateFixture& t)
     t.Form->show();
     if (!QTest::qWaitForWindowExposed(t.Form.get()))
         return nullptr;
-    QApplication::setActiveWindow(t.Form.get());
+    if (!ActivateAndWait(t.Form.get()))
+        return nullptr;
     auto* edit = t.Row(0)->findChild<QLineEdit*>();
     edit->setFocus();
     return QTest::qWaitFor([edit] { return edit->hasFocus(); }) ? edit : nullptr;

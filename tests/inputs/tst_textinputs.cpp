@@ -1,6 +1,7 @@
 // Rows of caption lines, separators, text and path fields: where they sit, what they yield, and
 // the path field's completion.
 
+#include "ActiveWindow.h"
 #include "TemplateFixture.h"
 #include "inputs/EditForPath.h"
 #include "inputs/ElidedText.h"
@@ -21,7 +22,8 @@ namespace {
 // The focus widget when the dialog opens, then after each press of Tab.
 QList<QWidget*> TabStops(QWidget* form, int presses)
 {
-    QApplication::setActiveWindow(form);
+    if (!ActivateAndWait(form))
+        return {};
     QList<QWidget*> stops;
     for (int i = 0; i <= presses; ++i) {
         if (i > 0)
@@ -252,7 +254,7 @@ private slots:
     {
         TTemplateFixture t("<Is|A><@Ip|B><Is|C>");
         ShowAndWait(t.Form.get());
-        QApplication::setActiveWindow(t.Form.get());
+        QVERIFY(ActivateAndWait(t.Form.get()));
         QTRY_COMPARE(QApplication::focusWidget(), t.Row(1)->findChild<QLineEdit*>());
     }
 
@@ -267,7 +269,7 @@ private slots:
         QVERIFY(!given->completer());
 
         ShowAndWait(t.Form.get());
-        QApplication::setActiveWindow(t.Form.get());
+        QVERIFY(ActivateAndWait(t.Form.get()));
         given->setFocus();
         QTRY_VERIFY(given->completer());
         empty->setFocus();
@@ -324,7 +326,7 @@ private slots:
         TTemplateFixture t("<@Ip|Path>", "t.cmdform",
                            std::make_unique<TEnvironment>(inherited, std::vector<std::string>()));
         ShowAndWait(t.Form.get());
-        QApplication::setActiveWindow(t.Form.get());
+        QVERIFY(ActivateAndWait(t.Form.get()));
         auto* edit = t.Row(0)->findChild<TEditForPath*>();
         QTRY_COMPARE(QApplication::focusWidget(), edit);
         QTest::keyClicks(edit, prefix + typed);

@@ -7,6 +7,7 @@
 #include "app/FormServices.h"
 #include "platform/ProcessEnvironment.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMargins>
 #include <QRect>
@@ -28,8 +29,14 @@ class TFakeDesktopWindows : public TDesktopWindows {
 public:
     QRect ForegroundRect() override { return Foreground; }
     QMargins FrameExtents(QWidget*) override { return Frame; }
+    /// Reports Set for a native event of the type "frame-extents-set", and nothing for others.
+    std::optional<QMargins> FrameExtentsSet(QWidget*, const QByteArray& eventType, void*) override
+    {
+        return eventType == "frame-extents-set" ? Set : std::nullopt;
+    }
     QRect Foreground = QRect(0, 0, 800, 600);
     QMargins Frame;
+    std::optional<QMargins> Set;
 };
 
 /// Records what would be started, as "program|arguments", instead of starting it, and fails
