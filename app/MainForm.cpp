@@ -63,7 +63,8 @@ QFont DialogFont()
 QPushButton* CreateButton(const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setFixedSize(75, 25);
+    // As designed, unless a translated caption needs more room than that.
+    button->setFixedSize(std::max(75, button->sizeHint().width()), 25);
     return button;
 }
 
@@ -398,8 +399,9 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
 std::string TMainForm::CheckSuggestion() const
 {
     const std::optional<std::string> path = FServices.Environment->Variable("CMDFORM_TEMPLATE");
-    return "cmdform --check " + (path ? ShellQuote(*path) : std::string("TEMPLATE"))
-           + " shows the command line and what the template may lack.";
+    return tr("%1 shows the command line and what the template may lack.")
+        .arg(QString::fromLocal8Bit("cmdform --check " + (path ? ShellQuote(*path) : std::string("TEMPLATE"))))
+        .toStdString();
 }
 
 // The first OK of a template that is not trusted asks; once the user has let it run, it runs
@@ -581,7 +583,8 @@ void TMainForm::PrintCommand(const std::string& command)
 {
     const std::string line = FOKAction == TOKAction::PrintForShell ? ShellCommandLine(command) : command;
     if (const std::optional<std::string> failure = WriteToStandardOutput(line + "\n")) {
-        std::fprintf(stderr, "cmdform: cannot write the command line: %s\n", failure->c_str());
+        std::fprintf(stderr, "cmdform: %s\n",
+                     qPrintable(tr("cannot write the command line: %1").arg(QString::fromLocal8Bit(*failure))));
         reject();
         return;
     }

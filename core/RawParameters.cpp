@@ -1,6 +1,7 @@
 #include "core/RawParameters.h"
 
 #include "core/TemplateWarnings.h"
+#include "core/Translation.h"
 
 #include <array>
 #include <string_view>
@@ -44,7 +45,9 @@ std::optional<std::string> RawParameterReference(const std::string& line, const 
 
 std::string RawParameterWarning(const std::string& reference)
 {
-    return "This template expects a file; it was opened without one.\n" + reference
-           + " would reach the command as written. Open the template with the file (cmdform TEMPLATE FILE), "
-             "or put the file's name in its place.";
+    return WithArguments(TranslatedText("RawParameters",
+                                        "This template expects a file; it was opened without one.\n"
+                                        "%1 would reach the command as written. Open the template with the file "
+                                        "(cmdform TEMPLATE FILE), or put the file's name in its place."),
+                         {reference});
 }
