@@ -175,9 +175,14 @@ TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent
     OKButton = CreateButton(OKCaption(), ButtonPanel);
     OKButton->setDefault(true);
     CancelButton = CreateButton(CancelCaption(), ButtonPanel);
-    // OK keeps 24 pixels from the left edge, Cancel 19 from the right, whatever the width.
+    // OK keeps 24 pixels from the left edge, Cancel 19 from the right, whatever the width; in a
+    // language written from right to left the other way round, since a layout mirrors its items
+    // but not its margins.
     auto* buttons = new QHBoxLayout(ButtonPanel);
-    buttons->setContentsMargins(24, 8, 19, 8);
+    if (isRightToLeft())
+        buttons->setContentsMargins(19, 8, 24, 8);
+    else
+        buttons->setContentsMargins(24, 8, 19, 8);
     buttons->addWidget(OKButton);
     buttons->addStretch(1);
     buttons->addWidget(CancelButton);
