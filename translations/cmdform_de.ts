@@ -447,7 +447,7 @@ einer Datei oder umgekehrt.
     </message>
     <message>
         <source>Choose %1 with the file chooser (F4).</source>
-        <translation>%1 im Dateiauswahldialog wählen (F4).</translation>
+        <translation>Im Dateiauswahldialog %1 wählen (F4).</translation>
     </message>
     <message>
         <source>The arrow offers a file or a folder; with Shift (Shift+F4) the button opens for a folder instead of a file, or the other way round.</source>
@@ -464,6 +464,11 @@ einer Datei oder umgekehrt.
     <message>
         <source>Choose a F&amp;older…</source>
         <translation>&amp;Ordner wählen …</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a row&apos;s caption, quoted</comment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

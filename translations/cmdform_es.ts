@@ -466,6 +466,11 @@ vez de un archivo, o al revés.
         <source>Choose a F&amp;older…</source>
         <translation>Elegir una &amp;carpeta…</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a row&apos;s caption, quoted</comment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLineBox</name>

@@ -470,6 +470,11 @@ un dossier au lieu d&apos;un fichier, ou l&apos;inverse.
         <source>Choose a F&amp;older…</source>
         <translation>Choisir un &amp;dossier…</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a row&apos;s caption, quoted</comment>
+        <translation>« %1 »</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLineBox</name>

@@ -454,6 +454,11 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
         <source>Choose a F&amp;older…</source>
         <translation>フォルダーを選択(&amp;O)…</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a row&apos;s caption, quoted</comment>
+        <translation>「%1」</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLineBox</name>

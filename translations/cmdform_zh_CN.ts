@@ -445,6 +445,11 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
         <source>Choose a F&amp;older…</source>
         <translation>选择文件夹(&amp;O)…</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a row&apos;s caption, quoted</comment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLineBox</name>
