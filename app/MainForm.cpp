@@ -66,7 +66,8 @@ QFont DialogFont()
 QPushButton* CreateButton(const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setFixedSize(75, 25);
+    // As designed, unless a translated caption needs more room than that.
+    button->setFixedSize(std::max(75, button->sizeHint().width()), 25);
     return button;
 }
 
@@ -177,9 +178,14 @@ TMainForm::TMainForm(TFormServices services, TOKAction okAction, QWidget* parent
     OKButton = CreateButton(OKCaption(), ButtonPanel);
     OKButton->setDefault(true);
     CancelButton = CreateButton(CancelCaption(), ButtonPanel);
-    // OK keeps 24 pixels from the left edge, Cancel 19 from the right, whatever the width.
+    // OK keeps 24 pixels from the left edge, Cancel 19 from the right, whatever the width; in a
+    // language written from right to left the other way round, since a layout mirrors its items
+    // but not its margins.
     auto* buttons = new QHBoxLayout(ButtonPanel);
-    buttons->setContentsMargins(24, 8, 19, 8);
+    if (isRightToLeft())
+        buttons->setContentsMargins(19, 8, 24, 8);
+    else
+        buttons->setContentsMargins(24, 8, 19, 8);
     buttons->addWidget(OKButton);
     buttons->addStretch(1);
     buttons->addWidget(CancelButton);
@@ -439,8 +445,9 @@ void TMainForm::LaunchCommand(const std::string& command, bool keepOpen)
 std::string TMainForm::CheckSuggestion() const
 {
     const std::optional<std::string> path = FServices.Environment->Variable("CMDFORM_TEMPLATE");
-    return "cmdform --check " + (path ? ShellQuote(*path) : std::string("TEMPLATE"))
-           + " shows the command line and what the template may lack.";
+    return tr("%1 shows the command line and what the template may lack.")
+        .arg(QString::fromLocal8Bit("cmdform --check " + (path ? ShellQuote(*path) : std::string("TEMPLATE"))))
+        .toStdString();
 }
 
 // The first OK of a template that is not trusted asks; once the user has let it run, it runs
@@ -713,7 +720,8 @@ void TMainForm::PrintCommands(const std::vector<std::string>& commands)
     for (const std::string& command : commands)
         lines += (FOKAction == TOKAction::PrintForShell ? ShellCommandLine(command) : command) + "\n";
     if (const std::optional<std::string> failure = WriteToStandardOutput(lines)) {
-        std::fprintf(stderr, "cmdform: cannot write the command line: %s\n", failure->c_str());
+        std::fprintf(stderr, "cmdform: %s\n",
+                     qPrintable(tr("cannot write the command line: %1").arg(QString::fromLocal8Bit(*failure))));
         reject();
         return;
     }

@@ -1,9 +1,17 @@
 #include "app/Options.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+// Options' texts in the user's language, as UTF-8 for the terminal.
+std::string Translated(const char* text)
+{
+    return QCoreApplication::translate("Options", text).toStdString();
+}
 
 bool IsOption(const std::string& argument)
 {
@@ -37,14 +45,20 @@ TOptions UsageError(TOptions options, std::string error)
 std::optional<std::string> ReadJobs(TOptions& options, const std::string& value)
 {
     if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
-        return "--jobs needs the number of runs to go at once (0: one per processor), not '" + value + "'";
+        return QCoreApplication::translate("Options",
+                                           "--jobs needs the number of runs to go at once (0: one per processor), "
+                                           "not '%1'")
+            .arg(QString::fromLocal8Bit(value))
+            .toStdString();
     const size_t first = value.find_first_not_of('0');
     const std::string significant = first == std::string::npos ? "0" : value.substr(first);
     options.Jobs = significant.size() > 3 ? TOptions::kMaxJobs + 1 : std::stoi(significant);
     if (options.Jobs > TOptions::kMaxJobs) {
         options.Jobs = TOptions::kMaxJobs;
-        options.Note = "--jobs " + value + " is more than " + std::to_string(TOptions::kMaxJobs) + ": "
-                       + std::to_string(TOptions::kMaxJobs) + " runs go at once";
+        options.Note = QCoreApplication::translate("Options", "--jobs %1 is more than %2: %2 runs go at once")
+                           .arg(QString::fromLocal8Bit(value))
+                           .arg(TOptions::kMaxJobs)
+                           .toStdString();
     }
     return std::nullopt;
 }
@@ -55,20 +69,25 @@ TOptions CheckEach(TOptions options, bool jobsGiven)
     if (options.Action != TOptions::ShowDialog)
         return options;
     if (jobsGiven && !options.Each)
-        return UsageError(options, "--jobs works with --each only");
+        return UsageError(options, Translated(QT_TRANSLATE_NOOP("Options", "--jobs works with --each only")));
     const bool noParameter = options.Check ? options.Args.empty() : options.Args.size() < 2;
     if (options.Each && noParameter)
-        return UsageError(options, options.Check ? "--check --each needs the parameters after \"--\", one run each"
-                                                 : "--each needs at least one file after the template, one run each");
+        return UsageError(
+            options,
+            Translated(options.Check
+                           ? QT_TRANSLATE_NOOP("Options", "--check --each needs the parameters after \"--\", one run each")
+                           : QT_TRANSLATE_NOOP("Options", "--each needs at least one file after the template, one run each")));
     return options;
 }
 
 TOptions CheckForgetting(TOptions options)
 {
     if (options.Action == TOptions::Forget && options.Args.empty())
-        return UsageError(options, "--forget needs the template file whose values are to be forgotten");
+        return UsageError(options,
+                          Translated(QT_TRANSLATE_NOOP(
+                              "Options", "--forget needs the template file whose values are to be forgotten")));
     if (options.Action == TOptions::ForgetAll && !options.Args.empty())
-        return UsageError(options, "--forget-all takes no template file");
+        return UsageError(options, Translated(QT_TRANSLATE_NOOP("Options", "--forget-all takes no template file")));
     return options;
 }
 
@@ -112,13 +131,16 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
         else if (option == "--jobs" || option.starts_with("--jobs=")) {
             const bool separate = option == "--jobs";
             if (separate && i + 1 == arguments.size())
-                return UsageError(options, "--jobs needs the number of runs to go at once");
+                return UsageError(options,
+                                  Translated(QT_TRANSLATE_NOOP("Options", "--jobs needs the number of runs to go at once")));
             jobsGiven = true;
             if (std::optional<std::string> error = ReadJobs(options, separate ? arguments[++i] : option.substr(7)))
                 return UsageError(options, std::move(*error));
         } else {
             options.Action = TOptions::UsageError;
-            options.Error = "unknown option '" + option + "'";
+            options.Error = QCoreApplication::translate("Options", "unknown option '%1'")
+                                .arg(QString::fromLocal8Bit(option))
+                                .toStdString();
             return options;
         }
     }
@@ -130,26 +152,30 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
         SplitCheckedFiles(options);
     // One watches the command run, the other only prints it: together they ask for two things.
     if (options.Print && options.Action == TOptions::ShowDialog && options.Output == TOutputMode::Always)
-        return UsageError(options, "--show-output and --print cannot be used together");
+        return UsageError(
+            options, Translated(QT_TRANSLATE_NOOP("Options", "--show-output and --print cannot be used together")));
     if (options.Print && options.Action == TOptions::ShowDialog && options.Output == TOutputMode::Errors)
-        return UsageError(options, "--show-errors and --print cannot be used together");
+        return UsageError(
+            options, Translated(QT_TRANSLATE_NOOP("Options", "--show-errors and --print cannot be used together")));
     return CheckEach(CheckForgetting(options), jobsGiven);
 }
 
 std::string UsageHint()
 {
-    return "Usage: cmdform [OPTION]... TEMPLATE-FILE [ARGUMENT]...\n"
-           "Try 'cmdform --help' for more information.\n";
+    return Translated(QT_TRANSLATE_NOOP("Options", "Usage: cmdform [OPTION]... TEMPLATE-FILE [ARGUMENT]...\n"
+                                                   "Try 'cmdform --help' for more information.\n"));
 }
 
 std::string HelpText()
 {
-    return R"(Usage: cmdform [OPTION]... TEMPLATE-FILE [ARGUMENT]...
+    // One message per section, so that a translator sees each whole and the columns can be kept.
+    static const char* const sections[] = {
+        QT_TRANSLATE_NOOP("Options", R"(Usage: cmdform [OPTION]... TEMPLATE-FILE [ARGUMENT]...
   or:  cmdform --check TEMPLATE-FILE... [-- ARGUMENT...]
 Shows a dialog built from the first line of TEMPLATE-FILE and, on OK, runs the
 command line made of the template's text and the values entered.
-
-Options (only before TEMPLATE-FILE; everything after it is an argument):
+)"),
+        QT_TRANSLATE_NOOP("Options", R"(Options (only before TEMPLATE-FILE; everything after it is an argument):
   -e, --show-errors  on OK, run the command without a window, keeping what it
                      writes; only if it fails, show that and its status in a
                      window; cmdform exits with the status of a failed run
@@ -190,8 +216,8 @@ Options (only before TEMPLATE-FILE; everything after it is an argument):
   -h, --help         show this help and exit
   -V, --version      show the version and exit
       --             end of options
-
-Template language:
+)"),
+        QT_TRANSLATE_NOOP("Options", R"(Template language:
   Text outside <...> is literal command text; <<> stands for < and <>> for >.
   <KIND|CAPTION|...> defines an input; "@" before the kind gives it the focus.
     <It|Caption>  <It|->                 caption line, separator line
@@ -208,8 +234,9 @@ Template language:
   (the current folder in front); %CMDFORM_TEMPLATE% and %CMDFORM_DIR%
   are the template's path and folder; any %NAME% of the environment is
   replaced by its value. In a path field, ~/ is the home folder.
-
-Settings, in $XDG_CONFIG_HOME/cmdform/cmdform.conf (~/.config/cmdform/cmdform.conf):
+)"),
+        QT_TRANSLATE_NOOP("Options",
+                          R"(Settings, in $XDG_CONFIG_HOME/cmdform/cmdform.conf (~/.config/cmdform/cmdform.conf):
   remember=true  as --remember, for every template
   history=0      keep the values but no lists (history=N: lists of N values;
                  10 by default, at most 50)
@@ -220,12 +247,12 @@ Settings, in $XDG_CONFIG_HOME/cmdform/cmdform.conf (~/.config/cmdform/cmdform.co
                  ends while no window of cmdform is active is announced in a
                  desktop notification (10 by default; 0: never)
 Kept values are in $XDG_STATE_HOME/cmdform (~/.local/state/cmdform).
-
-Keys: Enter = OK; Shift+OK runs and keeps the dialog open; Alt+OK shows the
+)"),
+        QT_TRANSLATE_NOOP("Options", R"(Keys: Enter = OK; Shift+OK runs and keeps the dialog open; Alt+OK shows the
 command line; Escape = Cancel; F4 in a path field (or its "..." button) opens
 the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
-
-Exit status:
+)"),
+        QT_TRANSLATE_NOOP("Options", R"(Exit status:
   0  the command was started, or the dialog was closed (with --print: OK)
   1  an error kept the dialog from opening (with --print: also Cancel;
      with --check: a file has an error; warnings alone leave 0)
@@ -237,5 +264,10 @@ Exit status:
      left the commands still running to run on
   With --each: 0 when every run succeeded, 123 when any failed (as xargs
   says it), 130 when the user stopped the runs
-)";
+)"),
+    };
+    std::string help;
+    for (const char* section : sections)
+        help += (help.empty() ? "" : "\n") + Translated(section);
+    return help;
 }

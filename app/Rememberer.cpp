@@ -1,6 +1,7 @@
 #include "app/Rememberer.h"
 
 #include "core/Exceptions.h"
+#include "core/Translation.h"
 
 TRememberer::TRememberer(std::unique_ptr<TRememberedStore> store, std::string templatePath, size_t historyLength,
                          std::function<void(const std::string&)> warn)
@@ -15,7 +16,7 @@ void TRememberer::Recall(const std::vector<TRememberable*>& inputs)
     try {
         FRemembered = FStore->Load(FTemplatePath);
     } catch (const Exception& e) {
-        FWarn("kept values ignored: " + e.Message());
+        FWarn(WithArguments(TranslatedText("TRememberer", "kept values ignored: %1"), {e.Message()}));
         return;
     }
     if (FRemembered)
@@ -33,6 +34,6 @@ void TRememberer::Remember()
         });
         OfferHistories(FInputs, *FRemembered, FHistoryLength);
     } catch (const Exception& e) {
-        FWarn("values not kept: " + e.Message());
+        FWarn(WithArguments(TranslatedText("TRememberer", "values not kept: %1"), {e.Message()}));
     }
 }

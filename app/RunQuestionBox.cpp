@@ -29,15 +29,15 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent)
 TRunQuestionBox::TRunQuestionBox(const QString& command, QWidget* parent)
     : QDialog(parent), FCommand(new TCommandLineView(VisibleText(command), this))
 {
-    setWindowTitle(QStringLiteral("Run this template's command?"));
-    FCommand->setAccessibleName(QStringLiteral("The command"));
+    setWindowTitle(tr("Run this template's command?"));
+    FCommand->setAccessibleName(tr("The command"));
     FCommand->setFrameShape(QFrame::StyledPanel);
     FCommand->setMinimumWidth(kTextWidth);
     FCommand->setFixedHeight(
         FCommand->WrappedHeight(kTextWidth - FCommand->verticalScrollBar()->sizeHint().width(), kMostLines));
 
     auto* buttons = new QDialogButtonBox(this);
-    FRun = buttons->addButton(QStringLiteral("&Run"), QDialogButtonBox::AcceptRole);
+    FRun = buttons->addButton(tr("&Run"), QDialogButtonBox::AcceptRole);
     FCancel = buttons->addButton(QDialogButtonBox::Cancel);
     // Enter alone must not run what has not been read: Cancel is the default.
     FRun->setAutoDefault(false);
@@ -46,13 +46,12 @@ TRunQuestionBox::TRunQuestionBox(const QString& command, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(WrappedLabel(QStringLiteral("This template is not one of yours: it is not executable and lies "
-                                                  "outside your template folders, so it may come from anywhere. "
-                                                  "OK runs this command:"),
+    layout->addWidget(WrappedLabel(tr("This template is not one of yours: it is not executable and lies outside your "
+                                      "template folders, so it may come from anywhere. OK runs this command:"),
                                    this));
     layout->addWidget(FCommand);
-    layout->addWidget(WrappedLabel(QStringLiteral("To trust the template from now on, make it executable "
-                                                  "(chmod +x) or move it to ~/.local/share/cmdform/templates/."),
+    layout->addWidget(WrappedLabel(tr("To trust the template from now on, make it executable (chmod +x) or move it to "
+                                      "~/.local/share/cmdform/templates/."),
                                    this));
     layout->addWidget(buttons);
     if (const QScreen* screen = parent ? parent->screen() : QDialog::screen())

@@ -5,6 +5,7 @@
 #include "inputs/Accessibility.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -20,9 +21,10 @@ TUntrustedNotice::TUntrustedNotice(const QString& templateLine, int width, QWidg
     : QFrame(parent), FLine(new TCommandLineView(VisibleText(templateLine), this))
 {
     setFrameShape(QFrame::StyledPanel);
-    auto* heading = new QLabel(QStringLiteral("Not one of your templates: check what it runs."), this);
+    auto* heading = new QLabel(
+        QCoreApplication::translate("TUntrustedNotice", "Not one of your templates: check what it runs."), this);
     heading->setWordWrap(true);
-    FLine->setAccessibleName(QStringLiteral("The template's command line"));
+    FLine->setAccessibleName(QCoreApplication::translate("TUntrustedNotice", "The template's command line"));
     // A group named by its heading: as a plain frame, a screen reader would take it for a window.
     SetAccessibleRole(this, QAccessible::Grouping);
     setAccessibleName(heading->text());

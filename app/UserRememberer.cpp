@@ -4,12 +4,22 @@
 #include "app/UserSettings.h"
 #include "core/Exceptions.h"
 #include "core/TemplatePath.h"
+#include "core/Translation.h"
 #include "platform/CurrentFolder.h"
 #include "platform/StateFolderStore.h"
 
 namespace {
 
-constexpr const char* kNoHomeFolder = "there is no home folder to keep values in (HOME is not set, nor XDG_STATE_HOME)";
+std::string NoHomeFolder()
+{
+    return TranslatedText("UserRememberer",
+                          "there is no home folder to keep values in (HOME is not set, nor XDG_STATE_HOME)");
+}
+
+std::string NotKept(const std::string& reason)
+{
+    return WithArguments(TranslatedText("UserRememberer", "values are not kept: %1"), {reason});
+}
 
 } // namespace
 
@@ -23,11 +33,11 @@ std::unique_ptr<TRememberer> UserRememberer(const TOptions& options, const TUser
         return nullptr;
     const std::optional<std::string> folder = DefaultStateFolder(variables);
     if (!folder) {
-        warn(std::string("values are not kept: ") + kNoHomeFolder);
+        warn(NotKept(NoHomeFolder()));
         return nullptr;
     }
     if (const std::optional<std::string> refusal = StateFolderRefusal(*folder)) {
-        warn("values are not kept: " + *refusal);
+        warn(NotKept(*refusal));
         return nullptr;
     }
     return std::make_unique<TRememberer>(std::make_unique<TStateFolderStore>(*folder),
@@ -40,7 +50,7 @@ int ForgetRememberedValues(const TOptions& options, const TVariableLookup& varia
 {
     const std::optional<std::string> folder = DefaultStateFolder(variables);
     if (!folder) {
-        report(kNoHomeFolder);
+        report(NoHomeFolder());
         return 1;
     }
     TStateFolderStore store(*folder);

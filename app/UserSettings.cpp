@@ -2,6 +2,7 @@
 
 #include "core/BaseFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -43,6 +44,17 @@ std::optional<std::chrono::seconds> ReadSeconds(const QString& text)
     return std::chrono::seconds(seconds);
 }
 
+// A warning about the settings file in the user's language; the texts are marked where they stand.
+std::string Warning(const char* text, const std::string& path)
+{
+    return QCoreApplication::translate("UserSettings", text).arg(QString::fromLocal8Bit(path)).toStdString();
+}
+
+std::string Warning(const char* text, const std::string& path, const QString& value)
+{
+    return QCoreApplication::translate("UserSettings", text).arg(QString::fromLocal8Bit(path), value).toStdString();
+}
+
 } // namespace
 
 std::optional<std::string> UserSettingsPath(const TVariableLookup& variables)
@@ -65,7 +77,8 @@ TUserSettings ReadUserSettings(const std::optional<std::string>& settingsPath,
         return settings;
     const QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) {
-        warn(path + ": cannot be read as an INI file; its settings are ignored");
+        warn(Warning(QT_TRANSLATE_NOOP("UserSettings", "%1: cannot be read as an INI file; its settings are ignored"),
+                     path));
         return settings;
     }
     if (ini.contains("remember")) {
@@ -73,7 +86,8 @@ TUserSettings ReadUserSettings(const std::optional<std::string>& settingsPath,
         if (const std::optional<bool> remember = ReadSwitch(ini.value("remember").toString()))
             settings.Remember = *remember;
         else
-            warn(path + ": remember=" + ini.value("remember").toString().toStdString() + " is not true or false");
+            warn(Warning(QT_TRANSLATE_NOOP("UserSettings", "%1: remember=%2 is not true or false"), path,
+                         ini.value("remember").toString()));
     }
     if (ini.contains("history")) {
         bool number = false;
@@ -81,20 +95,22 @@ TUserSettings ReadUserSettings(const std::optional<std::string>& settingsPath,
         if (number && length >= 0)
             settings.HistoryLength = std::min(static_cast<size_t>(length), kLongestHistory);
         else
-            warn(path + ": history=" + ini.value("history").toString().toStdString() + " is not a number of values");
+            warn(Warning(QT_TRANSLATE_NOOP("UserSettings", "%1: history=%2 is not a number of values"), path,
+                         ini.value("history").toString()));
     }
     if (ini.contains("output")) {
         if (const std::optional<TOutputMode> output = ReadOutputMode(ini.value("output").toString()))
             settings.Output = *output;
         else
-            warn(path + ": output=" + ini.value("output").toString().toStdString() + " is not never, errors or always");
+            warn(Warning(QT_TRANSLATE_NOOP("UserSettings", "%1: output=%2 is not never, errors or always"), path,
+                         ini.value("output").toString()));
     }
     if (ini.contains("notify-after")) {
         if (const std::optional<std::chrono::seconds> after = ReadSeconds(ini.value("notify-after").toString()))
             settings.NotifyAfter = *after;
         else
-            warn(path + ": notify-after=" + ini.value("notify-after").toString().toStdString()
-                 + " is not a number of seconds");
+            warn(Warning(QT_TRANSLATE_NOOP("UserSettings", "%1: notify-after=%2 is not a number of seconds"), path,
+                         ini.value("notify-after").toString()));
     }
     return settings;
 }

@@ -1,6 +1,7 @@
 #include "app/WaitingNotice.h"
 
 #include "app/MessageBoxes.h"
+#include "core/Translation.h"
 
 #include <QCoreApplication>
 
@@ -12,11 +13,12 @@ TWaitingNotice::~TWaitingNotice() = default;
 
 void TWaitingNotice::Waiting(const std::string& path)
 {
-    const std::string message = "waiting for " + path + " to be written";
-    std::fprintf(stderr, "cmdform: %s\n", message.c_str());
+    std::fprintf(stderr, "cmdform: %s\n",
+                 WithArguments(TranslatedText("TWaitingNotice", "waiting for %1 to be written"), {path}).c_str());
     std::fflush(stderr);
     if (FBoxes)
-        FBox = FBoxes->ShowWaiting("cmdform is " + message + ".");
+        FBox = FBoxes->ShowWaiting(
+            WithArguments(TranslatedText("TWaitingNotice", "cmdform is waiting for %1 to be written."), {path}));
 }
 
 bool TWaitingNotice::KeepWaiting()

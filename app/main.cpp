@@ -6,6 +6,7 @@
 #include "app/PlatformChoice.h"
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
+#include "app/Translations.h"
 #include "app/UserRememberer.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/ProcessEnvironment.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -40,7 +42,22 @@ void ExitOnFatalStartupMessage(QtMsgType type, const QMessageLogContext&, const 
     }
 }
 
-// --help, --version, forgetting and usage errors, which need no dialog; -1 when Qt is needed.
+// Whether the answer needs the widgets: the dialog, a check (which builds it unseen), or the box
+// that tells a start from the desktop how to give a template.
+bool NeedsWidgets(const TOptions& options, const TVariableLookup& variable)
+{
+    switch (options.Action) {
+    case TOptions::ShowDialog:
+        return options.Check || DisplayConfigured(variable);
+    case TOptions::MissingTemplate:
+        return MissingTemplateNeedsBox(options.Check, ::isatty(STDERR_FILENO), DisplayConfigured(variable));
+    default:
+        return false;
+    }
+}
+
+// --help, --version, forgetting, usage errors and a dialog without a display: what NeedsWidgets
+// leaves, answered in the user's language (which needs an application object).
 int AnswerWithoutDialog(const TOptions& options, const TVariableLookup& variable)
 {
     switch (options.Action) {
@@ -54,9 +71,6 @@ int AnswerWithoutDialog(const TOptions& options, const TVariableLookup& variable
         std::fprintf(stderr, "cmdform: %s\n%s", options.Error.c_str(), UsageHint().c_str());
         return 2;
     case TOptions::MissingTemplate:
-        // Started from the desktop, the answer is a box, which needs Qt running.
-        if (MissingTemplateNeedsBox(options.Check, ::isatty(STDERR_FILENO), DisplayConfigured(variable)))
-            break;
         return ReportMissingTemplate(nullptr);
     case TOptions::Forget:
     case TOptions::ForgetAll:
@@ -66,7 +80,17 @@ int AnswerWithoutDialog(const TOptions& options, const TVariableLookup& variable
     case TOptions::ShowDialog:
         break;
     }
-    return -1;
+    std::fprintf(
+        stderr, "cmdform: %s\n",
+        qPrintable(QCoreApplication::translate("main", "cannot open the dialog: no display (DISPLAY is not set)")));
+    return 1;
+}
+
+// What the options gave up on without failing (a --jobs above the cap), in the user's language.
+void PrintNote(const TOptions& options)
+{
+    if (!options.Note.empty())
+        std::fprintf(stderr, "cmdform: %s\n", options.Note.c_str());
 }
 
 } // namespace
@@ -75,24 +99,26 @@ int main(int argc, char* argv[])
 {
     PrepareStandardStreams();
     TraceMark("main");
-    const TOptions options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!options.Note.empty())
-        std::fprintf(stderr, "cmdform: %s\n", options.Note.c_str());
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const TOptions options = ParseOptions(arguments);
     const TLinuxProcessEnvironment process;
     const TVariableLookup variable = [&process](const std::string& name) {
         return process.GetEnvironmentVariable(name);
     };
-    if (int status = AnswerWithoutDialog(options, variable); status >= 0)
-        return status;
+    if (!NeedsWidgets(options, variable)) {
+        static int coreArgc = 1;
+        const QCoreApplication core(coreArgc, argv);
+        const TTranslations translations(variable);
+        // Parsed again now that the catalogues are loaded, so that a usage error is translated.
+        const TOptions translated = ParseOptions(arguments);
+        PrintNote(translated);
+        return AnswerWithoutDialog(translated, variable);
+    }
     // A check builds the dialog without showing it, so it needs no display.
     // Its output is its verdict alone: Qt's start-up notes are left out.
     if (options.Check) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         gQuietStartup = true;
-    }
-    if (!DisplayConfigured(variable)) {
-        std::fprintf(stderr, "cmdform: cannot open the dialog: no display (DISPLAY is not set)\n");
-        return 1;
     }
 
     // Qt sees only the program name and the platform chosen here: every argument belongs to the
@@ -116,6 +142,12 @@ int main(int argc, char* argv[])
     TraceFirstWindow();
     fontConfig.Wait();
     TraceMark("fontconfig");
+    // A check's verdict stays in English, as its template errors do, for a search to find.
+    std::optional<TTranslations> translations;
+    if (!options.Check)
+        translations.emplace(variable);
+    TraceMark("translations");
+    PrintNote(translations ? ParseOptions(arguments) : options);
 
     TQtMessageBoxes boxes;
     if (options.Action == TOptions::MissingTemplate)

@@ -1,10 +1,14 @@
 #include "core/CommandLauncher.h"
 
 #include "core/CommandArguments.h"
+#include "core/Translation.h"
 
 namespace {
 
-const char* const kNoProgram = "the command line names no program";
+std::string NoProgram()
+{
+    return TranslatedText("Launcher", "the command line names no program");
+}
 
 } // namespace
 
@@ -23,7 +27,7 @@ std::optional<std::string> RunCommand(const std::string& command, TLauncher& lau
 {
     const std::optional<TSplitCommand> split = SplitCommand(command);
     if (!split)
-        return CannotRun("", kNoProgram);
+        return CannotRun("", NoProgram());
     return launcher.Open(split->Program, split->Arguments, environment);
 }
 
@@ -32,6 +36,6 @@ TWatchedStart RunCommandWatched(const std::string& command, TLauncher& launcher,
 {
     const std::optional<TSplitCommand> split = SplitCommand(command);
     if (!split)
-        return TWatchedStart{CannotRun("", kNoProgram), std::nullopt};
+        return TWatchedStart{CannotRun("", NoProgram()), std::nullopt};
     return launcher.OpenWatched(split->Program, split->Arguments, environment, streams);
 }

@@ -2,6 +2,8 @@
 // TLauncher: starts a program with its arguments, or has the desktop open the document or URL a
 // command names; the core hands it what it split off the command line.
 
+#include "core/Translation.h"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -62,5 +64,5 @@ public:
 /// "Cannot run "program": reason", the text a failed start begins with.
 inline std::string CannotRun(const std::string& program, const std::string& reason)
 {
-    return "Cannot run \"" + program + "\": " + reason;
+    return WithArguments(TranslatedText("Launcher", "Cannot run \"%1\": %2"), {program, reason});
 }

@@ -1,6 +1,7 @@
 #include "core/RawParameters.h"
 
 #include "core/TemplateWarnings.h"
+#include "core/Translation.h"
 
 std::optional<std::string> RawParameterReference(const std::string& line, const std::string& command,
                                                  const std::function<bool(const std::string& name)>& isGiven)
@@ -24,9 +25,11 @@ std::optional<std::string> RawParameterReference(const std::string& line, const 
 
 std::string RawParameterWarning(const std::string& reference)
 {
-    return "This template expects a file; it was opened without one.\n" + reference
-           + " would reach the command as written. Open the template with the file (cmdform TEMPLATE FILE), "
-             "or put the file's name in its place.";
+    return WithArguments(TranslatedText("RawParameters",
+                                        "This template expects a file; it was opened without one.\n"
+                                        "%1 would reach the command as written. Open the template with the file "
+                                        "(cmdform TEMPLATE FILE), or put the file's name in its place."),
+                         {reference});
 }
 
 std::string EachRawParameterWarning(const std::string& reference)

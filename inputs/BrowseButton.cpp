@@ -33,7 +33,7 @@ TBrowseButton::TBrowseButton(QLineEdit* field, TFileChooser* chooser, QWidget* p
 void TBrowseButton::SetCaption(const QString& caption)
 {
     FTitle = caption.isEmpty() ? tr("Browse") : caption;
-    const QString what = caption.isEmpty() ? tr("the path") : QStringLiteral("“%1”").arg(caption);
+    const QString what = caption.isEmpty() ? tr("the path") : tr("“%1”", "a row's caption, quoted").arg(caption);
     const QString choose = tr("Choose %1 with the file chooser (F4).").arg(what);
     const QString kinds = tr("The arrow offers a file or a folder; with Shift (Shift+F4) the button opens for a folder "
                              "instead of a file, or the other way round.");

@@ -33,6 +33,13 @@ void ShowFullTextAsTip(QWidget* widget, bool elided, const QString& shown)
         widget->setToolTip(tip);
 }
 
+// Japanese and Chinese texts mark their Alt+letter in a suffix, "キャンセル(&C)": without the
+// mnemonic the whole suffix goes, with the blanks before it.
+bool IsMnemonicSuffix(const QString& text, qsizetype i)
+{
+    return text[i] == u'(' && i + 3 < text.size() && text[i + 1] == u'&' && text[i + 2] != u'&' && text[i + 3] == u')';
+}
+
 } // namespace
 
 QString WithoutMnemonics(const QString& text)
@@ -40,6 +47,12 @@ QString WithoutMnemonics(const QString& text)
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsMnemonicSuffix(text, i)) {
+            while (!shown.isEmpty() && shown.back().isSpace())
+                shown.chop(1);
+            i += 3;
+            continue;
+        }
         if (text[i] == u'&' && i + 1 < text.size())
             ++i;
         shown += text[i];

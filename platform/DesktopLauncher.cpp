@@ -2,6 +2,7 @@
 
 #include "core/Environment.h"
 #include "core/TerminalVariables.h"
+#include "core/Translation.h"
 #include "core/UrlEscape.h"
 #include "platform/ChildProcess.h"
 #include "platform/DetachedProcess.h"
@@ -22,8 +23,11 @@
 
 namespace {
 
-constexpr const char* kNoArgumentsForDocuments =
-    "it is no program, and a document or URL is opened without arguments; the command line gives it some";
+std::string NoArgumentsForDocuments()
+{
+    return TranslatedText("Launcher", "it is no program, and a document or URL is opened without arguments; the "
+                                      "command line gives it some");
+}
 
 // Qt works on names decoded from the locale's encoding; a name that does not come back as the
 // same bytes could reach a different file, so it is not looked up at all.
@@ -107,15 +111,17 @@ bool IsFolder(const std::string& path)
 // told how to reach it.
 std::string NotFoundInPath(const std::string& program)
 {
-    std::string reason = "not found in PATH";
     if (IsExecutableFile(program))
-        reason += "; ./" + program + " is the program of that name in the current folder";
-    return CannotRun(program, reason);
+        return CannotRun(program, WithArguments(TranslatedText("Launcher", "not found in PATH; ./%1 is the program "
+                                                                           "of that name in the current folder"),
+                                                {program}));
+    return CannotRun(program, TranslatedText("Launcher", "not found in PATH"));
 }
 
 std::string NotExecutable(const std::string& program)
 {
-    return CannotRun(program, "it is not executable (chmod +x " + ShellWord(program) + ")");
+    return CannotRun(
+        program, WithArguments(TranslatedText("Launcher", "it is not executable (chmod +x %1)"), {ShellWord(program)}));
 }
 
 // A URL is written as people write it, blanks and all ("https://duckduckgo.com/?q=qt 6"): the
@@ -244,7 +250,7 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
 {
     // A NUL byte would silently cut an argument short: the program would get another command.
     if (HoldsNulByte(program, arguments))
-        return CannotRun(program, "the command line holds a NUL byte");
+        return CannotRun(program, TranslatedText("Launcher", "the command line holds a NUL byte"));
     const bool withArguments = !arguments.empty();
     const bool isPath = program.find('/') != std::string::npos;
     if (isPath && IsExecutableFile(program))
@@ -258,15 +264,15 @@ std::optional<std::string> TDesktopLauncher::Start(const std::string& program,
         if (IsScript(program))
             return NotExecutable(program);
         if (withArguments && IsFolder(program))
-            return CannotRun(program, "it is a folder, not a program");
+            return CannotRun(program, TranslatedText("Launcher", "it is a folder, not a program"));
         if (withArguments)
-            return CannotRun(program, kNoArgumentsForDocuments);
+            return CannotRun(program, NoArgumentsForDocuments());
         if (const std::optional<QUrl> url = FileUrl(program))
             return OpenAsDocument(program, *url, environment, watch);
     }
     if (const std::optional<QUrl> url = UrlWithScheme(program); url && !Exists(program)) {
         if (withArguments)
-            return CannotRun(program, kNoArgumentsForDocuments);
+            return CannotRun(program, NoArgumentsForDocuments());
         return OpenAsDocument(program, *url, environment, watch);
     }
     return isPath ? CannotRun(program, std::strerror(ENOENT)) : NotFoundInPath(program);
@@ -287,7 +293,8 @@ std::optional<std::string> TDesktopLauncher::OpenAsDocument(const std::string& p
 {
     if (OpenDocument(url, environment, watch))
         return std::nullopt;
-    return CannotRun(program, "it is not a program, and no application to open it could be started");
+    return CannotRun(program, TranslatedText("Launcher", "it is not a program, and no application to open it "
+                                                         "could be started"));
 }
 
 // Watched, the desktop's own xdg-open is started as the watched child, so its messages and

@@ -1,5 +1,6 @@
 #include "platform/DetachedProcess.h"
 
+#include "core/Translation.h"
 #include "platform/ExecSupport.h"
 
 #include <cerrno>
@@ -78,9 +79,10 @@ std::string ErrorText(int error)
 std::optional<std::string> StatusText(int status)
 {
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-        return "exited with status " + std::to_string(WEXITSTATUS(status));
+        return WithArguments(TranslatedText("ExitStatus", "exited with status %1"),
+                             {std::to_string(WEXITSTATUS(status))});
     if (WIFSIGNALED(status))
-        return "killed by signal " + std::to_string(WTERMSIG(status));
+        return WithArguments(TranslatedText("ExitStatus", "killed by signal %1"), {std::to_string(WTERMSIG(status))});
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "core/BaseFolder.h"
 #include "core/Exceptions.h"
 #include "core/RememberedFile.h"
+#include "core/Translation.h"
 
 #include <QCryptographicHash>
 
@@ -58,9 +59,9 @@ std::string ReadWhole(int fd, const std::string& path)
 {
     struct stat status{};
     if (::fstat(fd, &status) != 0)
-        throw Exception("cannot read " + path + ": " + Reason(errno));
+        throw Exception(WithArguments(TranslatedText("StateFolderStore", "cannot read %1: %2"), {path, Reason(errno)}));
     if (!S_ISREG(status.st_mode) || status.st_size > kLargestFile)
-        throw Exception(path + " is not a file of kept values");
+        throw Exception(WithArguments(TranslatedText("StateFolderStore", "%1 is not a file of kept values"), {path}));
     std::string text;
     char buffer[65536];
     for (;;) {
@@ -68,12 +69,14 @@ std::string ReadWhole(int fd, const std::string& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw Exception("cannot read " + path + ": " + Reason(errno));
+            throw Exception(
+                WithArguments(TranslatedText("StateFolderStore", "cannot read %1: %2"), {path, Reason(errno)}));
         if (n == 0)
             return text;
         text.append(buffer, static_cast<size_t>(n));
         if (text.size() > static_cast<size_t>(kLargestFile))
-            throw Exception(path + " is not a file of kept values");
+            throw Exception(
+                WithArguments(TranslatedText("StateFolderStore", "%1 is not a file of kept values"), {path}));
     }
 }
 
@@ -84,7 +87,8 @@ void WriteWhole(int fd, const std::string& text, const std::string& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw Exception("cannot write " + path + ": " + Reason(errno));
+            throw Exception(
+                WithArguments(TranslatedText("StateFolderStore", "cannot write %1: %2"), {path, Reason(errno)}));
         done += static_cast<size_t>(n);
     }
 }
@@ -134,11 +138,12 @@ std::vector<std::string> Components(const std::string& path)
 std::optional<std::string> Refusal(const struct stat& status, const std::string& path)
 {
     if (S_ISLNK(status.st_mode))
-        return path + " is a symbolic link, not a folder of the user's own";
+        return WithArguments(
+            TranslatedText("StateFolderStore", "%1 is a symbolic link, not a folder of the user's own"), {path});
     if (!S_ISDIR(status.st_mode))
-        return path + " is not a folder";
+        return WithArguments(TranslatedText("StateFolderStore", "%1 is not a folder"), {path});
     if (status.st_uid != ::geteuid())
-        return path + " belongs to another user";
+        return WithArguments(TranslatedText("StateFolderStore", "%1 belongs to another user"), {path});
     return std::nullopt;
 }
 
@@ -153,7 +158,7 @@ public:
     {
         const std::vector<std::string> components = Components(path);
         if (components.empty())
-            throw Exception("cannot keep values in " + path);
+            throw Exception(WithArguments(TranslatedText("StateFolderStore", "cannot keep values in %1"), {path}));
         TFileDescriptor current(::open(path.starts_with('/') ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         std::string reached = path.starts_with('/') ? "" : ".";
         for (size_t i = 0; i < components.size(); ++i) {
@@ -169,12 +174,14 @@ public:
         }
         struct stat status{};
         if (::fstat(current.Get(), &status) != 0)
-            throw Exception("cannot read " + path + ": " + Reason(errno));
+            throw Exception(
+                WithArguments(TranslatedText("StateFolderStore", "cannot read %1: %2"), {path, Reason(errno)}));
         if (const std::optional<std::string> refusal = Refusal(status, path))
             throw Exception(*refusal);
         // Values the user typed are theirs alone.
         if (create && (status.st_mode & 07777) != 0700 && ::fchmod(current.Get(), 0700) != 0)
-            throw Exception("cannot protect " + path + ": " + Reason(errno));
+            throw Exception(
+                WithArguments(TranslatedText("StateFolderStore", "cannot protect %1: %2"), {path, Reason(errno)}));
         FFd.Reset(current.Release());
     }
 
@@ -209,7 +216,7 @@ private:
             if (const std::optional<std::string> refusal = Refusal(status, path))
                 return *refusal;
         }
-        return "cannot open " + path + ": " + Reason(error);
+        return WithArguments(TranslatedText("StateFolderStore", "cannot open %1: %2"), {path, Reason(error)});
     }
 
     std::string FPath;
@@ -250,13 +257,13 @@ std::optional<TRememberedTemplate> TStateFolderStore::LoadIn(const TFolder& fold
     if (fd.Get() < 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        throw Exception("cannot read " + file + ": " + Reason(errno));
+        throw Exception(WithArguments(TranslatedText("StateFolderStore", "cannot read %1: %2"), {file, Reason(errno)}));
     }
     TRememberedTemplate remembered;
     try {
         remembered = ReadRememberedFile(ReadWhole(fd.Get(), file));
     } catch (const Exception& e) {
-        throw Exception(file + " is damaged (" + e.Message() + ")");
+        throw Exception(WithArguments(TranslatedText("StateFolderStore", "%1 is damaged (%2)"), {file, e.Message()}));
     }
     // Another path with the same file name: what is remembered there is not this template's.
     if (remembered.Path != templatePath)
@@ -274,7 +281,8 @@ void TStateFolderStore::Update(const std::string& templatePath, const TChange& c
     const TFolder folder(FFolder, true);
     while (::flock(folder.Fd(), LOCK_EX) != 0) {
         if (errno != EINTR)
-            throw Exception("cannot lock " + FFolder + ": " + Reason(errno));
+            throw Exception(
+                WithArguments(TranslatedText("StateFolderStore", "cannot lock %1: %2"), {FFolder, Reason(errno)}));
     }
     std::optional<TRememberedTemplate> current;
     try {
@@ -298,15 +306,19 @@ void TStateFolderStore::SaveIn(const TFolder& folder, const TRememberedTemplate&
             break;
     }
     if (fd.Get() < 0)
-        throw Exception("cannot write in " + FFolder + ": " + Reason(errno));
+        throw Exception(
+            WithArguments(TranslatedText("StateFolderStore", "cannot write in %1: %2"), {FFolder, Reason(errno)}));
     try {
         if (::fchmod(fd.Get(), 0600) != 0) // whatever the umask took away or left
-            throw Exception("cannot protect " + folder.PathOf(temporary) + ": " + Reason(errno));
+            throw Exception(WithArguments(TranslatedText("StateFolderStore", "cannot protect %1: %2"),
+                                          {folder.PathOf(temporary), Reason(errno)}));
         WriteWhole(fd.Get(), WriteRememberedFile(remembered), folder.PathOf(temporary));
         if (::fsync(fd.Get()) != 0 || ::close(fd.Release()) != 0)
-            throw Exception("cannot write " + folder.PathOf(temporary) + ": " + Reason(errno));
+            throw Exception(WithArguments(TranslatedText("StateFolderStore", "cannot write %1: %2"),
+                                          {folder.PathOf(temporary), Reason(errno)}));
         if (::renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)
-            throw Exception("cannot replace " + folder.PathOf(name) + ": " + Reason(errno));
+            throw Exception(WithArguments(TranslatedText("StateFolderStore", "cannot replace %1: %2"),
+                                          {folder.PathOf(name), Reason(errno)}));
     } catch (...) {
         ::unlinkat(folder.Fd(), temporary.c_str(), 0);
         throw;
@@ -320,7 +332,8 @@ void TStateFolderStore::Forget(const std::string& templatePath)
     const TFolder folder(FFolder, false);
     const std::string name = FileName(templatePath);
     if (folder.Exists() && ::unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT)
-        throw Exception("cannot remove " + folder.PathOf(name) + ": " + Reason(errno));
+        throw Exception(WithArguments(TranslatedText("StateFolderStore", "cannot remove %1: %2"),
+                                      {folder.PathOf(name), Reason(errno)}));
 }
 
 void TStateFolderStore::ForgetAll()
@@ -330,7 +343,8 @@ void TStateFolderStore::ForgetAll()
         return;
     DIR* entries = ::fdopendir(::fcntl(folder.Fd(), F_DUPFD_CLOEXEC, 0));
     if (!entries)
-        throw Exception("cannot read " + FFolder + ": " + Reason(errno));
+        throw Exception(
+            WithArguments(TranslatedText("StateFolderStore", "cannot read %1: %2"), {FFolder, Reason(errno)}));
     std::vector<std::string> ours;
     while (const dirent* entry = ::readdir(entries)) {
         if (IsOurName(entry->d_name))
@@ -340,7 +354,8 @@ void TStateFolderStore::ForgetAll()
     // Only the files this store writes: anything else a user put there stays.
     for (const std::string& name : ours) {
         if (::unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT)
-            throw Exception("cannot remove " + folder.PathOf(name) + ": " + Reason(errno));
+            throw Exception(WithArguments(TranslatedText("StateFolderStore", "cannot remove %1: %2"),
+                                          {folder.PathOf(name), Reason(errno)}));
     }
 }
 

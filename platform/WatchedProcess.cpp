@@ -1,5 +1,6 @@
 #include "platform/WatchedProcess.h"
 
+#include "core/Translation.h"
 #include "platform/ChildProcess.h"
 
 #include <QCoreApplication>
@@ -94,9 +95,10 @@ std::vector<TWatchedProcess*>& LiveProcesses()
 std::string TExitStatus::Text() const
 {
     if (!Signalled)
-        return "exited with status " + std::to_string(Number);
+        return WithArguments(TranslatedText("ExitStatus", "exited with status %1"), {std::to_string(Number)});
     const char* name = ::sigabbrev_np(Number);
-    return "killed by signal " + (name ? std::string(name) : std::to_string(Number));
+    return WithArguments(TranslatedText("ExitStatus", "killed by signal %1"),
+                         {name ? std::string(name) : std::to_string(Number)});
 }
 
 TExitStatus TExitStatus::FromWaitStatus(int status)

@@ -3,6 +3,7 @@
 #include "core/CommandArguments.h"
 #include "inputs/WindowTitle.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -11,7 +12,7 @@ QString ProgramName(const std::string& command)
 {
     const std::vector<std::string> names = SplitArguments(SplitCommandLine(command).Program);
     if (names.empty() || names[0].empty())
-        return QStringLiteral("command");
+        return QCoreApplication::translate("RunTitle", "command");
     return QFileInfo(QString::fromLocal8Bit(names[0])).fileName();
 }
 
@@ -36,6 +37,6 @@ QString RunTitle(const std::string& command, const QString& fileName, int number
 QString RunDuration(qint64 ms)
 {
     if (ms < 60'000)
-        return QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 1);
-    return QStringLiteral("%1 min %2 s").arg(ms / 60'000).arg((ms / 1000) % 60);
+        return QCoreApplication::translate("RunTitle", "%L1 s").arg(ms / 1000.0, 0, 'f', 1);
+    return QCoreApplication::translate("RunTitle", "%1 min %2 s").arg(ms / 60'000).arg((ms / 1000) % 60);
 }

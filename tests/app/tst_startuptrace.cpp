@@ -50,10 +50,10 @@ private slots:
             if (line.startsWith("cmdform trace:"))
                 lines << line;
         }
-        QVERIFY2(lines.size() == 7, trace.constData());
+        QVERIFY2(lines.size() == 8, trace.constData());
         QVERIFY2(QRegularExpression("^cmdform trace: monotonic \\d+\\.\\d{3} ms$").match(QString(lines[0])).hasMatch(),
                  lines[0].constData());
-        const QStringList points{"main", "QApplication", "fontconfig", "show", "expose", "painted"};
+        const QStringList points{"main", "QApplication", "fontconfig", "translations", "show", "expose", "painted"};
         const QRegularExpression mark("^cmdform trace: +(\\d+\\.\\d{3}) ms (\\w+)$");
         double previous = 0;
         for (int i = 0; i < points.size(); ++i) {

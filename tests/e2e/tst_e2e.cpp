@@ -631,6 +631,8 @@ private slots:
         FEnvironment.remove("QT_QPA_PLATFORM");
         FEnvironment.insert("LANG", "C.UTF-8");
         FEnvironment.insert("LC_ALL", "C.UTF-8");
+        // English, whatever the desktop running the suite speaks; a test of another language sets it.
+        FEnvironment.insert("LANGUAGE", "en");
         FEnvironment.insert("XDG_RUNTIME_DIR", runtime);
         FEnvironment.insert("CMDFORM_RECORD_DIR", FRecords);
         FEnvironment.insert("PATH", bin + ':' + FEnvironment.value("PATH"));
@@ -1517,6 +1519,25 @@ private slots:
             STEP(Do(step));
         STEP(Finish(0));
         QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>{{"hello"}});
+    }
+
+    // The dialog in German (LANGUAGE=de, as a German desktop sets it): Cancel is "&Abbrechen", so
+    // Alt+C does nothing, and the question before an untrusted run is titled and answered in German
+    // ("&Ausführen": Alt+A). In English Alt+C would cancel and Alt+A would not run it: no run.
+    void dialogInGerman()
+    {
+        FEnvironment.insert("LANGUAGE", "de");
+        QVERIFY(QDir().mkpath(FDir->filePath("Downloads")));
+        const QString file = WriteTemplateFile(FDir->filePath("Downloads"), "record <@Is|&Wort|hallo>", "form.cmdform");
+        FDialogTitle = "form";
+        STEP(StartCmdform({"--from-desktop", file}));
+        STEP(WaitForActive(FDialogTitle));
+        STEP(Do("key alt+c"));
+        STEP(Do("key Return"));
+        STEP(Do("ask Den Befehl dieser Vorlage ausführen?"));
+        STEP(Do("key alt+a"));
+        STEP(Finish(0));
+        QCOMPARE(ArgsOfRuns(), QList<QByteArrayList>{{"hallo"}});
     }
 
     // A tool window that stays on top: what it asks for, and what the window manager makes of it
