@@ -125,82 +125,6 @@ eingegebenen Werten entsteht.
 </translation>
     </message>
     <message>
-        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
-  -e, --show-errors  on OK, run the command without a window, keeping what it
-                     writes; only if it fails, show that and its status in a
-                     window; cmdform exits with the status of a failed run
-  -o, --show-output  on OK, run the command and show its output, errors and
-                     exit status in a window; cmdform exits with its status
-      --no-output    on OK, start the command on its own, nothing kept (the
-                     default unless the settings say output=); the last of
-                     -e, -o and --no-output counts
-  -p, --print        on OK, print the command line instead of running it
-      --print=shell  the same, each argument quoted for a POSIX shell, to paste
-                     into one or to run with sh -c
-      --check        load each TEMPLATE-FILE without showing it, with the
-                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
-                     line OK would run with the initial values (one line per
-                     template; with --print=shell quoted for a shell), report
-                     what keeps it from opening or OK from working, and warn
-                     where it looks mistyped, each with FILE:1:COLUMN
-      --remember     keep the values of each OK and show them when the template
-                     is opened again; text, path and combo fields list the
-                     values used last (Down opens the list)
-      --forget       forget the values kept for TEMPLATE-FILE (one or more)
-                     and exit
-      --forget-all   forget the values kept for every template and exit
-      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
-                     this): unless the template is trusted, the dialog shows
-                     its line and the first OK asks before running anything.
-                     Trusted are executable templates (chmod +x) and those in
-                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
-                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
-  -h, --help         show this help and exit
-  -V, --version      show the version and exit
-      --             end of options
-</source>
-        <translation>Optionen (nur vor VORLAGENDATEI; alles danach ist ein Argument):
-  -e, --show-errors  bei OK den Befehl ohne Fenster ausführen und festhalten,
-                     was er schreibt; nur wenn er fehlschlägt, das und seinen
-                     Status in einem Fenster zeigen; cmdform endet mit dem
-                     Status eines fehlgeschlagenen Laufs
-  -o, --show-output  bei OK den Befehl ausführen und seine Ausgabe, Fehler und
-                     seinen Exit-Status in einem Fenster zeigen; cmdform endet
-                     mit seinem Status
-      --no-output    bei OK den Befehl für sich starten, nichts festhalten
-                     (Voreinstellung, außer die Einstellungen sagen output=);
-                     von -e, -o und --no-output zählt die letzte
-  -p, --print        bei OK die Befehlszeile ausgeben, statt sie auszuführen
-      --print=shell  ebenso, jedes Argument für eine POSIX-Shell quotiert, zum
-                     Einfügen in eine Shell oder zum Ausführen mit sh -c
-      --check        jede VORLAGENDATEI laden, ohne sie zu zeigen, mit den
-                     ARGUMENTen nach &quot;--&quot; als Parametern; die Befehlszeile
-                     ausgeben, die OK mit den Anfangswerten ausführen würde
-                     (eine Zeile je Vorlage; mit --print=shell für eine Shell
-                     quotiert), melden, was das Öffnen oder OK verhindert, und
-                     warnen, wo sie vertippt aussieht, jeweils mit
-                     DATEI:1:SPALTE
-      --remember     die Werte jedes OK merken und beim nächsten Öffnen der
-                     Vorlage zeigen; Text-, Pfad- und Kombifelder listen die
-                     zuletzt verwendeten Werte (Pfeil nach unten öffnet die
-                     Liste)
-      --forget       die für VORLAGENDATEI (eine oder mehrere) gemerkten Werte
-                     vergessen und beenden
-      --forget-all   die gemerkten Werte aller Vorlagen vergessen und beenden
-      --from-desktop die Arbeitsumgebung hat VORLAGENDATEI geöffnet (ihr
-                     Doppelklick gibt dies an): außer bei einer
-                     vertrauenswürdigen Vorlage zeigt der Dialog ihre Zeile, und
-                     das erste OK fragt, bevor etwas ausgeführt wird.
-                     Vertrauenswürdig sind ausführbare Vorlagen (chmod +x) und
-                     solche in ~/.local/share/cmdform/templates/,
-                     ~/.config/cmdform/ oder den cmdform-Ordnern des Systems
-                     ($XDG_DATA_DIRS/cmdform/)
-  -h, --help         diese Hilfe zeigen und beenden
-  -V, --version      die Version zeigen und beenden
-      --             Ende der Optionen
-</translation>
-    </message>
-    <message>
         <source>Template language:
   Text outside &lt;...&gt; is literal command text; &lt;&lt;&gt; stands for &lt; and &lt;&gt;&gt; for &gt;.
   &lt;KIND|CAPTION|...&gt; defines an input; &quot;@&quot; before the kind gives it the focus.
@@ -280,6 +204,124 @@ einer Datei oder umgekehrt.
 </translation>
     </message>
     <message>
+        <source>--jobs needs the number of runs to go at once (0: one per processor), not &apos;%1&apos;</source>
+        <translation>--jobs braucht die Zahl gleichzeitiger Läufe (0: einer je Prozessor), nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--jobs %1 is more than %2: %2 runs go at once</source>
+        <translation>--jobs %1 ist mehr als %2: %2 Läufe gehen gleichzeitig</translation>
+    </message>
+    <message>
+        <source>--jobs works with --each only</source>
+        <translation>--jobs wirkt nur zusammen mit --each</translation>
+    </message>
+    <message>
+        <source>--check --each needs the parameters after &quot;--&quot;, one run each</source>
+        <translation>--check --each braucht die Parameter nach „--“, einen Lauf je Parameter</translation>
+    </message>
+    <message>
+        <source>--each needs at least one file after the template, one run each</source>
+        <translation>--each braucht mindestens eine Datei nach der Vorlage, einen Lauf je Datei</translation>
+    </message>
+    <message>
+        <source>--jobs needs the number of runs to go at once</source>
+        <translation>--jobs braucht die Zahl gleichzeitiger Läufe</translation>
+    </message>
+    <message>
+        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
+  -e, --show-errors  on OK, run the command without a window, keeping what it
+                     writes; only if it fails, show that and its status in a
+                     window; cmdform exits with the status of a failed run
+  -o, --show-output  on OK, run the command and show its output, errors and
+                     exit status in a window; cmdform exits with its status
+      --no-output    on OK, start the command on its own, nothing kept (the
+                     default unless the settings say output=); the last of
+                     -e, -o and --no-output counts
+  -p, --print        on OK, print the command line instead of running it
+      --print=shell  the same, each argument quoted for a POSIX shell, to paste
+                     into one or to run with sh -c
+      --check        load each TEMPLATE-FILE without showing it, with the
+                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
+                     line OK would run with the initial values (one line per
+                     template; with --print=shell quoted for a shell), report
+                     what keeps it from opening or OK from working, and warn
+                     where it looks mistyped, each with FILE:1:COLUMN
+      --each         on OK, run the command once for each ARGUMENT, with that
+                     argument alone as %1% (and %1:dir%, ...): a value the
+                     template gave follows each argument, a value typed holds
+                     for every run; the runs show in a batch window, which
+                     closes itself when every run succeeded (but with -o);
+                     with --print and --check, one command line per run
+      --jobs N       with --each, run N commands at once (1 by default; 0: one
+                     per processor; at most 128), started in ARGUMENT order
+      --remember     keep the values of each OK and show them when the template
+                     is opened again; text, path and combo fields list the
+                     values used last (Down opens the list)
+      --forget       forget the values kept for TEMPLATE-FILE (one or more)
+                     and exit
+      --forget-all   forget the values kept for every template and exit
+      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
+                     this): unless the template is trusted, the dialog shows
+                     its line and the first OK asks before running anything.
+                     Trusted are executable templates (chmod +x) and those in
+                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
+                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
+  -h, --help         show this help and exit
+  -V, --version      show the version and exit
+      --             end of options
+</source>
+        <translation>Optionen (nur vor VORLAGENDATEI; alles danach ist ein Argument):
+  -e, --show-errors  bei OK den Befehl ohne Fenster ausführen und festhalten,
+                     was er schreibt; nur wenn er fehlschlägt, das und seinen
+                     Status in einem Fenster zeigen; cmdform endet mit dem
+                     Status eines fehlgeschlagenen Laufs
+  -o, --show-output  bei OK den Befehl ausführen und seine Ausgabe, Fehler und
+                     seinen Exit-Status in einem Fenster zeigen; cmdform endet
+                     mit seinem Status
+      --no-output    bei OK den Befehl für sich starten, nichts festhalten
+                     (Voreinstellung, außer die Einstellungen sagen output=);
+                     von -e, -o und --no-output zählt die letzte
+  -p, --print        bei OK die Befehlszeile ausgeben, statt sie auszuführen
+      --print=shell  ebenso, jedes Argument für eine POSIX-Shell quotiert, zum
+                     Einfügen in eine Shell oder zum Ausführen mit sh -c
+      --check        jede VORLAGENDATEI laden, ohne sie zu zeigen, mit den
+                     ARGUMENTen nach &quot;--&quot; als Parametern; die Befehlszeile
+                     ausgeben, die OK mit den Anfangswerten ausführen würde
+                     (eine Zeile je Vorlage; mit --print=shell für eine Shell
+                     quotiert), melden, was das Öffnen oder OK verhindert, und
+                     warnen, wo sie vertippt aussieht, jeweils mit
+                     DATEI:1:SPALTE
+      --each         bei OK den Befehl einmal für jedes ARGUMENT ausführen, mit
+                     diesem Argument allein als %1% (und %1:dir%, ...): ein von
+                     der Vorlage vorgegebener Wert folgt jedem Argument, ein
+                     eingegebener Wert gilt für alle Läufe; die Läufe erscheinen
+                     in einem Stapelfenster, das sich selbst schließt, wenn alle
+                     erfolgreich waren (außer mit -o); mit --print und --check
+                     eine Befehlszeile je Lauf
+      --jobs N       mit --each N Befehle gleichzeitig ausführen (1 als
+                     Vorgabe; 0: einer je Prozessor; höchstens 128), gestartet
+                     in der Reihenfolge der ARGUMENTe
+      --remember     die Werte jedes OK merken und beim nächsten Öffnen der
+                     Vorlage zeigen; Text-, Pfad- und Kombifelder listen die
+                     zuletzt verwendeten Werte (Pfeil nach unten öffnet die
+                     Liste)
+      --forget       die für VORLAGENDATEI (eine oder mehrere) gemerkten Werte
+                     vergessen und beenden
+      --forget-all   die gemerkten Werte aller Vorlagen vergessen und beenden
+      --from-desktop die Arbeitsumgebung hat VORLAGENDATEI geöffnet (ihr
+                     Doppelklick gibt dies an): außer bei einer
+                     vertrauenswürdigen Vorlage zeigt der Dialog ihre Zeile, und
+                     das erste OK fragt, bevor etwas ausgeführt wird.
+                     Vertrauenswürdig sind ausführbare Vorlagen (chmod +x) und
+                     solche in ~/.local/share/cmdform/templates/,
+                     ~/.config/cmdform/ oder den cmdform-Ordnern des Systems
+                     ($XDG_DATA_DIRS/cmdform/)
+  -h, --help         diese Hilfe zeigen und beenden
+  -V, --version      die Version zeigen und beenden
+      --             Ende der Optionen
+</translation>
+    </message>
+    <message>
         <source>Exit status:
   0  the command was started, or the dialog was closed (with --print: OK)
   1  an error kept the dialog from opening (with --print: also Cancel;
@@ -290,6 +332,8 @@ einer Datei oder umgekehrt.
      the status of the last run that failed, 0 when none failed
   143, 129  with -e or -o, cmdform was sent SIGTERM or SIGHUP: it ended and
      left the commands still running to run on
+  With --each: 0 when every run succeeded, 123 when any failed (as xargs
+  says it), 130 when the user stopped the runs
 </source>
         <translation>Exit-Status:
   0  der Befehl wurde gestartet oder der Dialog geschlossen (mit --print: OK)
@@ -303,6 +347,8 @@ einer Datei oder umgekehrt.
      keiner fehlschlug
   143, 129  mit -e oder -o hat cmdform SIGTERM oder SIGHUP erhalten: es hat
      sich beendet und die noch laufenden Befehle weiterlaufen lassen
+  Mit --each: 0, wenn jeder Lauf erfolgreich war, 123, wenn einer
+  fehlschlug (wie bei xargs), 130, wenn der Benutzer die Läufe anhielt
 </translation>
     </message>
 </context>
@@ -350,6 +396,24 @@ einer Datei oder umgekehrt.
     <message>
         <source>&amp;Leave it running</source>
         <translation>&amp;Weiterlaufen lassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n runs done in %2</source>
+        <translation>
+            <numerusform>%1: %n Lauf fertig nach %2</numerusform>
+            <numerusform>%1: %n Läufe fertig nach %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: stopped after %2</source>
+        <translation>%1: angehalten nach %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n runs failed</source>
+        <translation>
+            <numerusform>%1: %2 von %n Lauf fehlgeschlagen</numerusform>
+            <numerusform>%1: %2 von %n Läufen fehlgeschlagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -436,6 +500,124 @@ einer Datei oder umgekehrt.
     </message>
 </context>
 <context>
+    <name>TBatchModel</name>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>failed to start</source>
+        <translation>Start fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>vor dem Start angehalten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>TBatchWindow</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Run failed again</source>
+        <translation>Fehlgeschlagene &amp;erneut ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Progress of the batch</source>
+        <translation>Fortschritt des Stapels</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source>One row for each run: what it runs for, its state and how long it ran. The selected run&apos;s output shows below.</source>
+        <translation>Eine Zeile je Lauf: wofür er läuft, sein Zustand und wie lange er lief. Die Ausgabe des gewählten Laufs erscheint darunter.</translation>
+    </message>
+    <message>
+        <source>Output of the selected run</source>
+        <translation>Ausgabe des gewählten Laufs</translation>
+    </message>
+    <message>
+        <source>Runs the failed runs again, and only them.</source>
+        <translation>Führt die fehlgeschlagenen Läufe erneut aus, und nur diese.</translation>
+    </message>
+    <message>
+        <source>Runs are still going on. Stop them, or leave those running to run on their own (their output is then discarded) and start no more?</source>
+        <translation>Es sind noch Läufe im Gange. Anhalten, oder die laufenden allein weiterlaufen lassen (ihre Ausgabe wird dann verworfen) und keine weiteren starten?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop them</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Leave them running</source>
+        <translation>&amp;Weiterlaufen lassen</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 von %L2</translation>
+    </message>
+    <message>
+        <source>%L1 failed</source>
+        <translation>%L1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%L1 stopped</source>
+        <translation>%L1 angehalten</translation>
+    </message>
+    <message>
+        <source>Not started yet.</source>
+        <translation>Noch nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts ausgegeben.</translation>
+    </message>
+    <message>
+        <source>The output of this run was dropped to keep the batch within %1 MB of memory.</source>
+        <translation>Die Ausgabe dieses Laufs wurde verworfen, um den Stapel unter %1 MB Speicher zu halten.</translation>
+    </message>
+    <message>
+        <source>The first %L1 lines of this run were dropped to keep within %2 KB of memory; the last %L3 are kept.</source>
+        <translation>Die ersten %L1 Zeilen dieses Laufs wurden verworfen, um unter %2 KB Speicher zu bleiben; die letzten %L3 sind erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>TBrowseButton</name>
     <message>
         <source>Browse</source>
@@ -510,6 +692,13 @@ einer Datei oder umgekehrt.
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -125,83 +125,6 @@ plantilla y los valores introducidos.
 </translation>
     </message>
     <message>
-        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
-  -e, --show-errors  on OK, run the command without a window, keeping what it
-                     writes; only if it fails, show that and its status in a
-                     window; cmdform exits with the status of a failed run
-  -o, --show-output  on OK, run the command and show its output, errors and
-                     exit status in a window; cmdform exits with its status
-      --no-output    on OK, start the command on its own, nothing kept (the
-                     default unless the settings say output=); the last of
-                     -e, -o and --no-output counts
-  -p, --print        on OK, print the command line instead of running it
-      --print=shell  the same, each argument quoted for a POSIX shell, to paste
-                     into one or to run with sh -c
-      --check        load each TEMPLATE-FILE without showing it, with the
-                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
-                     line OK would run with the initial values (one line per
-                     template; with --print=shell quoted for a shell), report
-                     what keeps it from opening or OK from working, and warn
-                     where it looks mistyped, each with FILE:1:COLUMN
-      --remember     keep the values of each OK and show them when the template
-                     is opened again; text, path and combo fields list the
-                     values used last (Down opens the list)
-      --forget       forget the values kept for TEMPLATE-FILE (one or more)
-                     and exit
-      --forget-all   forget the values kept for every template and exit
-      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
-                     this): unless the template is trusted, the dialog shows
-                     its line and the first OK asks before running anything.
-                     Trusted are executable templates (chmod +x) and those in
-                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
-                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
-  -h, --help         show this help and exit
-  -V, --version      show the version and exit
-      --             end of options
-</source>
-        <translation>Opciones (solo antes de ARCHIVO-PLANTILLA; todo lo que sigue es un argumento):
-  -e, --show-errors  al aceptar, ejecutar la orden sin ventana y guardar lo que
-                     escribe; solo si falla, mostrarlo con su estado en una
-                     ventana; cmdform termina con el estado de la ejecución
-                     fallida
-  -o, --show-output  al aceptar, ejecutar la orden y mostrar su salida, sus
-                     errores y su estado de salida en una ventana; cmdform
-                     termina con ese estado
-      --no-output    al aceptar, iniciar la orden por su cuenta sin guardar
-                     nada (lo predeterminado salvo que los ajustes digan
-                     output=); de -e, -o y --no-output cuenta la última
-  -p, --print        al aceptar, imprimir la línea de órdenes en vez de
-                     ejecutarla
-      --print=shell  lo mismo, con cada argumento entrecomillado para una shell
-                     POSIX, para pegarlo en ella o ejecutarlo con sh -c
-      --check        cargar cada ARCHIVO-PLANTILLA sin mostrarlo, con los
-                     ARGUMENTOs tras «--» como parámetros; imprimir la línea de
-                     órdenes que Aceptar ejecutaría con los valores iniciales
-                     (una línea por plantilla; con --print=shell,
-                     entrecomillada para una shell), informar de lo que impide
-                     abrirla o que Aceptar funcione y avisar donde parezca mal
-                     escrita, siempre con ARCHIVO:1:COLUMNA
-      --remember     guardar los valores de cada Aceptar y mostrarlos al volver
-                     a abrir la plantilla; los campos de texto, ruta y
-                     combinados ofrecen los últimos valores usados (Abajo abre
-                     la lista)
-      --forget       olvidar los valores guardados para ARCHIVO-PLANTILLA (uno
-                     o varios) y salir
-      --forget-all   olvidar los valores guardados de todas las plantillas y
-                     salir
-      --from-desktop el escritorio abrió ARCHIVO-PLANTILLA (su doble clic lo
-                     indica): salvo que la plantilla sea de confianza, el
-                     diálogo muestra su línea y el primer Aceptar pregunta
-                     antes de ejecutar nada. Son de confianza las plantillas
-                     ejecutables (chmod +x) y las que están en
-                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ o
-                     las carpetas cmdform del sistema ($XDG_DATA_DIRS/cmdform/)
-  -h, --help         mostrar esta ayuda y salir
-  -V, --version      mostrar la versión y salir
-      --             fin de las opciones
-</translation>
-    </message>
-    <message>
         <source>Template language:
   Text outside &lt;...&gt; is literal command text; &lt;&lt;&gt; stands for &lt; and &lt;&gt;&gt; for &gt;.
   &lt;KIND|CAPTION|...&gt; defines an input; &quot;@&quot; before the kind gives it the focus.
@@ -282,6 +205,125 @@ vez de un archivo, o al revés.
 </translation>
     </message>
     <message>
+        <source>--jobs needs the number of runs to go at once (0: one per processor), not &apos;%1&apos;</source>
+        <translation>--jobs necesita el número de ejecuciones simultáneas (0: una por procesador), no «%1»</translation>
+    </message>
+    <message>
+        <source>--jobs %1 is more than %2: %2 runs go at once</source>
+        <translation>--jobs %1 supera %2: se ejecutan %2 a la vez</translation>
+    </message>
+    <message>
+        <source>--jobs works with --each only</source>
+        <translation>--jobs solo funciona con --each</translation>
+    </message>
+    <message>
+        <source>--check --each needs the parameters after &quot;--&quot;, one run each</source>
+        <translation>--check --each necesita los parámetros tras «--», una ejecución por cada uno</translation>
+    </message>
+    <message>
+        <source>--each needs at least one file after the template, one run each</source>
+        <translation>--each necesita al menos un archivo tras la plantilla, una ejecución por cada uno</translation>
+    </message>
+    <message>
+        <source>--jobs needs the number of runs to go at once</source>
+        <translation>--jobs necesita el número de ejecuciones simultáneas</translation>
+    </message>
+    <message>
+        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
+  -e, --show-errors  on OK, run the command without a window, keeping what it
+                     writes; only if it fails, show that and its status in a
+                     window; cmdform exits with the status of a failed run
+  -o, --show-output  on OK, run the command and show its output, errors and
+                     exit status in a window; cmdform exits with its status
+      --no-output    on OK, start the command on its own, nothing kept (the
+                     default unless the settings say output=); the last of
+                     -e, -o and --no-output counts
+  -p, --print        on OK, print the command line instead of running it
+      --print=shell  the same, each argument quoted for a POSIX shell, to paste
+                     into one or to run with sh -c
+      --check        load each TEMPLATE-FILE without showing it, with the
+                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
+                     line OK would run with the initial values (one line per
+                     template; with --print=shell quoted for a shell), report
+                     what keeps it from opening or OK from working, and warn
+                     where it looks mistyped, each with FILE:1:COLUMN
+      --each         on OK, run the command once for each ARGUMENT, with that
+                     argument alone as %1% (and %1:dir%, ...): a value the
+                     template gave follows each argument, a value typed holds
+                     for every run; the runs show in a batch window, which
+                     closes itself when every run succeeded (but with -o);
+                     with --print and --check, one command line per run
+      --jobs N       with --each, run N commands at once (1 by default; 0: one
+                     per processor; at most 128), started in ARGUMENT order
+      --remember     keep the values of each OK and show them when the template
+                     is opened again; text, path and combo fields list the
+                     values used last (Down opens the list)
+      --forget       forget the values kept for TEMPLATE-FILE (one or more)
+                     and exit
+      --forget-all   forget the values kept for every template and exit
+      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
+                     this): unless the template is trusted, the dialog shows
+                     its line and the first OK asks before running anything.
+                     Trusted are executable templates (chmod +x) and those in
+                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
+                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
+  -h, --help         show this help and exit
+  -V, --version      show the version and exit
+      --             end of options
+</source>
+        <translation>Opciones (solo antes de ARCHIVO-PLANTILLA; todo lo que sigue es un argumento):
+  -e, --show-errors  al aceptar, ejecutar la orden sin ventana y guardar lo que
+                     escribe; solo si falla, mostrarlo con su estado en una
+                     ventana; cmdform termina con el estado de la ejecución
+                     fallida
+  -o, --show-output  al aceptar, ejecutar la orden y mostrar su salida, sus
+                     errores y su estado de salida en una ventana; cmdform
+                     termina con ese estado
+      --no-output    al aceptar, iniciar la orden por su cuenta sin guardar
+                     nada (lo predeterminado salvo que los ajustes digan
+                     output=); de -e, -o y --no-output cuenta la última
+  -p, --print        al aceptar, imprimir la línea de órdenes en vez de
+                     ejecutarla
+      --print=shell  lo mismo, con cada argumento entrecomillado para una shell
+                     POSIX, para pegarlo en ella o ejecutarlo con sh -c
+      --check        cargar cada ARCHIVO-PLANTILLA sin mostrarlo, con los
+                     ARGUMENTOs tras «--» como parámetros; imprimir la línea de
+                     órdenes que Aceptar ejecutaría con los valores iniciales
+                     (una línea por plantilla; con --print=shell,
+                     entrecomillada para una shell), informar de lo que impide
+                     abrirla o que Aceptar funcione y avisar donde parezca mal
+                     escrita, siempre con ARCHIVO:1:COLUMNA
+      --each         con Aceptar, ejecutar la orden una vez por cada ARGUMENTO,
+                     con ese argumento solo como %1% (y %1:dir%, ...): un valor
+                     que dio la plantilla sigue a cada argumento, un valor
+                     escrito vale para todas las ejecuciones; estas se muestran
+                     en una ventana de lote, que se cierra sola si todas
+                     salieron bien (salvo con -o); con --print y --check, una
+                     línea de órdenes por ejecución
+      --jobs N       con --each, ejecutar N órdenes a la vez (1 por omisión;
+                     0: una por procesador; como máximo 128), iniciadas en el
+                     orden de los ARGUMENTOs
+      --remember     guardar los valores de cada Aceptar y mostrarlos al volver
+                     a abrir la plantilla; los campos de texto, ruta y
+                     combinados ofrecen los últimos valores usados (Abajo abre
+                     la lista)
+      --forget       olvidar los valores guardados para ARCHIVO-PLANTILLA (uno
+                     o varios) y salir
+      --forget-all   olvidar los valores guardados de todas las plantillas y
+                     salir
+      --from-desktop el escritorio abrió ARCHIVO-PLANTILLA (su doble clic lo
+                     indica): salvo que la plantilla sea de confianza, el
+                     diálogo muestra su línea y el primer Aceptar pregunta
+                     antes de ejecutar nada. Son de confianza las plantillas
+                     ejecutables (chmod +x) y las que están en
+                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ o
+                     las carpetas cmdform del sistema ($XDG_DATA_DIRS/cmdform/)
+  -h, --help         mostrar esta ayuda y salir
+  -V, --version      mostrar la versión y salir
+      --             fin de las opciones
+</translation>
+    </message>
+    <message>
         <source>Exit status:
   0  the command was started, or the dialog was closed (with --print: OK)
   1  an error kept the dialog from opening (with --print: also Cancel;
@@ -292,6 +334,8 @@ vez de un archivo, o al revés.
      the status of the last run that failed, 0 when none failed
   143, 129  with -e or -o, cmdform was sent SIGTERM or SIGHUP: it ended and
      left the commands still running to run on
+  With --each: 0 when every run succeeded, 123 when any failed (as xargs
+  says it), 130 when the user stopped the runs
 </source>
         <translation>Estado de salida:
   0  se inició la orden o se cerró el diálogo (con --print: Aceptar)
@@ -304,6 +348,8 @@ vez de un archivo, o al revés.
      falló
   143, 129  con -e o -o, cmdform recibió SIGTERM o SIGHUP: terminó y dejó
      seguir las órdenes que aún se ejecutaban
+  Con --each: 0 si todas las ejecuciones salieron bien, 123 si alguna
+  falló (como dice xargs), 130 si el usuario las detuvo
 </translation>
     </message>
 </context>
@@ -351,6 +397,24 @@ vez de un archivo, o al revés.
     <message>
         <source>&amp;Leave it running</source>
         <translation>De&amp;jarla en marcha</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n runs done in %2</source>
+        <translation>
+            <numerusform>%1: %n ejecución terminada en %2</numerusform>
+            <numerusform>%1: %n ejecuciones terminadas en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: stopped after %2</source>
+        <translation>%1: detenido tras %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n runs failed</source>
+        <translation>
+            <numerusform>%1: fallaron %2 de %n ejecución</numerusform>
+            <numerusform>%1: fallaron %2 de %n ejecuciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -437,6 +501,124 @@ vez de un archivo, o al revés.
     </message>
 </context>
 <context>
+    <name>TBatchModel</name>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en ejecución</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>falló: %1</translation>
+    </message>
+    <message>
+        <source>failed to start</source>
+        <translation>no se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenida</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>detenida antes de iniciarse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>TBatchWindow</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Run failed again</source>
+        <translation>&amp;Repetir las fallidas</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Progress of the batch</source>
+        <translation>Progreso del lote</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Ejecuciones</translation>
+    </message>
+    <message>
+        <source>One row for each run: what it runs for, its state and how long it ran. The selected run&apos;s output shows below.</source>
+        <translation>Una fila por ejecución: para qué se ejecuta, su estado y cuánto duró. Debajo se muestra la salida de la ejecución seleccionada.</translation>
+    </message>
+    <message>
+        <source>Output of the selected run</source>
+        <translation>Salida de la ejecución seleccionada</translation>
+    </message>
+    <message>
+        <source>Runs the failed runs again, and only them.</source>
+        <translation>Repite las ejecuciones fallidas, y solo esas.</translation>
+    </message>
+    <message>
+        <source>Runs are still going on. Stop them, or leave those running to run on their own (their output is then discarded) and start no more?</source>
+        <translation>Aún hay ejecuciones en marcha. ¿Detenerlas, o dejar que las que están en marcha sigan solas (su salida se descarta) y no iniciar más?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop them</source>
+        <translation>&amp;Detenerlas</translation>
+    </message>
+    <message>
+        <source>&amp;Leave them running</source>
+        <translation>De&amp;jarlas en marcha</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 de %L2</translation>
+    </message>
+    <message>
+        <source>%L1 failed</source>
+        <translation>fallidas: %L1</translation>
+    </message>
+    <message>
+        <source>%L1 stopped</source>
+        <translation>detenidas: %L1</translation>
+    </message>
+    <message>
+        <source>Not started yet.</source>
+        <translation>Aún no iniciada.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The output of this run was dropped to keep the batch within %1 MB of memory.</source>
+        <translation>La salida de esta ejecución se descartó para mantener el lote dentro de %1 MB de memoria.</translation>
+    </message>
+    <message>
+        <source>The first %L1 lines of this run were dropped to keep within %2 KB of memory; the last %L3 are kept.</source>
+        <translation>Se descartaron las primeras %L1 líneas de esta ejecución para no pasar de %2 KB de memoria; se conservan las últimas %L3.</translation>
+    </message>
+</context>
+<context>
     <name>TBrowseButton</name>
     <message>
         <source>Browse</source>
@@ -511,6 +693,13 @@ vez de un archivo, o al revés.
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

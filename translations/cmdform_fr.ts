@@ -125,84 +125,6 @@ modèle et des valeurs saisies.
 </translation>
     </message>
     <message>
-        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
-  -e, --show-errors  on OK, run the command without a window, keeping what it
-                     writes; only if it fails, show that and its status in a
-                     window; cmdform exits with the status of a failed run
-  -o, --show-output  on OK, run the command and show its output, errors and
-                     exit status in a window; cmdform exits with its status
-      --no-output    on OK, start the command on its own, nothing kept (the
-                     default unless the settings say output=); the last of
-                     -e, -o and --no-output counts
-  -p, --print        on OK, print the command line instead of running it
-      --print=shell  the same, each argument quoted for a POSIX shell, to paste
-                     into one or to run with sh -c
-      --check        load each TEMPLATE-FILE without showing it, with the
-                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
-                     line OK would run with the initial values (one line per
-                     template; with --print=shell quoted for a shell), report
-                     what keeps it from opening or OK from working, and warn
-                     where it looks mistyped, each with FILE:1:COLUMN
-      --remember     keep the values of each OK and show them when the template
-                     is opened again; text, path and combo fields list the
-                     values used last (Down opens the list)
-      --forget       forget the values kept for TEMPLATE-FILE (one or more)
-                     and exit
-      --forget-all   forget the values kept for every template and exit
-      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
-                     this): unless the template is trusted, the dialog shows
-                     its line and the first OK asks before running anything.
-                     Trusted are executable templates (chmod +x) and those in
-                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
-                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
-  -h, --help         show this help and exit
-  -V, --version      show the version and exit
-      --             end of options
-</source>
-        <translation>Options (seulement avant FICHIER-MODÈLE ; tout ce qui suit est un argument) :
-  -e, --show-errors  sur OK, exécuter la commande sans fenêtre en gardant ce
-                     qu&apos;elle écrit ; seulement si elle échoue, le montrer avec
-                     son code dans une fenêtre ; cmdform se termine avec le
-                     code d&apos;une exécution en échec
-  -o, --show-output  sur OK, exécuter la commande et montrer sa sortie, ses
-                     erreurs et son code de sortie dans une fenêtre ; cmdform
-                     se termine avec ce code
-      --no-output    sur OK, lancer la commande seule, sans rien garder (par
-                     défaut, sauf si les réglages disent output=) ; de -e, -o
-                     et --no-output, la dernière compte
-  -p, --print        sur OK, afficher la ligne de commande au lieu de
-                     l&apos;exécuter
-      --print=shell  de même, chaque argument protégé pour un shell POSIX, à
-                     coller dans un shell ou à exécuter avec sh -c
-      --check        charger chaque FICHIER-MODÈLE sans l&apos;afficher, avec les
-                     ARGUMENTs après « -- » comme paramètres ; afficher la ligne
-                     de commande que OK exécuterait avec les valeurs initiales
-                     (une ligne par modèle ; avec --print=shell, protégée pour
-                     un shell), signaler ce qui empêche de l&apos;ouvrir ou OK de
-                     fonctionner, et avertir là où il semble mal saisi, chaque
-                     fois avec FICHIER:1:COLONNE
-      --remember     garder les valeurs de chaque OK et les montrer à la
-                     prochaine ouverture du modèle ; les champs texte, chemin
-                     et liste modifiable proposent les dernières valeurs
-                     utilisées (Bas ouvre la liste)
-      --forget       oublier les valeurs gardées pour FICHIER-MODÈLE (un ou
-                     plusieurs) et quitter
-      --forget-all   oublier les valeurs gardées pour tous les modèles et
-                     quitter
-      --from-desktop le bureau a ouvert FICHIER-MODÈLE (son double-clic donne
-                     cette option) : sauf si le modèle est de confiance, la
-                     boîte de dialogue montre sa ligne et le premier OK
-                     demande avant d&apos;exécuter quoi que ce soit. Sont de
-                     confiance les modèles exécutables (chmod +x) et ceux
-                     dans ~/.local/share/cmdform/templates/,
-                     ~/.config/cmdform/ ou les dossiers cmdform du système
-                     ($XDG_DATA_DIRS/cmdform/)
-  -h, --help         afficher cette aide et quitter
-  -V, --version      afficher la version et quitter
-      --             fin des options
-</translation>
-    </message>
-    <message>
         <source>Template language:
   Text outside &lt;...&gt; is literal command text; &lt;&lt;&gt; stands for &lt; and &lt;&gt;&gt; for &gt;.
   &lt;KIND|CAPTION|...&gt; defines an input; &quot;@&quot; before the kind gives it the focus.
@@ -284,6 +206,127 @@ un dossier au lieu d&apos;un fichier, ou l&apos;inverse.
 </translation>
     </message>
     <message>
+        <source>--jobs needs the number of runs to go at once (0: one per processor), not &apos;%1&apos;</source>
+        <translation>--jobs attend le nombre d’exécutions simultanées (0 : une par processeur), pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--jobs %1 is more than %2: %2 runs go at once</source>
+        <translation>--jobs %1 dépasse %2 : %2 exécutions se font à la fois</translation>
+    </message>
+    <message>
+        <source>--jobs works with --each only</source>
+        <translation>--jobs ne fonctionne qu’avec --each</translation>
+    </message>
+    <message>
+        <source>--check --each needs the parameters after &quot;--&quot;, one run each</source>
+        <translation>--check --each attend les paramètres après « -- », une exécution par paramètre</translation>
+    </message>
+    <message>
+        <source>--each needs at least one file after the template, one run each</source>
+        <translation>--each attend au moins un fichier après le modèle, une exécution par fichier</translation>
+    </message>
+    <message>
+        <source>--jobs needs the number of runs to go at once</source>
+        <translation>--jobs attend le nombre d’exécutions simultanées</translation>
+    </message>
+    <message>
+        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
+  -e, --show-errors  on OK, run the command without a window, keeping what it
+                     writes; only if it fails, show that and its status in a
+                     window; cmdform exits with the status of a failed run
+  -o, --show-output  on OK, run the command and show its output, errors and
+                     exit status in a window; cmdform exits with its status
+      --no-output    on OK, start the command on its own, nothing kept (the
+                     default unless the settings say output=); the last of
+                     -e, -o and --no-output counts
+  -p, --print        on OK, print the command line instead of running it
+      --print=shell  the same, each argument quoted for a POSIX shell, to paste
+                     into one or to run with sh -c
+      --check        load each TEMPLATE-FILE without showing it, with the
+                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
+                     line OK would run with the initial values (one line per
+                     template; with --print=shell quoted for a shell), report
+                     what keeps it from opening or OK from working, and warn
+                     where it looks mistyped, each with FILE:1:COLUMN
+      --each         on OK, run the command once for each ARGUMENT, with that
+                     argument alone as %1% (and %1:dir%, ...): a value the
+                     template gave follows each argument, a value typed holds
+                     for every run; the runs show in a batch window, which
+                     closes itself when every run succeeded (but with -o);
+                     with --print and --check, one command line per run
+      --jobs N       with --each, run N commands at once (1 by default; 0: one
+                     per processor; at most 128), started in ARGUMENT order
+      --remember     keep the values of each OK and show them when the template
+                     is opened again; text, path and combo fields list the
+                     values used last (Down opens the list)
+      --forget       forget the values kept for TEMPLATE-FILE (one or more)
+                     and exit
+      --forget-all   forget the values kept for every template and exit
+      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
+                     this): unless the template is trusted, the dialog shows
+                     its line and the first OK asks before running anything.
+                     Trusted are executable templates (chmod +x) and those in
+                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
+                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
+  -h, --help         show this help and exit
+  -V, --version      show the version and exit
+      --             end of options
+</source>
+        <translation>Options (seulement avant FICHIER-MODÈLE ; tout ce qui suit est un argument) :
+  -e, --show-errors  sur OK, exécuter la commande sans fenêtre en gardant ce
+                     qu&apos;elle écrit ; seulement si elle échoue, le montrer avec
+                     son code dans une fenêtre ; cmdform se termine avec le
+                     code d&apos;une exécution en échec
+  -o, --show-output  sur OK, exécuter la commande et montrer sa sortie, ses
+                     erreurs et son code de sortie dans une fenêtre ; cmdform
+                     se termine avec ce code
+      --no-output    sur OK, lancer la commande seule, sans rien garder (par
+                     défaut, sauf si les réglages disent output=) ; de -e, -o
+                     et --no-output, la dernière compte
+  -p, --print        sur OK, afficher la ligne de commande au lieu de
+                     l&apos;exécuter
+      --print=shell  de même, chaque argument protégé pour un shell POSIX, à
+                     coller dans un shell ou à exécuter avec sh -c
+      --check        charger chaque FICHIER-MODÈLE sans l&apos;afficher, avec les
+                     ARGUMENTs après « -- » comme paramètres ; afficher la ligne
+                     de commande que OK exécuterait avec les valeurs initiales
+                     (une ligne par modèle ; avec --print=shell, protégée pour
+                     un shell), signaler ce qui empêche de l&apos;ouvrir ou OK de
+                     fonctionner, et avertir là où il semble mal saisi, chaque
+                     fois avec FICHIER:1:COLONNE
+      --each         avec OK, exécuter la commande une fois pour chaque
+                     ARGUMENT, avec cet argument seul comme %1% (et %1:dir%,
+                     ...) : une valeur donnée par le modèle suit chaque
+                     argument, une valeur saisie vaut pour toutes les
+                     exécutions ; elles s&apos;affichent dans une fenêtre de lot,
+                     qui se ferme seule si toutes ont réussi (sauf avec -o) ;
+                     avec --print et --check, une ligne de commande par
+                     exécution
+      --jobs N       avec --each, exécuter N commandes à la fois (1 par
+                     défaut ; 0 : une par processeur ; 128 au plus), lancées
+                     dans l&apos;ordre des ARGUMENTs
+      --remember     garder les valeurs de chaque OK et les montrer à la
+                     prochaine ouverture du modèle ; les champs texte, chemin
+                     et liste modifiable proposent les dernières valeurs
+                     utilisées (Bas ouvre la liste)
+      --forget       oublier les valeurs gardées pour FICHIER-MODÈLE (un ou
+                     plusieurs) et quitter
+      --forget-all   oublier les valeurs gardées pour tous les modèles et
+                     quitter
+      --from-desktop le bureau a ouvert FICHIER-MODÈLE (son double-clic donne
+                     cette option) : sauf si le modèle est de confiance, la
+                     boîte de dialogue montre sa ligne et le premier OK
+                     demande avant d&apos;exécuter quoi que ce soit. Sont de
+                     confiance les modèles exécutables (chmod +x) et ceux
+                     dans ~/.local/share/cmdform/templates/,
+                     ~/.config/cmdform/ ou les dossiers cmdform du système
+                     ($XDG_DATA_DIRS/cmdform/)
+  -h, --help         afficher cette aide et quitter
+  -V, --version      afficher la version et quitter
+      --             fin des options
+</translation>
+    </message>
+    <message>
         <source>Exit status:
   0  the command was started, or the dialog was closed (with --print: OK)
   1  an error kept the dialog from opening (with --print: also Cancel;
@@ -294,6 +337,8 @@ un dossier au lieu d&apos;un fichier, ou l&apos;inverse.
      the status of the last run that failed, 0 when none failed
   143, 129  with -e or -o, cmdform was sent SIGTERM or SIGHUP: it ended and
      left the commands still running to run on
+  With --each: 0 when every run succeeded, 123 when any failed (as xargs
+  says it), 130 when the user stopped the runs
 </source>
         <translation>Code de sortie :
   0  la commande a été lancée, ou la boîte de dialogue fermée (avec --print :
@@ -308,6 +353,8 @@ un dossier au lieu d&apos;un fichier, ou l&apos;inverse.
      aucune n&apos;a échoué
   143, 129  avec -e ou -o, cmdform a reçu SIGTERM ou SIGHUP : il s&apos;est terminé
      et a laissé tourner les commandes encore en cours
+  Avec --each : 0 si toutes les exécutions ont réussi, 123 si l&apos;une a
+  échoué (comme le dit xargs), 130 si l&apos;utilisateur les a arrêtées
 </translation>
     </message>
 </context>
@@ -355,6 +402,24 @@ un dossier au lieu d&apos;un fichier, ou l&apos;inverse.
     <message>
         <source>&amp;Leave it running</source>
         <translation>&amp;Laisser tourner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n runs done in %2</source>
+        <translation>
+            <numerusform>%1 : %n exécution terminée en %2</numerusform>
+            <numerusform>%1 : %n exécutions terminées en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: stopped after %2</source>
+        <translation>%1 : arrêté après %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n runs failed</source>
+        <translation>
+            <numerusform>%1 : échec de %2 sur %n exécution</numerusform>
+            <numerusform>%1 : échec de %2 sur %n exécutions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -441,6 +506,124 @@ un dossier au lieu d&apos;un fichier, ou l&apos;inverse.
     </message>
 </context>
 <context>
+    <name>TBatchModel</name>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminée</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec : %1</translation>
+    </message>
+    <message>
+        <source>failed to start</source>
+        <translation>échec du lancement</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêtée</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>arrêtée avant son lancement</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+</context>
+<context>
+    <name>TBatchWindow</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Run failed again</source>
+        <translation>&amp;Relancer les échecs</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Progress of the batch</source>
+        <translation>Progression du lot</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Exécutions</translation>
+    </message>
+    <message>
+        <source>One row for each run: what it runs for, its state and how long it ran. The selected run&apos;s output shows below.</source>
+        <translation>Une ligne par exécution : ce pour quoi elle tourne, son état et sa durée. La sortie de l’exécution sélectionnée s’affiche en dessous.</translation>
+    </message>
+    <message>
+        <source>Output of the selected run</source>
+        <translation>Sortie de l’exécution sélectionnée</translation>
+    </message>
+    <message>
+        <source>Runs the failed runs again, and only them.</source>
+        <translation>Relance les exécutions en échec, et seulement elles.</translation>
+    </message>
+    <message>
+        <source>Runs are still going on. Stop them, or leave those running to run on their own (their output is then discarded) and start no more?</source>
+        <translation>Des exécutions sont encore en cours. Les arrêter, ou laisser celles en cours tourner seules (leur sortie est alors perdue) et n’en lancer aucune autre ?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop them</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Leave them running</source>
+        <translation>&amp;Laisser tourner</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 sur %L2</translation>
+    </message>
+    <message>
+        <source>%L1 failed</source>
+        <translation>en échec : %L1</translation>
+    </message>
+    <message>
+        <source>%L1 stopped</source>
+        <translation>arrêtées : %L1</translation>
+    </message>
+    <message>
+        <source>Not started yet.</source>
+        <translation>Pas encore lancée.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The output of this run was dropped to keep the batch within %1 MB of memory.</source>
+        <translation>La sortie de cette exécution a été abandonnée pour garder le lot sous %1 Mo de mémoire.</translation>
+    </message>
+    <message>
+        <source>The first %L1 lines of this run were dropped to keep within %2 KB of memory; the last %L3 are kept.</source>
+        <translation>Les %L1 premières lignes de cette exécution ont été abandonnées pour rester sous %2 Ko de mémoire ; les %L3 dernières sont conservées.</translation>
+    </message>
+</context>
+<context>
     <name>TBrowseButton</name>
     <message>
         <source>Browse</source>
@@ -515,6 +698,13 @@ un dossier au lieu d&apos;un fichier, ou l&apos;inverse.
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -124,78 +124,6 @@ command line made of the template&apos;s text and the values entered.
 </translation>
     </message>
     <message>
-        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
-  -e, --show-errors  on OK, run the command without a window, keeping what it
-                     writes; only if it fails, show that and its status in a
-                     window; cmdform exits with the status of a failed run
-  -o, --show-output  on OK, run the command and show its output, errors and
-                     exit status in a window; cmdform exits with its status
-      --no-output    on OK, start the command on its own, nothing kept (the
-                     default unless the settings say output=); the last of
-                     -e, -o and --no-output counts
-  -p, --print        on OK, print the command line instead of running it
-      --print=shell  the same, each argument quoted for a POSIX shell, to paste
-                     into one or to run with sh -c
-      --check        load each TEMPLATE-FILE without showing it, with the
-                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
-                     line OK would run with the initial values (one line per
-                     template; with --print=shell quoted for a shell), report
-                     what keeps it from opening or OK from working, and warn
-                     where it looks mistyped, each with FILE:1:COLUMN
-      --remember     keep the values of each OK and show them when the template
-                     is opened again; text, path and combo fields list the
-                     values used last (Down opens the list)
-      --forget       forget the values kept for TEMPLATE-FILE (one or more)
-                     and exit
-      --forget-all   forget the values kept for every template and exit
-      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
-                     this): unless the template is trusted, the dialog shows
-                     its line and the first OK asks before running anything.
-                     Trusted are executable templates (chmod +x) and those in
-                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
-                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
-  -h, --help         show this help and exit
-  -V, --version      show the version and exit
-      --             end of options
-</source>
-        <translation>オプション (テンプレートファイルの前のみ。その後ろはすべて引数です):
-  -e, --show-errors  OK でコマンドをウィンドウなしで実行し、出力を保持する。
-                     失敗したときだけ、出力とステータスをウィンドウに表示
-                     する。cmdform は失敗した実行のステータスで終了する
-  -o, --show-output  OK でコマンドを実行し、出力、エラー、終了ステータスを
-                     ウィンドウに表示する。cmdform はそのステータスで終了する
-      --no-output    OK でコマンドを単独で起動し、何も保持しない (設定に
-                     output= がなければこれが既定)。-e、-o、--no-output は
-                     最後に指定したものが有効
-  -p, --print        OK でコマンドラインを実行せずに出力する
-      --print=shell  同上。各引数を POSIX シェル用にクォートするので、
-                     シェルに貼り付けたり sh -c で実行したりできる
-      --check        各テンプレートファイルを表示せずに読み込み、&quot;--&quot; の後の
-                     引数をパラメーターとする。OK が初期値で実行する
-                     コマンドラインを出力し (テンプレートごとに 1 行。
-                     --print=shell ではシェル用にクォート)、開けない原因や
-                     OK が動かない原因を報告し、書き間違いらしい箇所を警告
-                     する。いずれも ファイル:1:桁 の形式
-      --remember     OK ごとに値を保存し、次にテンプレートを開いたときに表示
-                     する。テキスト、パス、コンボの各フィールドは最近使った
-                     値を一覧する (下矢印で一覧を開く)
-      --forget       テンプレートファイル (1 つ以上) について保存された値を
-                     消去して終了する
-      --forget-all   すべてのテンプレートについて保存された値を消去して
-                     終了する
-      --from-desktop デスクトップがテンプレートファイルを開いた (ダブル
-                     クリック時に付く)。信頼されたテンプレートでなければ、
-                     ダイアログはその行を表示し、最初の OK は何かを実行する
-                     前に確認する。信頼されるのは実行可能なテンプレート
-                     (chmod +x) と、~/.local/share/cmdform/templates/、
-                     ~/.config/cmdform/、システムの cmdform フォルダー
-                     ($XDG_DATA_DIRS/cmdform/) にあるもの
-  -h, --help         このヘルプを表示して終了する
-  -V, --version      バージョンを表示して終了する
-      --             オプションの終わり
-</translation>
-    </message>
-    <message>
         <source>Template language:
   Text outside &lt;...&gt; is literal command text; &lt;&lt;&gt; stands for &lt; and &lt;&gt;&gt; for &gt;.
   &lt;KIND|CAPTION|...&gt; defines an input; &quot;@&quot; before the kind gives it the focus.
@@ -271,6 +199,118 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
 </translation>
     </message>
     <message>
+        <source>--jobs needs the number of runs to go at once (0: one per processor), not &apos;%1&apos;</source>
+        <translation>--jobs には同時に実行する数が必要です (0: プロセッサーごとに 1 つ)。「%1」は使えません</translation>
+    </message>
+    <message>
+        <source>--jobs %1 is more than %2: %2 runs go at once</source>
+        <translation>--jobs %1 は %2 を超えています: 同時に実行するのは %2 個です</translation>
+    </message>
+    <message>
+        <source>--jobs works with --each only</source>
+        <translation>--jobs は --each と一緒にのみ使えます</translation>
+    </message>
+    <message>
+        <source>--check --each needs the parameters after &quot;--&quot;, one run each</source>
+        <translation>--check --each には &quot;--&quot; の後にパラメーターが必要です (1 つにつき 1 回実行)</translation>
+    </message>
+    <message>
+        <source>--each needs at least one file after the template, one run each</source>
+        <translation>--each にはテンプレートの後に少なくとも 1 つのファイルが必要です (1 つにつき 1 回実行)</translation>
+    </message>
+    <message>
+        <source>--jobs needs the number of runs to go at once</source>
+        <translation>--jobs には同時に実行する数が必要です</translation>
+    </message>
+    <message>
+        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
+  -e, --show-errors  on OK, run the command without a window, keeping what it
+                     writes; only if it fails, show that and its status in a
+                     window; cmdform exits with the status of a failed run
+  -o, --show-output  on OK, run the command and show its output, errors and
+                     exit status in a window; cmdform exits with its status
+      --no-output    on OK, start the command on its own, nothing kept (the
+                     default unless the settings say output=); the last of
+                     -e, -o and --no-output counts
+  -p, --print        on OK, print the command line instead of running it
+      --print=shell  the same, each argument quoted for a POSIX shell, to paste
+                     into one or to run with sh -c
+      --check        load each TEMPLATE-FILE without showing it, with the
+                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
+                     line OK would run with the initial values (one line per
+                     template; with --print=shell quoted for a shell), report
+                     what keeps it from opening or OK from working, and warn
+                     where it looks mistyped, each with FILE:1:COLUMN
+      --each         on OK, run the command once for each ARGUMENT, with that
+                     argument alone as %1% (and %1:dir%, ...): a value the
+                     template gave follows each argument, a value typed holds
+                     for every run; the runs show in a batch window, which
+                     closes itself when every run succeeded (but with -o);
+                     with --print and --check, one command line per run
+      --jobs N       with --each, run N commands at once (1 by default; 0: one
+                     per processor; at most 128), started in ARGUMENT order
+      --remember     keep the values of each OK and show them when the template
+                     is opened again; text, path and combo fields list the
+                     values used last (Down opens the list)
+      --forget       forget the values kept for TEMPLATE-FILE (one or more)
+                     and exit
+      --forget-all   forget the values kept for every template and exit
+      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
+                     this): unless the template is trusted, the dialog shows
+                     its line and the first OK asks before running anything.
+                     Trusted are executable templates (chmod +x) and those in
+                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
+                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
+  -h, --help         show this help and exit
+  -V, --version      show the version and exit
+      --             end of options
+</source>
+        <translation>オプション (テンプレートファイルの前のみ。その後ろはすべて引数です):
+  -e, --show-errors  OK でコマンドをウィンドウなしで実行し、出力を保持する。
+                     失敗したときだけ、出力とステータスをウィンドウに表示
+                     する。cmdform は失敗した実行のステータスで終了する
+  -o, --show-output  OK でコマンドを実行し、出力、エラー、終了ステータスを
+                     ウィンドウに表示する。cmdform はそのステータスで終了する
+      --no-output    OK でコマンドを単独で起動し、何も保持しない (設定に
+                     output= がなければこれが既定)。-e、-o、--no-output は
+                     最後に指定したものが有効
+  -p, --print        OK でコマンドラインを実行せずに出力する
+      --print=shell  同上。各引数を POSIX シェル用にクォートするので、
+                     シェルに貼り付けたり sh -c で実行したりできる
+      --check        各テンプレートファイルを表示せずに読み込み、&quot;--&quot; の後の
+                     引数をパラメーターとする。OK が初期値で実行する
+                     コマンドラインを出力し (テンプレートごとに 1 行。
+                     --print=shell ではシェル用にクォート)、開けない原因や
+                     OK が動かない原因を報告し、書き間違いらしい箇所を警告
+                     する。いずれも ファイル:1:桁 の形式
+      --each         OK で、引数ごとにコマンドを 1 回ずつ実行する。その引数
+                     だけを %1% (と %1:dir% など) とする。テンプレートが
+                     与えた値は引数ごとに変わり、入力した値はすべての実行で
+                     同じになる。実行はバッチウィンドウに表示され、すべて
+                     成功すると自動で閉じる (-o のときを除く)。--print と
+                     --check では実行ごとに 1 行
+      --jobs N       --each で N 個のコマンドを同時に実行する (既定は 1。
+                     0 はプロセッサーごとに 1 つ。最大 128)。引数の順に開始
+      --remember     OK ごとに値を保存し、次にテンプレートを開いたときに表示
+                     する。テキスト、パス、コンボの各フィールドは最近使った
+                     値を一覧する (下矢印で一覧を開く)
+      --forget       テンプレートファイル (1 つ以上) について保存された値を
+                     消去して終了する
+      --forget-all   すべてのテンプレートについて保存された値を消去して
+                     終了する
+      --from-desktop デスクトップがテンプレートファイルを開いた (ダブル
+                     クリック時に付く)。信頼されたテンプレートでなければ、
+                     ダイアログはその行を表示し、最初の OK は何かを実行する
+                     前に確認する。信頼されるのは実行可能なテンプレート
+                     (chmod +x) と、~/.local/share/cmdform/templates/、
+                     ~/.config/cmdform/、システムの cmdform フォルダー
+                     ($XDG_DATA_DIRS/cmdform/) にあるもの
+  -h, --help         このヘルプを表示して終了する
+  -V, --version      バージョンを表示して終了する
+      --             オプションの終わり
+</translation>
+    </message>
+    <message>
         <source>Exit status:
   0  the command was started, or the dialog was closed (with --print: OK)
   1  an error kept the dialog from opening (with --print: also Cancel;
@@ -281,6 +321,8 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
      the status of the last run that failed, 0 when none failed
   143, 129  with -e or -o, cmdform was sent SIGTERM or SIGHUP: it ended and
      left the commands still running to run on
+  With --each: 0 when every run succeeded, 123 when any failed (as xargs
+  says it), 130 when the user stopped the runs
 </source>
         <translation>終了ステータス:
   0  コマンドを起動した、またはダイアログを閉じた (--print では OK)
@@ -292,6 +334,8 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
      最後に失敗した実行のステータス。失敗がなければ 0
   143, 129  -e または -o で、cmdform が SIGTERM または SIGHUP を受けた。
      cmdform は終了し、実行中のコマンドはそのまま実行を続ける
+  --each のとき: すべて成功すれば 0、どれかが失敗すれば 123 (xargs と
+  同じ)、ユーザーが停止した場合は 130
 </translation>
     </message>
 </context>
@@ -339,6 +383,22 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
     <message>
         <source>&amp;Leave it running</source>
         <translation>実行を続ける(&amp;L)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n runs done in %2</source>
+        <translation>
+            <numerusform>%1: %n 件の実行が %2 で完了</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: stopped after %2</source>
+        <translation>%1: %2 後に停止しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n runs failed</source>
+        <translation>
+            <numerusform>%1: %n 件中 %2 件の実行が失敗しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -425,6 +485,124 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
     </message>
 </context>
 <context>
+    <name>TBatchModel</name>
+    <message>
+        <source>waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>failed to start</source>
+        <translation>開始できませんでした</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>開始前に停止</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+</context>
+<context>
+    <name>TBatchWindow</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Run failed again</source>
+        <translation>失敗分を再実行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Progress of the batch</source>
+        <translation>バッチの進行状況</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>実行一覧</translation>
+    </message>
+    <message>
+        <source>One row for each run: what it runs for, its state and how long it ran. The selected run&apos;s output shows below.</source>
+        <translation>実行ごとに 1 行: 対象、状態、実行時間。選択した実行の出力が下に表示されます。</translation>
+    </message>
+    <message>
+        <source>Output of the selected run</source>
+        <translation>選択した実行の出力</translation>
+    </message>
+    <message>
+        <source>Runs the failed runs again, and only them.</source>
+        <translation>失敗した実行だけをもう一度実行します。</translation>
+    </message>
+    <message>
+        <source>Runs are still going on. Stop them, or leave those running to run on their own (their output is then discarded) and start no more?</source>
+        <translation>まだ実行中のものがあります。停止しますか? それとも、実行中のものはそのまま続けさせ (出力は破棄されます)、新しい実行は開始しませんか?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop them</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Leave them running</source>
+        <translation>実行を続ける(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 / %L2</translation>
+    </message>
+    <message>
+        <source>%L1 failed</source>
+        <translation>失敗 %L1</translation>
+    </message>
+    <message>
+        <source>%L1 stopped</source>
+        <translation>停止 %L1</translation>
+    </message>
+    <message>
+        <source>Not started yet.</source>
+        <translation>まだ開始されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>何も出力されませんでした。</translation>
+    </message>
+    <message>
+        <source>The output of this run was dropped to keep the batch within %1 MB of memory.</source>
+        <translation>バッチのメモリーを %1 MB 以内に収めるため、この実行の出力を破棄しました。</translation>
+    </message>
+    <message>
+        <source>The first %L1 lines of this run were dropped to keep within %2 KB of memory; the last %L3 are kept.</source>
+        <translation>メモリーを %2 KB 以内に収めるため、この実行の最初の %L1 行を破棄しました。最後の %L3 行は残っています。</translation>
+    </message>
+</context>
+<context>
     <name>TBrowseButton</name>
     <message>
         <source>Browse</source>
@@ -499,6 +677,12 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
     <message>
         <source>&amp;Cancel</source>
         <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -124,73 +124,6 @@ command line made of the template&apos;s text and the values entered.
 </translation>
     </message>
     <message>
-        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
-  -e, --show-errors  on OK, run the command without a window, keeping what it
-                     writes; only if it fails, show that and its status in a
-                     window; cmdform exits with the status of a failed run
-  -o, --show-output  on OK, run the command and show its output, errors and
-                     exit status in a window; cmdform exits with its status
-      --no-output    on OK, start the command on its own, nothing kept (the
-                     default unless the settings say output=); the last of
-                     -e, -o and --no-output counts
-  -p, --print        on OK, print the command line instead of running it
-      --print=shell  the same, each argument quoted for a POSIX shell, to paste
-                     into one or to run with sh -c
-      --check        load each TEMPLATE-FILE without showing it, with the
-                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
-                     line OK would run with the initial values (one line per
-                     template; with --print=shell quoted for a shell), report
-                     what keeps it from opening or OK from working, and warn
-                     where it looks mistyped, each with FILE:1:COLUMN
-      --remember     keep the values of each OK and show them when the template
-                     is opened again; text, path and combo fields list the
-                     values used last (Down opens the list)
-      --forget       forget the values kept for TEMPLATE-FILE (one or more)
-                     and exit
-      --forget-all   forget the values kept for every template and exit
-      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
-                     this): unless the template is trusted, the dialog shows
-                     its line and the first OK asks before running anything.
-                     Trusted are executable templates (chmod +x) and those in
-                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
-                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
-  -h, --help         show this help and exit
-  -V, --version      show the version and exit
-      --             end of options
-</source>
-        <translation>选项（只能放在模板文件之前；其后的一切都是参数）：
-  -e, --show-errors  按“确定”时在无窗口的情况下运行命令并保留其输出；
-                     仅在失败时于窗口中显示输出及状态；cmdform 以失败运行
-                     的状态退出
-  -o, --show-output  按“确定”时运行命令，并在窗口中显示其输出、错误和退出
-                     状态；cmdform 以该状态退出
-      --no-output    按“确定”时独立启动命令，不保留任何内容（除非设置中写了
-                     output=，否则这是默认值）；-e、-o 和 --no-output 以最后
-                     一个为准
-  -p, --print        按“确定”时输出命令行而不运行
-      --print=shell  同上，但每个参数都按 POSIX shell 的规则加引号，可粘贴到
-                     shell 中或用 sh -c 运行
-      --check        加载每个模板文件但不显示，以“--”之后的参数作为其参数；
-                     输出“确定”以初始值会运行的命令行（每个模板一行；使用
-                     --print=shell 时按 shell 规则加引号），报告妨碍打开或
-                     妨碍“确定”工作的问题，并对疑似笔误之处给出警告，均带
-                     文件:1:列 位置
-      --remember     保存每次“确定”时的值，下次打开模板时显示；文本、路径和
-                     组合框字段会列出最近用过的值（按下方向键打开列表）
-      --forget       忘记为模板文件（一个或多个）保存的值，然后退出
-      --forget-all   忘记为所有模板保存的值，然后退出
-      --from-desktop 由桌面打开了模板文件（双击时会带上此选项）：除非模板
-                     受信任，对话框会显示其命令行，且第一次按“确定”时会在
-                     运行前询问。受信任的是可执行的模板（chmod +x），以及
-                     位于 ~/.local/share/cmdform/templates/、
-                     ~/.config/cmdform/ 或系统 cmdform 文件夹
-                     （$XDG_DATA_DIRS/cmdform/）中的模板
-  -h, --help         显示此帮助并退出
-  -V, --version      显示版本并退出
-      --             选项结束
-</translation>
-    </message>
-    <message>
         <source>Template language:
   Text outside &lt;...&gt; is literal command text; &lt;&lt;&gt; stands for &lt; and &lt;&gt;&gt; for &gt;.
   &lt;KIND|CAPTION|...&gt; defines an input; &quot;@&quot; before the kind gives it the focus.
@@ -262,6 +195,112 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
 </translation>
     </message>
     <message>
+        <source>--jobs needs the number of runs to go at once (0: one per processor), not &apos;%1&apos;</source>
+        <translation>--jobs 需要同时运行的数量（0：每个处理器一个），而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--jobs %1 is more than %2: %2 runs go at once</source>
+        <translation>--jobs %1 超过了 %2：同时运行 %2 个</translation>
+    </message>
+    <message>
+        <source>--jobs works with --each only</source>
+        <translation>--jobs 只能与 --each 一起使用</translation>
+    </message>
+    <message>
+        <source>--check --each needs the parameters after &quot;--&quot;, one run each</source>
+        <translation>--check --each 需要“--”之后的参数，每个参数运行一次</translation>
+    </message>
+    <message>
+        <source>--each needs at least one file after the template, one run each</source>
+        <translation>--each 需要模板之后至少一个文件，每个文件运行一次</translation>
+    </message>
+    <message>
+        <source>--jobs needs the number of runs to go at once</source>
+        <translation>--jobs 需要同时运行的数量</translation>
+    </message>
+    <message>
+        <source>Options (only before TEMPLATE-FILE; everything after it is an argument):
+  -e, --show-errors  on OK, run the command without a window, keeping what it
+                     writes; only if it fails, show that and its status in a
+                     window; cmdform exits with the status of a failed run
+  -o, --show-output  on OK, run the command and show its output, errors and
+                     exit status in a window; cmdform exits with its status
+      --no-output    on OK, start the command on its own, nothing kept (the
+                     default unless the settings say output=); the last of
+                     -e, -o and --no-output counts
+  -p, --print        on OK, print the command line instead of running it
+      --print=shell  the same, each argument quoted for a POSIX shell, to paste
+                     into one or to run with sh -c
+      --check        load each TEMPLATE-FILE without showing it, with the
+                     ARGUMENTs after &quot;--&quot; as its parameters; print the command
+                     line OK would run with the initial values (one line per
+                     template; with --print=shell quoted for a shell), report
+                     what keeps it from opening or OK from working, and warn
+                     where it looks mistyped, each with FILE:1:COLUMN
+      --each         on OK, run the command once for each ARGUMENT, with that
+                     argument alone as %1% (and %1:dir%, ...): a value the
+                     template gave follows each argument, a value typed holds
+                     for every run; the runs show in a batch window, which
+                     closes itself when every run succeeded (but with -o);
+                     with --print and --check, one command line per run
+      --jobs N       with --each, run N commands at once (1 by default; 0: one
+                     per processor; at most 128), started in ARGUMENT order
+      --remember     keep the values of each OK and show them when the template
+                     is opened again; text, path and combo fields list the
+                     values used last (Down opens the list)
+      --forget       forget the values kept for TEMPLATE-FILE (one or more)
+                     and exit
+      --forget-all   forget the values kept for every template and exit
+      --from-desktop the desktop opened TEMPLATE-FILE (its double-click gives
+                     this): unless the template is trusted, the dialog shows
+                     its line and the first OK asks before running anything.
+                     Trusted are executable templates (chmod +x) and those in
+                     ~/.local/share/cmdform/templates/, ~/.config/cmdform/ or
+                     the system&apos;s cmdform folders ($XDG_DATA_DIRS/cmdform/)
+  -h, --help         show this help and exit
+  -V, --version      show the version and exit
+      --             end of options
+</source>
+        <translation>选项（只能放在模板文件之前；其后的一切都是参数）：
+  -e, --show-errors  按“确定”时在无窗口的情况下运行命令并保留其输出；
+                     仅在失败时于窗口中显示输出及状态；cmdform 以失败运行
+                     的状态退出
+  -o, --show-output  按“确定”时运行命令，并在窗口中显示其输出、错误和退出
+                     状态；cmdform 以该状态退出
+      --no-output    按“确定”时独立启动命令，不保留任何内容（除非设置中写了
+                     output=，否则这是默认值）；-e、-o 和 --no-output 以最后
+                     一个为准
+  -p, --print        按“确定”时输出命令行而不运行
+      --print=shell  同上，但每个参数都按 POSIX shell 的规则加引号，可粘贴到
+                     shell 中或用 sh -c 运行
+      --check        加载每个模板文件但不显示，以“--”之后的参数作为其参数；
+                     输出“确定”以初始值会运行的命令行（每个模板一行；使用
+                     --print=shell 时按 shell 规则加引号），报告妨碍打开或
+                     妨碍“确定”工作的问题，并对疑似笔误之处给出警告，均带
+                     文件:1:列 位置
+      --each         按“确定”时对每个参数各运行一次命令，以该参数单独作为
+                     %1%（及 %1:dir% 等）：模板给出的值随每个参数而变，输入
+                     的值对所有运行都相同；各次运行显示在批处理窗口中，全部
+                     成功时窗口自动关闭（使用 -o 时除外）；配合 --print 和
+                     --check 时每次运行一行命令行
+      --jobs N       配合 --each 同时运行 N 个命令（默认 1；0：每个处理器
+                     一个；最多 128），按参数顺序启动
+      --remember     保存每次“确定”时的值，下次打开模板时显示；文本、路径和
+                     组合框字段会列出最近用过的值（按下方向键打开列表）
+      --forget       忘记为模板文件（一个或多个）保存的值，然后退出
+      --forget-all   忘记为所有模板保存的值，然后退出
+      --from-desktop 由桌面打开了模板文件（双击时会带上此选项）：除非模板
+                     受信任，对话框会显示其命令行，且第一次按“确定”时会在
+                     运行前询问。受信任的是可执行的模板（chmod +x），以及
+                     位于 ~/.local/share/cmdform/templates/、
+                     ~/.config/cmdform/ 或系统 cmdform 文件夹
+                     （$XDG_DATA_DIRS/cmdform/）中的模板
+  -h, --help         显示此帮助并退出
+  -V, --version      显示版本并退出
+      --             选项结束
+</translation>
+    </message>
+    <message>
         <source>Exit status:
   0  the command was started, or the dialog was closed (with --print: OK)
   1  an error kept the dialog from opening (with --print: also Cancel;
@@ -272,6 +311,8 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
      the status of the last run that failed, 0 when none failed
   143, 129  with -e or -o, cmdform was sent SIGTERM or SIGHUP: it ended and
      left the commands still running to run on
+  With --each: 0 when every run succeeded, 123 when any failed (as xargs
+  says it), 130 when the user stopped the runs
 </source>
         <translation>退出状态：
   0  命令已启动，或对话框已关闭（使用 --print 时：按了“确定”）
@@ -283,6 +324,8 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
      的状态，没有失败时为 0
   143, 129  使用 -e 或 -o 时 cmdform 收到了 SIGTERM 或 SIGHUP：它已退出，
      仍在运行的命令继续运行
+  使用 --each 时：全部运行成功为 0，有运行失败为 123（与 xargs 相同），
+  用户停止时为 130
 </translation>
     </message>
 </context>
@@ -330,6 +373,22 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
     <message>
         <source>&amp;Leave it running</source>
         <translation>继续运行(&amp;L)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n runs done in %2</source>
+        <translation>
+            <numerusform>%1：%n 次运行在 %2 内完成</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: stopped after %2</source>
+        <translation>%1：%2 后已停止</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n runs failed</source>
+        <translation>
+            <numerusform>%1：%n 次运行中有 %2 次失败</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -416,6 +475,124 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
     </message>
 </context>
 <context>
+    <name>TBatchModel</name>
+    <message>
+        <source>waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>failed to start</source>
+        <translation>无法启动</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>启动前已停止</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+</context>
+<context>
+    <name>TBatchWindow</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Run failed again</source>
+        <translation>重新运行失败项(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Progress of the batch</source>
+        <translation>批处理进度</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>运行列表</translation>
+    </message>
+    <message>
+        <source>One row for each run: what it runs for, its state and how long it ran. The selected run&apos;s output shows below.</source>
+        <translation>每次运行一行：运行对象、状态和运行时长。所选运行的输出显示在下方。</translation>
+    </message>
+    <message>
+        <source>Output of the selected run</source>
+        <translation>所选运行的输出</translation>
+    </message>
+    <message>
+        <source>Runs the failed runs again, and only them.</source>
+        <translation>重新运行失败的运行，且仅运行这些。</translation>
+    </message>
+    <message>
+        <source>Runs are still going on. Stop them, or leave those running to run on their own (their output is then discarded) and start no more?</source>
+        <translation>仍有运行在进行。要停止它们，还是让正在运行的继续独自运行（其输出将被丢弃）并不再启动新的运行？</translation>
+    </message>
+    <message>
+        <source>&amp;Stop them</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Leave them running</source>
+        <translation>继续运行(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 / %L2</translation>
+    </message>
+    <message>
+        <source>%L1 failed</source>
+        <translation>失败 %L1</translation>
+    </message>
+    <message>
+        <source>%L1 stopped</source>
+        <translation>已停止 %L1</translation>
+    </message>
+    <message>
+        <source>Not started yet.</source>
+        <translation>尚未开始。</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>没有任何输出。</translation>
+    </message>
+    <message>
+        <source>The output of this run was dropped to keep the batch within %1 MB of memory.</source>
+        <translation>为使批处理的内存保持在 %1 MB 以内，已丢弃此次运行的输出。</translation>
+    </message>
+    <message>
+        <source>The first %L1 lines of this run were dropped to keep within %2 KB of memory; the last %L3 are kept.</source>
+        <translation>为使内存保持在 %2 KB 以内，已丢弃此次运行的前 %L1 行；保留了最后 %L3 行。</translation>
+    </message>
+</context>
+<context>
     <name>TBrowseButton</name>
     <message>
         <source>Browse</source>
@@ -490,6 +667,12 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
     </message>
 </context>
 <context>

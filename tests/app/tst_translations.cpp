@@ -170,13 +170,17 @@ private slots:
             {{"TBrowseButton", "Choose a &File…"}, {"TBrowseButton", "Choose a F&older…"}},
             {{"TRunQuestionBox", "&Run"}},
             {{"TCommandLineBox", "&Copy as shell command"}},
+            {{"TBatchWindow", "&Stop"}, {"TBatchWindow", "&Run failed again"}, {"TBatchWindow", "&Close"}},
+            {{"TBatchWindow", "&Stop them"}, {"TBatchWindow", "&Leave them running"}},
         };
         const QStringList names{"dialog",
                                 "output window",
                                 "question on closing a running command",
                                 "Browse button's menu",
                                 "question before an untrusted run",
-                                "command line box"};
+                                "command line box",
+                                "batch window",
+                                "question on closing a running batch"};
         for (const QString& language : kLanguages) {
             for (qsizetype i = 0; i < windows.size(); ++i)
                 QTest::addRow("%s, %s", qPrintable(language), qPrintable(names[i])) << language << windows[i];
