@@ -31,9 +31,26 @@ const QStringList kLanguages{"de", "es", "fr", "ja", "zh_CN"};
 struct TMessage {
     QString Context;
     QString Source;
-    QString Translation;
+    QStringList Translations; // the text, or each plural form of a text that counts (%n)
     bool Finished = false;
 };
+
+// The text of the <translation> the reader stands on, or the text of each of its <numerusform>s.
+QStringList ReadTranslation(QXmlStreamReader& xml)
+{
+    QStringList forms;
+    QString text;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Characters)
+            text += xml.text();
+        else if (token == QXmlStreamReader::StartElement && xml.name() == u"numerusform")
+            forms << xml.readElementText();
+        else if (token == QXmlStreamReader::EndElement && xml.name() == u"translation")
+            break;
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
 
 // The messages of translations/cmdform_LANGUAGE.ts; a file that cannot be read or parsed fails
 // the test through *error.
@@ -58,7 +75,7 @@ QList<TMessage> ReadCatalogue(const QString& language, QString* error)
             messages.back().Source = xml.readElementText();
         } else if (xml.name() == u"translation" && !messages.isEmpty()) {
             messages.back().Finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            messages.back().Translation = xml.readElementText();
+            messages.back().Translations = ReadTranslation(xml);
         }
     }
     if (xml.hasError())
@@ -133,7 +150,7 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(messages.size() > 50);
         for (const TMessage& message : messages) {
-            QVERIFY2(message.Finished && !message.Translation.isEmpty(),
+            QVERIFY2(message.Finished && !message.Translations.contains(QString()),
                      qPrintable(message.Context + QStringLiteral(": ") + message.Source));
         }
     }
@@ -150,11 +167,13 @@ private slots:
         const QList<TMessage> messages = ReadCatalogue(language, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const TMessage& message : messages) {
-            const QString what = message.Context + QStringLiteral(": ") + message.Translation;
-            QVERIFY2(Placeholders(message.Translation) == Placeholders(message.Source), qPrintable(what));
-            QVERIFY2(Mnemonics(message.Translation) == std::min(Mnemonics(message.Source), 1), qPrintable(what));
-            if (suffixStyle && Mnemonics(message.Source) > 0)
-                QVERIFY2(suffix.match(message.Translation).hasMatch(), qPrintable(what));
+            for (const QString& translation : message.Translations) {
+                const QString what = message.Context + QStringLiteral(": ") + translation;
+                QVERIFY2(Placeholders(translation) == Placeholders(message.Source), qPrintable(what));
+                QVERIFY2(Mnemonics(translation) == std::min(Mnemonics(message.Source), 1), qPrintable(what));
+                if (suffixStyle && Mnemonics(message.Source) > 0)
+                    QVERIFY2(suffix.match(translation).hasMatch(), qPrintable(what));
+            }
         }
     }
 
