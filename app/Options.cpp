@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/ActionInstaller.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -74,9 +76,10 @@ TOptions CheckEach(TOptions options, bool jobsGiven)
     if (options.Each && noParameter)
         return UsageError(
             options,
-            Translated(options.Check
-                           ? QT_TRANSLATE_NOOP("Options", "--check --each needs the parameters after \"--\", one run each")
-                           : QT_TRANSLATE_NOOP("Options", "--each needs at least one file after the template, one run each")));
+            Translated(
+                options.Check
+                    ? QT_TRANSLATE_NOOP("Options", "--check --each needs the parameters after \"--\", one run each")
+                    : QT_TRANSLATE_NOOP("Options", "--each needs at least one file after the template, one run each")));
     return options;
 }
 
@@ -91,12 +94,103 @@ TOptions CheckForgetting(TOptions options)
     return options;
 }
 
+// A comma-separated list, empty items dropped.
+std::vector<std::string> CommaList(const std::string& value)
+{
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= value.size()) {
+        const size_t end = std::min(value.find(',', start), value.size());
+        if (end > start)
+            items.push_back(value.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+// The options of an action that take a value: "--name TEXT" or "--name=TEXT".
+const char* const kActionValueOptions[] = {
+    "--install-action", "--uninstall-action", "--name", "--for", "--files", "--mime"};
+
+std::optional<std::string> ValueOption(const std::string& option)
+{
+    for (const char* name : kActionValueOptions) {
+        if (option == name || option.starts_with(std::string(name) + "="))
+            return name;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> UnknownManager(const std::vector<std::string>& managers)
+{
+    for (const std::string& manager : managers) {
+        const std::vector<std::string>& known = FileManagerNames();
+        if (std::find(known.begin(), known.end(), manager) == known.end())
+            return manager;
+    }
+    return std::nullopt;
+}
+
+// Stores the value of an action's option; a usage error's text when it is wrong.
+std::optional<std::string> ReadActionValue(TOptions& options, const std::string& name, const std::string& value)
+{
+    TActionOptions& actions = options.Actions;
+    if (name == "--install-action" || name == "--uninstall-action") {
+        ForgetAction(options, name == "--install-action" ? TOptions::InstallAction : TOptions::UninstallAction);
+        actions.Target = value;
+    } else if (name == "--name")
+        actions.Name = value;
+    else if (name == "--files")
+        actions.Patterns = CommaList(value);
+    else if (name == "--mime")
+        actions.Types = CommaList(value);
+    else if (name == "--for") {
+        actions.Managers = CommaList(value);
+        if (std::optional<std::string> unknown = UnknownManager(actions.Managers))
+            return QCoreApplication::translate("Options", "--for knows no file manager '%1' (it knows %2)")
+                .arg(QString::fromLocal8Bit(*unknown), QString::fromStdString(FileManagerList()))
+                .toStdString();
+        if (actions.Managers.empty())
+            return Translated(QT_TRANSLATE_NOOP("Options", "--for needs the file managers, separated by commas"));
+    }
+    if (value.empty() && name != "--files" && name != "--mime")
+        return QCoreApplication::translate("Options", "%1 needs a value")
+            .arg(QString::fromStdString(name))
+            .toStdString();
+    return std::nullopt;
+}
+
+bool IsActionsAnswer(TOptions::TAction action)
+{
+    return action == TOptions::InstallAction || action == TOptions::UninstallAction || action == TOptions::ListActions
+           || action == TOptions::ListTemplates;
+}
+
+// The options that shape an action mean nothing without --install-action, and the action is
+// installed from one template, nothing after it.
+TOptions CheckActions(TOptions options, const std::vector<std::string>& shaping)
+{
+    if (options.Action == TOptions::UsageError || options.Action == TOptions::ShowHelp
+        || options.Action == TOptions::ShowVersion)
+        return options;
+    if (options.Action != TOptions::InstallAction && !shaping.empty())
+        return UsageError(options, QCoreApplication::translate("Options", "%1 works with --install-action only")
+                                       .arg(QString::fromStdString(shaping.front()))
+                                       .toStdString());
+    if (IsActionsAnswer(options.Action) && !options.Args.empty())
+        return UsageError(options, QCoreApplication::translate("Options", "unexpected argument '%1'")
+                                       .arg(QString::fromLocal8Bit(options.Args.front()))
+                                       .toStdString());
+    return options;
+}
+
 } // namespace
 
 TOptions ParseOptions(const std::vector<std::string>& arguments)
 {
     TOptions options;
     bool jobsGiven = false;
+    std::vector<std::string> shaping; // the options given that only shape an action
     size_t i = 0;
     for (; i < arguments.size() && IsOption(arguments[i]); ++i) {
         const std::string& option = arguments[i];
@@ -128,11 +222,29 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
             options.FromDesktop = true;
         else if (option == "--each")
             options.Each = true;
-        else if (option == "--jobs" || option.starts_with("--jobs=")) {
+        else if (option == "--list-actions" || option == "--list")
+            ForgetAction(options, option == "--list" ? TOptions::ListTemplates : TOptions::ListActions);
+        else if (option == "--folders" || option == "--force" || option == "--link") {
+            (option == "--folders" ? options.Actions.Folders
+             : option == "--force" ? options.Actions.Force
+                                   : options.Actions.Link) = true;
+            shaping.push_back(option);
+        } else if (const std::optional<std::string> name = ValueOption(option)) {
+            const bool separate = option == *name;
+            if (separate && i + 1 == arguments.size())
+                return UsageError(options, QCoreApplication::translate("Options", "%1 needs a value")
+                                               .arg(QString::fromStdString(*name))
+                                               .toStdString());
+            const std::string value = separate ? arguments[++i] : option.substr(name->size() + 1);
+            if (std::optional<std::string> error = ReadActionValue(options, *name, value))
+                return UsageError(options, std::move(*error));
+            if (*name != "--install-action" && *name != "--uninstall-action")
+                shaping.push_back(*name);
+        } else if (option == "--jobs" || option.starts_with("--jobs=")) {
             const bool separate = option == "--jobs";
             if (separate && i + 1 == arguments.size())
-                return UsageError(options,
-                                  Translated(QT_TRANSLATE_NOOP("Options", "--jobs needs the number of runs to go at once")));
+                return UsageError(
+                    options, Translated(QT_TRANSLATE_NOOP("Options", "--jobs needs the number of runs to go at once")));
             jobsGiven = true;
             if (std::optional<std::string> error = ReadJobs(options, separate ? arguments[++i] : option.substr(7)))
                 return UsageError(options, std::move(*error));
@@ -145,6 +257,8 @@ TOptions ParseOptions(const std::vector<std::string>& arguments)
         }
     }
     options.Args.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+    if (IsActionsAnswer(options.Action) || !shaping.empty())
+        return CheckActions(options, shaping);
     const bool noTemplate = options.Args.empty() || (options.Check && options.Args.front() == "--");
     if (options.Action == TOptions::ShowDialog && noTemplate)
         options.Action = TOptions::MissingTemplate;
@@ -216,6 +330,38 @@ command line made of the template's text and the values entered.
   -h, --help         show this help and exit
   -V, --version      show the version and exit
       --             end of options
+)"),
+        QT_TRANSLATE_NOOP("Options", R"(Options for file managers:
+      --install-action TEMPLATE-FILE
+                     make the template an entry of the file managers' context
+                     menus for this user, which opens its dialog with the
+                     selected files as arguments (absolute paths); every file
+                     written is listed. The entry passes on the options
+                     -e, -o, --no-output, --each, --jobs and --remember given
+                     with it. The template is copied into
+                     ~/.local/share/cmdform/templates/ unless it is in a
+                     folder of templates already
+      --name TEXT    the entry's text (the template's file name without its
+                     extension by default)
+      --for MANAGERS the file managers to write for, separated by commas:
+                     nautilus, nemo, caja, thunar, dolphin, pcmanfm-qt (those
+                     found on PATH by default)
+      --files PATTERNS
+                     offer the entry on files whose names match, as in
+                     '*.jpg,*.png' (Thunar, Caja, PCManFM-Qt; Nemo takes *.EXT)
+      --mime TYPES   offer the entry on files of these types, as in
+                     image/*,text/plain (Nemo, Caja, PCManFM-Qt, Dolphin;
+                     Thunar by its kinds of file)
+      --folders      offer the entry on folders too
+      --force        replace an entry of the same name, or a file in its place
+      --link         leave the template where it is instead of copying it
+      --list-actions list the entries installed: name, file manager, file
+      --uninstall-action NAME
+                     remove what --install-action wrote for NAME, nothing else
+      --list         list the templates found by name: a TEMPLATE-FILE without
+                     a "/" that is no file here is looked up in
+                     $XDG_DATA_HOME/cmdform/templates/, then in
+                     $XDG_DATA_DIRS/cmdform/templates/ (grep: grep.cmdform)
 )"),
         QT_TRANSLATE_NOOP("Options", R"(Template language:
   Text outside <...> is literal command text; <<> stands for < and <>> for >.

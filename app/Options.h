@@ -13,8 +13,32 @@ enum class TOutputMode {
     Always, ///< watched in a window that shows its output (--show-output)
 };
 
+/// What --install-action, --uninstall-action and their options ask for.
+struct TActionOptions {
+    std::string Target;                ///< the template to install, or the action to remove
+    std::optional<std::string> Name;   ///< --name
+    std::vector<std::string> Managers; ///< --for; none: the file managers found on PATH
+    std::vector<std::string> Patterns; ///< --files
+    std::vector<std::string> Types;    ///< --mime
+    bool Folders = false;              ///< --folders
+    bool Force = false;                ///< --force: replace an action of the same name
+    bool Link = false;                 ///< --link: the template stays where it is
+};
+
 struct TOptions {
-    enum TAction { ShowDialog, ShowHelp, ShowVersion, UsageError, MissingTemplate, Forget, ForgetAll };
+    enum TAction {
+        ShowDialog,
+        ShowHelp,
+        ShowVersion,
+        UsageError,
+        MissingTemplate,
+        Forget,
+        ForgetAll,
+        InstallAction,
+        UninstallAction,
+        ListActions,
+        ListTemplates,
+    };
 
     TAction Action = ShowDialog;
     bool Print = false;         ///< OK prints the command line instead of running it
@@ -36,6 +60,8 @@ struct TOptions {
     std::vector<std::string> Args;
     /// With Check: the template files, each checked with Args as its parameters.
     std::vector<std::string> Files;
+    /// For the actions of file managers.
+    TActionOptions Actions;
     /// For UsageError: what is wrong.
     std::string Error;
     /// What was changed in what was asked, for standard error (a --jobs above kMaxJobs).

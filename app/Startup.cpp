@@ -5,6 +5,7 @@
 #include "app/FormServices.h"
 #include "app/MainForm.h"
 #include "app/TemplateCheck.h"
+#include "app/TemplateLookup.h"
 #include "app/UserRememberer.h"
 #include "app/UserSettings.h"
 #include "app/output/DBusNotifier.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -122,7 +124,20 @@ TMainForm::TOKAction OKAction(const TOptions& options, const TUserSettings& sett
     return TMainForm::TOKAction::Launch;
 }
 
-int RunStartup(const TOptions& options, const TErrorReport& report)
+namespace {
+
+// A bare name that is no file here names a template of the folders of templates.
+std::optional<std::string> TemplateFoundByName(const TOptions& options)
+{
+    if (options.Check || options.Args.empty())
+        return std::nullopt;
+    const TLinuxProcessEnvironment process;
+    return FindTemplateByName(options.Args[0],
+                              [&process](const std::string& name) { return process.GetEnvironmentVariable(name); });
+}
+
+// RunStartup for the template options.Args[0]; named: it was found by its name.
+int RunTemplate(const TOptions& options, const TErrorReport& report, bool named)
 {
     if (options.Check)
         return CheckTemplates(
@@ -148,8 +163,10 @@ int RunStartup(const TOptions& options, const TErrorReport& report)
             form.RunForEach({options.Args.begin() + 1, options.Args.end()}, EachJobs(options.Jobs),
                             action == TMainForm::TOKAction::ShowOutput);
         // A double-click opens whatever template was downloaded; the command line, scripts and
-        // the user's own file-manager actions name templates the user chose.
-        if (options.FromDesktop && !TemplateIsTrusted(options.Args[0], variables))
+        // the user's own file-manager actions name templates the user chose. A template found by
+        // name is held to the double-click's rule, since the folders it came from may hold more
+        // than the user put there.
+        if ((options.FromDesktop || named) && !TemplateIsTrusted(options.Args[0], variables))
             form.GuardUntrustedTemplate();
         if (Watches(action) || (options.Each && !options.Print)) {
             form.SetEndNotice(std::make_unique<TEndNotice>(std::make_unique<TDBusNotifier>(), settings.NotifyAfter));
@@ -164,6 +181,18 @@ int RunStartup(const TOptions& options, const TErrorReport& report)
     }
     report(failure);
     return 1;
+}
+
+} // namespace
+
+int RunStartup(const TOptions& options, const TErrorReport& report)
+{
+    const std::optional<std::string> named = TemplateFoundByName(options);
+    if (!named)
+        return RunTemplate(options, report, false);
+    TOptions found = options;
+    found.Args[0] = *named;
+    return RunTemplate(found, report, true);
 }
 
 int RunStartup(const std::vector<std::string>& args, const TErrorReport& report)

@@ -27,7 +27,8 @@ using TErrorReport = std::function<void(const TErrorText& error)>;
 /// last command run (0 when none ran or the last was left running), with --show-errors that of
 /// the last run that failed (0 when none did), with --each the newest batch's (0, 123 or 130);
 /// 128 + the signal's number when SIGTERM or SIGHUP ended cmdform first, the commands left
-/// running.
+/// running. A template given by a bare name that is no file here is opened from the folders of
+/// templates (FindTemplateByName) and held to the trust rule of --from-desktop.
 int RunStartup(const TOptions& options, const TErrorReport& report);
 /// The same for a template file and its parameters without options.
 int RunStartup(const std::vector<std::string>& args, const TErrorReport& report);

@@ -1,11 +1,13 @@
 // cmdform <template-file> [argument ...]: shows the template's dialog and runs the command it builds.
 
+#include "app/ActionInstaller.h"
 #include "app/MessageBoxes.h"
 #include "app/MissingTemplate.h"
 #include "app/Options.h"
 #include "app/PlatformChoice.h"
 #include "app/Startup.h"
 #include "app/StartupTrace.h"
+#include "app/TemplateLookup.h"
 #include "app/Translations.h"
 #include "app/UserRememberer.h"
 #include "platform/FontConfigWarmUp.h"
@@ -56,6 +58,13 @@ bool NeedsWidgets(const TOptions& options, const TVariableLookup& variable)
     }
 }
 
+// The answers of the file-manager actions: the files on standard output, errors on standard error.
+TActionStreams ActionStreams()
+{
+    return {[](const std::string& line) { std::printf("%s\n", line.c_str()); },
+            [](const std::string& message) { std::fprintf(stderr, "cmdform: %s\n", message.c_str()); }};
+}
+
 // --help, --version, forgetting, usage errors and a dialog without a display: what NeedsWidgets
 // leaves, answered in the user's language (which needs an application object).
 int AnswerWithoutDialog(const TOptions& options, const TVariableLookup& variable)
@@ -77,6 +86,16 @@ int AnswerWithoutDialog(const TOptions& options, const TVariableLookup& variable
         return ForgetRememberedValues(options, variable, [](const std::string& message) {
             std::fprintf(stderr, "cmdform: %s\n", message.c_str());
         });
+    case TOptions::InstallAction:
+        return InstallAction(options, variable, ActionStreams());
+    case TOptions::UninstallAction:
+        return UninstallAction(options.Actions.Target, variable, ActionStreams());
+    case TOptions::ListActions:
+        return ListActions(variable, ActionStreams());
+    case TOptions::ListTemplates:
+        for (const TNamedTemplate& found : ListTemplates(variable))
+            std::printf("%s\t%s\n", found.Name.c_str(), found.Path.c_str());
+        return 0;
     case TOptions::ShowDialog:
         break;
     }

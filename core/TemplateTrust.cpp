@@ -30,6 +30,19 @@ std::string WithoutTrailingSlashes(std::string path)
     return path;
 }
 
+// Each absolute folder of $XDG_DATA_DIRS (its default when unset or empty) with tail after it.
+std::vector<std::string> SystemDataFolders(const TVariableLookup& variables, const std::string& tail)
+{
+    std::vector<std::string> folders;
+    const std::optional<std::string> dataDirs = variables("XDG_DATA_DIRS");
+    const std::string systemList = dataDirs && !dataDirs->empty() ? *dataDirs : "/usr/local/share/:/usr/share/";
+    for (const std::string& folder : AbsoluteFolders(systemList)) {
+        const std::string base = WithoutTrailingSlashes(folder);
+        folders.push_back((base == "/" ? std::string() : base) + tail);
+    }
+    return folders;
+}
+
 } // namespace
 
 std::vector<std::string> TrustedTemplateFolders(const TVariableLookup& variables)
@@ -40,12 +53,18 @@ std::vector<std::string> TrustedTemplateFolders(const TVariableLookup& variables
         folders.push_back(*data + "/cmdform/templates");
     if (const std::optional<std::string> config = XdgBaseFolder(variables, "XDG_CONFIG_HOME", ".config"))
         folders.push_back(*config + "/cmdform");
-    const std::optional<std::string> dataDirs = variables("XDG_DATA_DIRS");
-    const std::string systemList = dataDirs && !dataDirs->empty() ? *dataDirs : "/usr/local/share/:/usr/share/";
-    for (const std::string& folder : AbsoluteFolders(systemList)) {
-        const std::string base = WithoutTrailingSlashes(folder);
-        folders.push_back((base == "/" ? std::string() : base) + "/cmdform");
-    }
+    const std::vector<std::string> system = SystemDataFolders(variables, "/cmdform");
+    folders.insert(folders.end(), system.begin(), system.end());
+    return folders;
+}
+
+std::vector<std::string> TemplateFolders(const TVariableLookup& variables)
+{
+    std::vector<std::string> folders;
+    if (const std::optional<std::string> data = XdgBaseFolder(variables, "XDG_DATA_HOME", ".local/share"))
+        folders.push_back(*data + "/cmdform/templates");
+    const std::vector<std::string> system = SystemDataFolders(variables, "/cmdform/templates");
+    folders.insert(folders.end(), system.begin(), system.end());
     return folders;
 }
 

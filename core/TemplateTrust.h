@@ -22,6 +22,11 @@ struct TTemplatePlace {
 /// (/usr/local/share and /usr/share when unset), where packages install theirs.
 std::vector<std::string> TrustedTemplateFolders(const TVariableLookup& variables);
 
+/// The folders that hold templates by name (`cmdform grep`), searched in this order: the user's
+/// ($XDG_DATA_HOME/cmdform/templates), then cmdform/templates under each absolute folder of
+/// $XDG_DATA_DIRS (/usr/local/share and /usr/share when unset).
+std::vector<std::string> TemplateFolders(const TVariableLookup& variables);
+
 /// Whether path is folder or lies below it, whole components compared: "/a/bc" is not below
 /// "/a/b". Both are absolute and resolved; a trailing slash on either is ignored, and an empty
 /// folder holds nothing.

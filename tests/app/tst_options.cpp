@@ -97,16 +97,18 @@ QStringList NamedOptions(const QStringList& lines)
     return options;
 }
 
-// The option column of --help's "Options" list: the lines that start with an option.
+// The option column of --help's lists of options: the lines that start with an option.
 QStringList HelpOptionLines(const QString& help)
 {
     static const QRegularExpression column(QStringLiteral("^\\s+(-[^\\s,]*(?:, -[^\\s,]*)*)(?:\\s|$)"));
     const QStringList lines = help.split(u'\n');
     QStringList tags;
-    const qsizetype start = lines.indexOf(QRegularExpression(QStringLiteral("Options.*")));
-    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i) {
-        if (const QRegularExpressionMatch match = column.match(lines[i]); match.hasMatch())
-            tags << match.captured(1);
+    const QRegularExpression title(QStringLiteral("Options.*"));
+    for (qsizetype start = lines.indexOf(title); start >= 0; start = lines.indexOf(title, start + 1)) {
+        for (qsizetype i = start + 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
+            if (const QRegularExpressionMatch match = column.match(lines[i]); match.hasMatch())
+                tags << match.captured(1);
+        }
     }
     return tags;
 }
