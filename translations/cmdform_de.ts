@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ActionText</name>
+    <message>
+        <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>
+        <translation>Nemo bietet eine Aktion nur nach der Endung einer Datei an, nicht für „%1“: Muster wie *.jpg angeben oder Nemo mit --for weglassen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot name an action</source>
+        <translation>„%1“ kann keine Aktion benennen</translation>
+    </message>
+    <message>
+        <source>an action&apos;s name holds no &apos;/&apos; and no control character: &apos;%1&apos;</source>
+        <translation>der Name einer Aktion enthält kein „/“ und kein Steuerzeichen: „%1“</translation>
+    </message>
+    <message>
+        <source>a template whose path holds &apos;%&apos; or a control character cannot go into an action (file managers expand them): &apos;%1&apos;; rename it or let it be copied</source>
+        <translation>eine Vorlage, deren Pfad „%“ oder ein Steuerzeichen enthält, kann in keine Aktion (Dateimanager ersetzen sie): „%1“; benennen Sie sie um oder lassen Sie sie kopieren</translation>
+    </message>
+</context>
+<context>
     <name>ExecLimits</name>
     <message>
         <source>an argument takes %1 bytes, more than the system allows for one (%2)</source>
@@ -349,6 +368,95 @@ einer Datei oder umgekehrt.
      sich beendet und die noch laufenden Befehle weiterlaufen lassen
   Mit --each: 0, wenn jeder Lauf erfolgreich war, 123, wenn einer
   fehlschlug (wie bei xargs), 130, wenn der Benutzer die Läufe anhielt
+</translation>
+    </message>
+    <message>
+        <source>--for knows no file manager &apos;%1&apos; (it knows %2)</source>
+        <translation>--for kennt keinen Dateimanager „%1“ (es kennt %2)</translation>
+    </message>
+    <message>
+        <source>--for needs the file managers, separated by commas</source>
+        <translation>--for braucht die Dateimanager, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 works with --install-action only</source>
+        <translation>%1 wirkt nur mit --install-action</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>Options for file managers:
+      --install-action TEMPLATE-FILE
+                     make the template an entry of the file managers&apos; context
+                     menus for this user, which opens its dialog with the
+                     selected files as arguments (absolute paths); every file
+                     written is listed. The entry passes on the options
+                     -e, -o, --no-output, --each, --jobs and --remember given
+                     with it. The template is copied into
+                     ~/.local/share/cmdform/templates/ unless it is in a
+                     folder of templates already
+      --name TEXT    the entry&apos;s text (the template&apos;s file name without its
+                     extension by default)
+      --for MANAGERS the file managers to write for, separated by commas:
+                     nautilus, nemo, caja, thunar, dolphin, pcmanfm-qt (those
+                     found on PATH by default)
+      --files PATTERNS
+                     offer the entry on files whose names match, as in
+                     &apos;*.jpg,*.png&apos; (Thunar, Caja, PCManFM-Qt; Nemo takes *.EXT)
+      --mime TYPES   offer the entry on files of these types, as in
+                     image/*,text/plain (Nemo, Caja, PCManFM-Qt, Dolphin;
+                     Thunar by its kinds of file)
+      --folders      offer the entry on folders too
+      --force        replace an entry of the same name, or a file in its place
+      --link         leave the template where it is instead of copying it
+      --list-actions list the entries installed: name, file manager, file
+      --uninstall-action NAME
+                     remove what --install-action wrote for NAME, nothing else
+      --list         list the templates found by name: a TEMPLATE-FILE without
+                     a &quot;/&quot; that is no file here is looked up in
+                     $XDG_DATA_HOME/cmdform/templates/, then in
+                     $XDG_DATA_DIRS/cmdform/templates/ (grep: grep.cmdform)
+</source>
+        <translation>Optionen für Dateimanager:
+      --install-action VORLAGENDATEI
+                     die Vorlage zu einem Eintrag der Kontextmenüs der
+                     Dateimanager für diesen Benutzer machen, der ihren Dialog
+                     mit den gewählten Dateien als Argumente öffnet (absolute
+                     Pfade); jede geschriebene Datei wird aufgeführt. Der
+                     Eintrag gibt die Optionen -e, -o, --no-output, --each,
+                     --jobs und --remember weiter, die mit ihm angegeben sind.
+                     Die Vorlage wird nach ~/.local/share/cmdform/templates/
+                     kopiert, außer sie liegt schon in einem Vorlagenordner
+      --name TEXT    der Text des Eintrags (standardmäßig der Dateiname der
+                     Vorlage ohne Endung)
+      --for MANAGER  die Dateimanager, für die geschrieben wird, durch Kommas
+                     getrennt: nautilus, nemo, caja, thunar, dolphin,
+                     pcmanfm-qt (standardmäßig die im PATH gefundenen)
+      --files MUSTER
+                     den Eintrag für Dateien anbieten, deren Namen passen, etwa
+                     &apos;*.jpg,*.png&apos; (Thunar, Caja, PCManFM-Qt; Nemo nimmt *.EXT)
+      --mime TYPEN   den Eintrag für Dateien dieser Typen anbieten, etwa
+                     image/*,text/plain (Nemo, Caja, PCManFM-Qt, Dolphin;
+                     Thunar nach seinen Dateiarten)
+      --folders      den Eintrag auch für Ordner anbieten
+      --force        einen Eintrag gleichen Namens oder eine Datei an seiner
+                     Stelle ersetzen
+      --link         die Vorlage lassen, wo sie ist, statt sie zu kopieren
+      --list-actions die installierten Einträge auflisten: Name, Dateimanager,
+                     Datei
+      --uninstall-action NAME
+                     entfernen, was --install-action für NAME geschrieben hat,
+                     sonst nichts
+      --list         die nach Namen gefundenen Vorlagen auflisten: eine
+                     VORLAGENDATEI ohne „/“, die hier keine Datei ist, wird in
+                     $XDG_DATA_HOME/cmdform/templates/ gesucht, dann in
+                     $XDG_DATA_DIRS/cmdform/templates/ (grep: grep.cmdform)
 </translation>
     </message>
 </context>
@@ -837,6 +945,29 @@ einer Datei oder umgekehrt.
     <message>
         <source>cmdform is waiting for %1 to be written.</source>
         <translation>cmdform wartet darauf, dass %1 geschrieben wird.</translation>
+    </message>
+</context>
+<context>
+    <name>ThunarActionsFile</name>
+    <message>
+        <source>Thunar&apos;s uca.xml is left as it is: %1</source>
+        <translation>Thunars uca.xml bleibt, wie sie ist: %1</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>its root element is not &lt;actions&gt;</source>
+        <translation>ihr Wurzelelement ist nicht &lt;actions&gt;</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it has no &lt;actions&gt; element</source>
+        <translation>sie hat kein &lt;actions&gt;-Element</translation>
     </message>
 </context>
 <context>

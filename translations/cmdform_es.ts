@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ActionText</name>
+    <message>
+        <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>
+        <translation>Nemo ofrece una acción solo según la extensión del archivo, no para «%1»: dé patrones como *.jpg o deje Nemo fuera con --for</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot name an action</source>
+        <translation>«%1» no puede nombrar una acción</translation>
+    </message>
+    <message>
+        <source>an action&apos;s name holds no &apos;/&apos; and no control character: &apos;%1&apos;</source>
+        <translation>el nombre de una acción no lleva «/» ni caracteres de control: «%1»</translation>
+    </message>
+    <message>
+        <source>a template whose path holds &apos;%&apos; or a control character cannot go into an action (file managers expand them): &apos;%1&apos;; rename it or let it be copied</source>
+        <translation>una plantilla cuya ruta lleva «%» o un carácter de control no puede ir en una acción (los gestores de archivos los sustituyen): «%1»; cámbiele el nombre o deje que se copie</translation>
+    </message>
+</context>
+<context>
     <name>ExecLimits</name>
     <message>
         <source>an argument takes %1 bytes, more than the system allows for one (%2)</source>
@@ -350,6 +369,95 @@ vez de un archivo, o al revés.
      seguir las órdenes que aún se ejecutaban
   Con --each: 0 si todas las ejecuciones salieron bien, 123 si alguna
   falló (como dice xargs), 130 si el usuario las detuvo
+</translation>
+    </message>
+    <message>
+        <source>--for knows no file manager &apos;%1&apos; (it knows %2)</source>
+        <translation>--for no conoce ningún gestor de archivos «%1» (conoce %2)</translation>
+    </message>
+    <message>
+        <source>--for needs the file managers, separated by commas</source>
+        <translation>--for necesita los gestores de archivos, separados por comas</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 works with --install-action only</source>
+        <translation>%1 solo funciona con --install-action</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>Options for file managers:
+      --install-action TEMPLATE-FILE
+                     make the template an entry of the file managers&apos; context
+                     menus for this user, which opens its dialog with the
+                     selected files as arguments (absolute paths); every file
+                     written is listed. The entry passes on the options
+                     -e, -o, --no-output, --each, --jobs and --remember given
+                     with it. The template is copied into
+                     ~/.local/share/cmdform/templates/ unless it is in a
+                     folder of templates already
+      --name TEXT    the entry&apos;s text (the template&apos;s file name without its
+                     extension by default)
+      --for MANAGERS the file managers to write for, separated by commas:
+                     nautilus, nemo, caja, thunar, dolphin, pcmanfm-qt (those
+                     found on PATH by default)
+      --files PATTERNS
+                     offer the entry on files whose names match, as in
+                     &apos;*.jpg,*.png&apos; (Thunar, Caja, PCManFM-Qt; Nemo takes *.EXT)
+      --mime TYPES   offer the entry on files of these types, as in
+                     image/*,text/plain (Nemo, Caja, PCManFM-Qt, Dolphin;
+                     Thunar by its kinds of file)
+      --folders      offer the entry on folders too
+      --force        replace an entry of the same name, or a file in its place
+      --link         leave the template where it is instead of copying it
+      --list-actions list the entries installed: name, file manager, file
+      --uninstall-action NAME
+                     remove what --install-action wrote for NAME, nothing else
+      --list         list the templates found by name: a TEMPLATE-FILE without
+                     a &quot;/&quot; that is no file here is looked up in
+                     $XDG_DATA_HOME/cmdform/templates/, then in
+                     $XDG_DATA_DIRS/cmdform/templates/ (grep: grep.cmdform)
+</source>
+        <translation>Opciones para gestores de archivos:
+      --install-action ARCHIVO-PLANTILLA
+                     convertir la plantilla en una entrada de los menús
+                     contextuales de los gestores de archivos para este
+                     usuario, que abre su diálogo con los archivos
+                     seleccionados como argumentos (rutas absolutas); se lista
+                     cada archivo escrito. La entrada transmite las opciones
+                     -e, -o, --no-output, --each, --jobs y --remember dadas con
+                     ella. La plantilla se copia en
+                     ~/.local/share/cmdform/templates/ salvo que ya esté en
+                     una carpeta de plantillas
+      --name TEXTO   el texto de la entrada (por omisión, el nombre de archivo
+                     de la plantilla sin su extensión)
+      --for GESTORES los gestores de archivos para los que escribir, separados
+                     por comas: nautilus, nemo, caja, thunar, dolphin,
+                     pcmanfm-qt (por omisión, los que haya en PATH)
+      --files PATRONES
+                     ofrecer la entrada en archivos cuyo nombre coincida, como
+                     &apos;*.jpg,*.png&apos; (Thunar, Caja, PCManFM-Qt; Nemo admite *.EXT)
+      --mime TIPOS   ofrecer la entrada en archivos de estos tipos, como
+                     image/*,text/plain (Nemo, Caja, PCManFM-Qt, Dolphin;
+                     Thunar según sus clases de archivo)
+      --folders      ofrecer la entrada también en carpetas
+      --force        sustituir una entrada del mismo nombre, o un archivo en su
+                     lugar
+      --link         dejar la plantilla donde está en vez de copiarla
+      --list-actions listar las entradas instaladas: nombre, gestor, archivo
+      --uninstall-action NOMBRE
+                     eliminar lo que --install-action escribió para NOMBRE, y
+                     nada más
+      --list         listar las plantillas que se encuentran por nombre: un
+                     ARCHIVO-PLANTILLA sin «/» que no es un archivo de aquí se
+                     busca en $XDG_DATA_HOME/cmdform/templates/ y luego en
+                     $XDG_DATA_DIRS/cmdform/templates/ (grep: grep.cmdform)
 </translation>
     </message>
 </context>
@@ -838,6 +946,29 @@ vez de un archivo, o al revés.
     <message>
         <source>cmdform is waiting for %1 to be written.</source>
         <translation>cmdform está esperando a que se escriba %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ThunarActionsFile</name>
+    <message>
+        <source>Thunar&apos;s uca.xml is left as it is: %1</source>
+        <translation>el uca.xml de Thunar se deja como está: %1</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>its root element is not &lt;actions&gt;</source>
+        <translation>su elemento raíz no es &lt;actions&gt;</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>it has no &lt;actions&gt; element</source>
+        <translation>no tiene elemento &lt;actions&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ActionText</name>
+    <message>
+        <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>
+        <translation>Nemo ne propose une action que selon l’extension d’un fichier, pas pour « %1 » : donnez des motifs comme *.jpg, ou laissez Nemo de côté avec --for</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot name an action</source>
+        <translation>« %1 » ne peut pas nommer une action</translation>
+    </message>
+    <message>
+        <source>an action&apos;s name holds no &apos;/&apos; and no control character: &apos;%1&apos;</source>
+        <translation>le nom d’une action ne contient ni « / » ni caractère de contrôle : « %1 »</translation>
+    </message>
+    <message>
+        <source>a template whose path holds &apos;%&apos; or a control character cannot go into an action (file managers expand them): &apos;%1&apos;; rename it or let it be copied</source>
+        <translation>un modèle dont le chemin contient « % » ou un caractère de contrôle ne peut pas entrer dans une action (les gestionnaires de fichiers les remplacent) : « %1 » ; renommez-le ou laissez-le copier</translation>
+    </message>
+</context>
+<context>
     <name>ExecLimits</name>
     <message>
         <source>an argument takes %1 bytes, more than the system allows for one (%2)</source>
@@ -355,6 +374,94 @@ un dossier au lieu d&apos;un fichier, ou l&apos;inverse.
      et a laissé tourner les commandes encore en cours
   Avec --each : 0 si toutes les exécutions ont réussi, 123 si l&apos;une a
   échoué (comme le dit xargs), 130 si l&apos;utilisateur les a arrêtées
+</translation>
+    </message>
+    <message>
+        <source>--for knows no file manager &apos;%1&apos; (it knows %2)</source>
+        <translation>--for ne connaît aucun gestionnaire de fichiers « %1 » (il connaît %2)</translation>
+    </message>
+    <message>
+        <source>--for needs the file managers, separated by commas</source>
+        <translation>--for a besoin des gestionnaires de fichiers, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 a besoin d’une valeur</translation>
+    </message>
+    <message>
+        <source>%1 works with --install-action only</source>
+        <translation>%1 ne fonctionne qu’avec --install-action</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>Options for file managers:
+      --install-action TEMPLATE-FILE
+                     make the template an entry of the file managers&apos; context
+                     menus for this user, which opens its dialog with the
+                     selected files as arguments (absolute paths); every file
+                     written is listed. The entry passes on the options
+                     -e, -o, --no-output, --each, --jobs and --remember given
+                     with it. The template is copied into
+                     ~/.local/share/cmdform/templates/ unless it is in a
+                     folder of templates already
+      --name TEXT    the entry&apos;s text (the template&apos;s file name without its
+                     extension by default)
+      --for MANAGERS the file managers to write for, separated by commas:
+                     nautilus, nemo, caja, thunar, dolphin, pcmanfm-qt (those
+                     found on PATH by default)
+      --files PATTERNS
+                     offer the entry on files whose names match, as in
+                     &apos;*.jpg,*.png&apos; (Thunar, Caja, PCManFM-Qt; Nemo takes *.EXT)
+      --mime TYPES   offer the entry on files of these types, as in
+                     image/*,text/plain (Nemo, Caja, PCManFM-Qt, Dolphin;
+                     Thunar by its kinds of file)
+      --folders      offer the entry on folders too
+      --force        replace an entry of the same name, or a file in its place
+      --link         leave the template where it is instead of copying it
+      --list-actions list the entries installed: name, file manager, file
+      --uninstall-action NAME
+                     remove what --install-action wrote for NAME, nothing else
+      --list         list the templates found by name: a TEMPLATE-FILE without
+                     a &quot;/&quot; that is no file here is looked up in
+                     $XDG_DATA_HOME/cmdform/templates/, then in
+                     $XDG_DATA_DIRS/cmdform/templates/ (grep: grep.cmdform)
+</source>
+        <translation>Options pour les gestionnaires de fichiers :
+      --install-action FICHIER-MODÈLE
+                     faire du modèle une entrée des menus contextuels des
+                     gestionnaires de fichiers pour cet utilisateur, qui ouvre
+                     son dialogue avec les fichiers sélectionnés comme
+                     arguments (chemins absolus) ; chaque fichier écrit est
+                     listé. L’entrée transmet les options -e, -o, --no-output,
+                     --each, --jobs et --remember données avec elle. Le modèle
+                     est copié dans ~/.local/share/cmdform/templates/ sauf
+                     s’il est déjà dans un dossier de modèles
+      --name TEXTE   le texte de l’entrée (par défaut le nom de fichier du
+                     modèle sans son extension)
+      --for GESTIONNAIRES
+                     les gestionnaires de fichiers à servir, séparés par des
+                     virgules : nautilus, nemo, caja, thunar, dolphin,
+                     pcmanfm-qt (par défaut ceux trouvés dans PATH)
+      --files MOTIFS proposer l’entrée pour les fichiers dont le nom correspond,
+                     par exemple &apos;*.jpg,*.png&apos; (Thunar, Caja, PCManFM-Qt ;
+                     Nemo prend *.EXT)
+      --mime TYPES   proposer l’entrée pour les fichiers de ces types, par
+                     exemple image/*,text/plain (Nemo, Caja, PCManFM-Qt,
+                     Dolphin ; Thunar selon ses sortes de fichiers)
+      --folders      proposer l’entrée aussi pour les dossiers
+      --force        remplacer une entrée du même nom, ou un fichier à sa place
+      --link         laisser le modèle où il est au lieu de le copier
+      --list-actions lister les entrées installées : nom, gestionnaire, fichier
+      --uninstall-action NOM
+                     supprimer ce que --install-action a écrit pour NOM, rien
+                     d’autre
+      --list         lister les modèles trouvés par leur nom : un
+                     FICHIER-MODÈLE sans « / » qui n’est pas un fichier ici est
+                     cherché dans $XDG_DATA_HOME/cmdform/templates/, puis dans
+                     $XDG_DATA_DIRS/cmdform/templates/ (grep : grep.cmdform)
 </translation>
     </message>
 </context>
@@ -843,6 +950,29 @@ un dossier au lieu d&apos;un fichier, ou l&apos;inverse.
     <message>
         <source>cmdform is waiting for %1 to be written.</source>
         <translation>cmdform attend que %1 soit écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>ThunarActionsFile</name>
+    <message>
+        <source>Thunar&apos;s uca.xml is left as it is: %1</source>
+        <translation>le fichier uca.xml de Thunar est laissé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>its root element is not &lt;actions&gt;</source>
+        <translation>son élément racine n’est pas &lt;actions&gt;</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>it has no &lt;actions&gt; element</source>
+        <translation>il n’a pas d’élément &lt;actions&gt;</translation>
     </message>
 </context>
 <context>

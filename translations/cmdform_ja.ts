@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>ActionText</name>
+    <message>
+        <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>
+        <translation>Nemo はファイルの拡張子でしかアクションを出せないため、&apos;%1&apos; は使えません。*.jpg のようなパターンを指定するか、--for で Nemo を外してください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot name an action</source>
+        <translation>&apos;%1&apos; はアクションの名前にできません</translation>
+    </message>
+    <message>
+        <source>an action&apos;s name holds no &apos;/&apos; and no control character: &apos;%1&apos;</source>
+        <translation>アクションの名前に &apos;/&apos; や制御文字は使えません: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a template whose path holds &apos;%&apos; or a control character cannot go into an action (file managers expand them): &apos;%1&apos;; rename it or let it be copied</source>
+        <translation>パスに &apos;%&apos; や制御文字を含むテンプレートはアクションにできません (ファイルマネージャーが展開するため): &apos;%1&apos;。名前を変えるか、コピーさせてください</translation>
+    </message>
+</context>
+<context>
     <name>ExecLimits</name>
     <message>
         <source>an argument takes %1 bytes, more than the system allows for one (%2)</source>
@@ -336,6 +355,94 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
      cmdform は終了し、実行中のコマンドはそのまま実行を続ける
   --each のとき: すべて成功すれば 0、どれかが失敗すれば 123 (xargs と
   同じ)、ユーザーが停止した場合は 130
+</translation>
+    </message>
+    <message>
+        <source>--for knows no file manager &apos;%1&apos; (it knows %2)</source>
+        <translation>--for はファイルマネージャー &apos;%1&apos; を知りません (知っているのは %2)</translation>
+    </message>
+    <message>
+        <source>--for needs the file managers, separated by commas</source>
+        <translation>--for にはファイルマネージャーをカンマ区切りで指定してください</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 works with --install-action only</source>
+        <translation>%1 は --install-action と一緒にのみ使えます</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Options for file managers:
+      --install-action TEMPLATE-FILE
+                     make the template an entry of the file managers&apos; context
+                     menus for this user, which opens its dialog with the
+                     selected files as arguments (absolute paths); every file
+                     written is listed. The entry passes on the options
+                     -e, -o, --no-output, --each, --jobs and --remember given
+                     with it. The template is copied into
+                     ~/.local/share/cmdform/templates/ unless it is in a
+                     folder of templates already
+      --name TEXT    the entry&apos;s text (the template&apos;s file name without its
+                     extension by default)
+      --for MANAGERS the file managers to write for, separated by commas:
+                     nautilus, nemo, caja, thunar, dolphin, pcmanfm-qt (those
+                     found on PATH by default)
+      --files PATTERNS
+                     offer the entry on files whose names match, as in
+                     &apos;*.jpg,*.png&apos; (Thunar, Caja, PCManFM-Qt; Nemo takes *.EXT)
+      --mime TYPES   offer the entry on files of these types, as in
+                     image/*,text/plain (Nemo, Caja, PCManFM-Qt, Dolphin;
+                     Thunar by its kinds of file)
+      --folders      offer the entry on folders too
+      --force        replace an entry of the same name, or a file in its place
+      --link         leave the template where it is instead of copying it
+      --list-actions list the entries installed: name, file manager, file
+      --uninstall-action NAME
+                     remove what --install-action wrote for NAME, nothing else
+      --list         list the templates found by name: a TEMPLATE-FILE without
+                     a &quot;/&quot; that is no file here is looked up in
+                     $XDG_DATA_HOME/cmdform/templates/, then in
+                     $XDG_DATA_DIRS/cmdform/templates/ (grep: grep.cmdform)
+</source>
+        <translation>ファイルマネージャー用のオプション:
+      --install-action テンプレートファイル
+                     テンプレートをこのユーザーのファイルマネージャーの
+                     コンテキストメニューの項目にする。項目は選択したファイル
+                     を引数 (絶対パス) としてダイアログを開く。書き込んだ
+                     ファイルはすべて一覧表示する。一緒に指定した -e、-o、
+                     --no-output、--each、--jobs、--remember は項目に引き
+                     継がれる。テンプレートは、すでにテンプレートフォルダーに
+                     なければ ~/.local/share/cmdform/templates/ にコピーする
+      --name テキスト 項目のテキスト (既定はテンプレートのファイル名から
+                     拡張子を除いたもの)
+      --for マネージャー
+                     書き込む対象のファイルマネージャー (カンマ区切り):
+                     nautilus、nemo、caja、thunar、dolphin、pcmanfm-qt
+                     (既定は PATH で見つかったもの)
+      --files パターン
+                     名前が一致するファイルに項目を出す。例: &apos;*.jpg,*.png&apos;
+                     (Thunar、Caja、PCManFM-Qt。Nemo は *.拡張子 のみ)
+      --mime タイプ  これらのタイプのファイルに項目を出す。例:
+                     image/*,text/plain (Nemo、Caja、PCManFM-Qt、Dolphin。
+                     Thunar はファイルの種類ごと)
+      --folders      フォルダーにも項目を出す
+      --force        同じ名前の項目や、その場所にあるファイルを置き換える
+      --link         テンプレートをコピーせずにその場所に残す
+      --list-actions インストールした項目を一覧表示する: 名前、ファイル
+                     マネージャー、ファイル
+      --uninstall-action 名前
+                     --install-action がその名前で書き込んだものだけを削除する
+      --list         名前で見つかるテンプレートを一覧表示する。&quot;/&quot; を含まず、
+                     ここにファイルとして存在しないテンプレートファイルは
+                     $XDG_DATA_HOME/cmdform/templates/、次に
+                     $XDG_DATA_DIRS/cmdform/templates/ で探す
+                     (grep: grep.cmdform)
 </translation>
     </message>
 </context>
@@ -821,6 +928,29 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
     <message>
         <source>cmdform is waiting for %1 to be written.</source>
         <translation>cmdform は %1 が書き込まれるのを待っています。</translation>
+    </message>
+</context>
+<context>
+    <name>ThunarActionsFile</name>
+    <message>
+        <source>Thunar&apos;s uca.xml is left as it is: %1</source>
+        <translation>Thunar の uca.xml は変更しません: %1</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>UTF-8 のテキストではありません</translation>
+    </message>
+    <message>
+        <source>its root element is not &lt;actions&gt;</source>
+        <translation>ルート要素が &lt;actions&gt; ではありません</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>it has no &lt;actions&gt; element</source>
+        <translation>&lt;actions&gt; 要素がありません</translation>
     </message>
 </context>
 <context>

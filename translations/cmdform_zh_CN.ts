@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ActionText</name>
+    <message>
+        <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>
+        <translation>Nemo 只能按文件扩展名提供操作，无法用于“%1”：请给出 *.jpg 这样的模式，或用 --for 排除 Nemo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot name an action</source>
+        <translation>“%1”不能用作操作名称</translation>
+    </message>
+    <message>
+        <source>an action&apos;s name holds no &apos;/&apos; and no control character: &apos;%1&apos;</source>
+        <translation>操作名称不能包含“/”或控制字符：“%1”</translation>
+    </message>
+    <message>
+        <source>a template whose path holds &apos;%&apos; or a control character cannot go into an action (file managers expand them): &apos;%1&apos;; rename it or let it be copied</source>
+        <translation>路径中含有“%”或控制字符的模板不能放入操作（文件管理器会展开它们）：“%1”；请重命名或让它被复制</translation>
+    </message>
+</context>
+<context>
     <name>ExecLimits</name>
     <message>
         <source>an argument takes %1 bytes, more than the system allows for one (%2)</source>
@@ -326,6 +345,86 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
      仍在运行的命令继续运行
   使用 --each 时：全部运行成功为 0，有运行失败为 123（与 xargs 相同），
   用户停止时为 130
+</translation>
+    </message>
+    <message>
+        <source>--for knows no file manager &apos;%1&apos; (it knows %2)</source>
+        <translation>--for 不认识文件管理器“%1”（可用的有 %2）</translation>
+    </message>
+    <message>
+        <source>--for needs the file managers, separated by commas</source>
+        <translation>--for 需要文件管理器名称，以逗号分隔</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>%1 works with --install-action only</source>
+        <translation>%1 只能与 --install-action 一起使用</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>意外的参数“%1”</translation>
+    </message>
+    <message>
+        <source>Options for file managers:
+      --install-action TEMPLATE-FILE
+                     make the template an entry of the file managers&apos; context
+                     menus for this user, which opens its dialog with the
+                     selected files as arguments (absolute paths); every file
+                     written is listed. The entry passes on the options
+                     -e, -o, --no-output, --each, --jobs and --remember given
+                     with it. The template is copied into
+                     ~/.local/share/cmdform/templates/ unless it is in a
+                     folder of templates already
+      --name TEXT    the entry&apos;s text (the template&apos;s file name without its
+                     extension by default)
+      --for MANAGERS the file managers to write for, separated by commas:
+                     nautilus, nemo, caja, thunar, dolphin, pcmanfm-qt (those
+                     found on PATH by default)
+      --files PATTERNS
+                     offer the entry on files whose names match, as in
+                     &apos;*.jpg,*.png&apos; (Thunar, Caja, PCManFM-Qt; Nemo takes *.EXT)
+      --mime TYPES   offer the entry on files of these types, as in
+                     image/*,text/plain (Nemo, Caja, PCManFM-Qt, Dolphin;
+                     Thunar by its kinds of file)
+      --folders      offer the entry on folders too
+      --force        replace an entry of the same name, or a file in its place
+      --link         leave the template where it is instead of copying it
+      --list-actions list the entries installed: name, file manager, file
+      --uninstall-action NAME
+                     remove what --install-action wrote for NAME, nothing else
+      --list         list the templates found by name: a TEMPLATE-FILE without
+                     a &quot;/&quot; that is no file here is looked up in
+                     $XDG_DATA_HOME/cmdform/templates/, then in
+                     $XDG_DATA_DIRS/cmdform/templates/ (grep: grep.cmdform)
+</source>
+        <translation>文件管理器选项：
+      --install-action 模板文件
+                     为当前用户把模板加入各文件管理器的右键菜单；该菜单项
+                     以所选文件为参数（绝对路径）打开模板的对话框；会列出
+                     写入的每个文件。一起给出的 -e、-o、--no-output、
+                     --each、--jobs 和 --remember 选项会写入菜单项。模板
+                     若不在模板文件夹中，会被复制到
+                     ~/.local/share/cmdform/templates/
+      --name 文本    菜单项的文字（默认为去掉扩展名的模板文件名）
+      --for 管理器   要写入的文件管理器，以逗号分隔：nautilus、nemo、caja、
+                     thunar、dolphin、pcmanfm-qt（默认为 PATH 中找到的）
+      --files 模式   只对名称匹配的文件显示菜单项，如 &apos;*.jpg,*.png&apos;
+                     （Thunar、Caja、PCManFM-Qt；Nemo 只接受 *.扩展名）
+      --mime 类型    只对这些类型的文件显示菜单项，如 image/*,text/plain
+                     （Nemo、Caja、PCManFM-Qt、Dolphin；Thunar 按其文件种类）
+      --folders      对文件夹也显示菜单项
+      --force        替换同名的菜单项，或占据其位置的文件
+      --link         让模板留在原处，而不复制
+      --list-actions 列出已安装的菜单项：名称、文件管理器、文件
+      --uninstall-action 名称
+                     只删除 --install-action 为该名称写入的内容
+      --list         列出可按名称找到的模板：不含“/”且在当前文件夹中不存在
+                     的模板文件会先在 $XDG_DATA_HOME/cmdform/templates/ 中
+                     查找，再在 $XDG_DATA_DIRS/cmdform/templates/ 中查找
+                     （grep：grep.cmdform）
 </translation>
     </message>
 </context>
@@ -811,6 +910,29 @@ the file chooser; Shift+F4 picks a folder instead of a file, or the other way.
     <message>
         <source>cmdform is waiting for %1 to be written.</source>
         <translation>cmdform 正在等待写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ThunarActionsFile</name>
+    <message>
+        <source>Thunar&apos;s uca.xml is left as it is: %1</source>
+        <translation>Thunar 的 uca.xml 保持原样：%1</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>它不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>its root element is not &lt;actions&gt;</source>
+        <translation>其根元素不是 &lt;actions&gt;</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>it has no &lt;actions&gt; element</source>
+        <translation>其中没有 &lt;actions&gt; 元素</translation>
     </message>
 </context>
 <context>
