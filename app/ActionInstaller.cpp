@@ -22,6 +22,9 @@
 
 namespace {
 
+// A template larger than this is refused: its copy is read into memory.
+constexpr qint64 kLargestTemplate = qint64(16) << 20;
+
 // The user's folders that the managers read.
 struct TUserFolders {
     std::string Data;   // $XDG_DATA_HOME
@@ -34,11 +37,6 @@ struct TPlannedWrite {
     QByteArray Bytes;
     bool Executable = false;
 };
-
-QString Text(const char* text)
-{
-    return QCoreApplication::translate("ActionInstaller", text);
-}
 
 QString Q(const std::string& text)
 {
@@ -55,7 +53,8 @@ TUserFolders UserFolders(const TVariableLookup& variables)
     const std::optional<std::string> data = XdgBaseFolder(variables, "XDG_DATA_HOME", ".local/share");
     const std::optional<std::string> config = XdgBaseFolder(variables, "XDG_CONFIG_HOME", ".config");
     if (!data || !config)
-        Fail(Text("no home folder (HOME is not an absolute path) to install actions in"));
+        Fail(QCoreApplication::translate("ActionInstaller",
+                                         "no home folder (HOME is not an absolute path) to install actions in"));
     return {*data, *config};
 }
 
@@ -70,7 +69,7 @@ std::optional<QByteArray> ReadFile(const std::string& path)
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
-        Fail(Text("cannot read %1: %2").arg(Q(path), file.errorString()));
+        Fail(QCoreApplication::translate("ActionInstaller", "cannot read %1: %2").arg(Q(path), file.errorString()));
     return file.readAll();
 }
 
@@ -79,11 +78,11 @@ void WriteFile(const TPlannedWrite& write)
 {
     const QString path = Q(write.Path);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        Fail(Text("cannot make the folder of %1").arg(path));
+        Fail(QCoreApplication::translate("ActionInstaller", "cannot make the folder of %1").arg(path));
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(write.Bytes) == write.Bytes.size();
     if (!written || !file.commit())
-        Fail(Text("cannot write %1: %2").arg(path, file.errorString()));
+        Fail(QCoreApplication::translate("ActionInstaller", "cannot write %1: %2").arg(path, file.errorString()));
     if (write.Executable)
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeGroup
                                         | QFileDevice::ExeOther);
@@ -93,7 +92,7 @@ void RemoveFile(const std::string& path)
 {
     QFile file(Q(path));
     if (file.exists() && !file.remove())
-        Fail(Text("cannot remove %1: %2").arg(Q(path), file.errorString()));
+        Fail(QCoreApplication::translate("ActionInstaller", "cannot remove %1: %2").arg(Q(path), file.errorString()));
 }
 
 std::vector<TInstalledFile> ReadManifest(const TUserFolders& folders)
@@ -141,7 +140,9 @@ std::vector<std::string> ChosenManagers(const TActionOptions& actions, const TVa
             found.push_back(manager);
     }
     if (found.empty())
-        Fail(Text("no file manager found on PATH: name those to write for with --for (%1)").arg(Q(FileManagerList())));
+        Fail(QCoreApplication::translate("ActionInstaller",
+                                         "no file manager found on PATH: name those to write for with --for (%1)")
+                 .arg(Q(FileManagerList())));
     return found;
 }
 
@@ -151,7 +152,12 @@ QFileInfo GivenTemplate(const std::string& target, const TVariableLookup& variab
     const std::optional<std::string> named = FindTemplateByName(target, variables);
     const QFileInfo file(Q(named.value_or(target)));
     if (!file.isFile())
-        Fail(Text("cannot find the template '%1'").arg(QString::fromLocal8Bit(target.c_str())));
+        Fail(QCoreApplication::translate("ActionInstaller", "cannot find the template '%1'")
+                 .arg(QString::fromLocal8Bit(target.c_str())));
+    // Only its first line counts, and the copy is read whole.
+    if (file.size() > kLargestTemplate)
+        Fail(QCoreApplication::translate("ActionInstaller", "%1 is too large to be a template")
+                 .arg(file.absoluteFilePath()));
     return file;
 }
 
@@ -176,8 +182,10 @@ std::string PlaceTemplate(const QFileInfo& file, const TActionOptions& actions, 
     const std::optional<QByteArray> source = ReadFile(file.absoluteFilePath().toStdString());
     const std::optional<QByteArray> present = ReadFile(copy);
     if (present && present != source && !actions.Force)
-        Fail(Text("%1 holds another template of that name: --force replaces it, --link leaves the template "
-                  "where it is")
+        Fail(QCoreApplication::translate(
+                 "ActionInstaller",
+                 "%1 holds another template of that name: --force replaces it, --link leaves the template "
+                 "where it is")
                  .arg(Q(copy)));
     if (present != source)
         writes.push_back({copy, *source, false});
@@ -270,7 +278,8 @@ std::vector<TInstalledFile> PlanActionFiles(const TActionEntry& entry, const std
             PlanThunar(entry, old, record, writes);
         else if (!shared) {
             if (QFileInfo::exists(Q(record.Path)) && !force && !IsOldPath(old, record.Path))
-                Fail(Text("%1 is there already: --force replaces it").arg(Q(record.Path)));
+                Fail(QCoreApplication::translate("ActionInstaller", "%1 is there already: --force replaces it")
+                         .arg(Q(record.Path)));
             writes.push_back({record.Path, QByteArray::fromStdString(ManagerText(manager, entry)),
                               manager == "nautilus" || manager == "dolphin"});
         }
@@ -341,7 +350,8 @@ int Install(const TOptions& options, const TVariableLookup& variables, const TAc
     const std::vector<TInstalledFile> manifest = ReadManifest(folders);
     const std::vector<TInstalledFile> old = FilesOf(manifest, name, true);
     if (!old.empty() && !actions.Force)
-        Fail(Text("an action named '%1' is installed already (%2): --force replaces it")
+        Fail(QCoreApplication::translate("ActionInstaller",
+                                         "an action named '%1' is installed already (%2): --force replaces it")
                  .arg(Q(name), Q(JoinedPaths(old))));
     std::vector<TInstalledFile> records = PlanActionFiles(entry, managers, folders, old, actions.Force, writes);
     std::vector<std::string> kept;
@@ -364,7 +374,9 @@ int Uninstall(const std::string& name, const TVariableLookup& variables, const T
     const std::vector<TInstalledFile> manifest = ReadManifest(folders);
     const std::vector<TInstalledFile> files = FilesOf(manifest, name, true);
     if (files.empty())
-        Fail(Text("no action named '%1' was installed (--list-actions lists them)").arg(Q(name)));
+        Fail(QCoreApplication::translate("ActionInstaller",
+                                         "no action named '%1' was installed (--list-actions lists them)")
+                 .arg(Q(name)));
     const std::vector<std::string> changed = RemoveInstalled(files, {});
     WriteManifest(folders, FilesOf(manifest, name, false));
     for (const std::string& path : changed)

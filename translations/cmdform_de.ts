@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ActionInstaller</name>
+    <message>
+        <source>no home folder (HOME is not an absolute path) to install actions in</source>
+        <translation>kein Home-Ordner (HOME ist kein absoluter Pfad), in den Aktionen installiert werden könnten</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder of %1</source>
+        <translation>der Ordner von %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>no file manager found on PATH: name those to write for with --for (%1)</source>
+        <translation>kein Dateimanager im PATH gefunden: nennen Sie die gewünschten mit --for (%1)</translation>
+    </message>
+    <message>
+        <source>cannot find the template &apos;%1&apos;</source>
+        <translation>die Vorlage „%1“ ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a template</source>
+        <translation>%1 ist zu groß für eine Vorlage</translation>
+    </message>
+    <message>
+        <source>%1 holds another template of that name: --force replaces it, --link leaves the template where it is</source>
+        <translation>%1 enthält eine andere Vorlage dieses Namens: --force ersetzt sie, --link lässt die Vorlage, wo sie ist</translation>
+    </message>
+    <message>
+        <source>%1 is there already: --force replaces it</source>
+        <translation>%1 gibt es schon: --force ersetzt es</translation>
+    </message>
+    <message>
+        <source>an action named &apos;%1&apos; is installed already (%2): --force replaces it</source>
+        <translation>eine Aktion namens „%1“ ist schon installiert (%2): --force ersetzt sie</translation>
+    </message>
+    <message>
+        <source>no action named &apos;%1&apos; was installed (--list-actions lists them)</source>
+        <translation>keine Aktion namens „%1“ wurde installiert (--list-actions listet sie auf)</translation>
+    </message>
+</context>
+<context>
     <name>ActionText</name>
     <message>
         <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>

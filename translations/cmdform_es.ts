@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ActionInstaller</name>
+    <message>
+        <source>no home folder (HOME is not an absolute path) to install actions in</source>
+        <translation>no hay carpeta personal (HOME no es una ruta absoluta) donde instalar acciones</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder of %1</source>
+        <translation>no se puede crear la carpeta de %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>no se puede eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>no file manager found on PATH: name those to write for with --for (%1)</source>
+        <translation>no se encontró ningún gestor de archivos en PATH: indique para cuáles escribir con --for (%1)</translation>
+    </message>
+    <message>
+        <source>cannot find the template &apos;%1&apos;</source>
+        <translation>no se encuentra la plantilla «%1»</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a template</source>
+        <translation>%1 es demasiado grande para ser una plantilla</translation>
+    </message>
+    <message>
+        <source>%1 holds another template of that name: --force replaces it, --link leaves the template where it is</source>
+        <translation>%1 contiene otra plantilla con ese nombre: --force la sustituye, --link deja la plantilla donde está</translation>
+    </message>
+    <message>
+        <source>%1 is there already: --force replaces it</source>
+        <translation>%1 ya existe: --force lo sustituye</translation>
+    </message>
+    <message>
+        <source>an action named &apos;%1&apos; is installed already (%2): --force replaces it</source>
+        <translation>ya hay instalada una acción llamada «%1» (%2): --force la sustituye</translation>
+    </message>
+    <message>
+        <source>no action named &apos;%1&apos; was installed (--list-actions lists them)</source>
+        <translation>no se instaló ninguna acción llamada «%1» (--list-actions las muestra)</translation>
+    </message>
+</context>
+<context>
     <name>ActionText</name>
     <message>
         <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ActionInstaller</name>
+    <message>
+        <source>no home folder (HOME is not an absolute path) to install actions in</source>
+        <translation>aucun dossier personnel (HOME n’est pas un chemin absolu) où installer des actions</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder of %1</source>
+        <translation>impossible de créer le dossier de %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>no file manager found on PATH: name those to write for with --for (%1)</source>
+        <translation>aucun gestionnaire de fichiers trouvé dans PATH : nommez ceux à servir avec --for (%1)</translation>
+    </message>
+    <message>
+        <source>cannot find the template &apos;%1&apos;</source>
+        <translation>impossible de trouver le modèle « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a template</source>
+        <translation>%1 est trop grand pour être un modèle</translation>
+    </message>
+    <message>
+        <source>%1 holds another template of that name: --force replaces it, --link leaves the template where it is</source>
+        <translation>%1 contient un autre modèle de ce nom : --force le remplace, --link laisse le modèle où il est</translation>
+    </message>
+    <message>
+        <source>%1 is there already: --force replaces it</source>
+        <translation>%1 existe déjà : --force le remplace</translation>
+    </message>
+    <message>
+        <source>an action named &apos;%1&apos; is installed already (%2): --force replaces it</source>
+        <translation>une action nommée « %1 » est déjà installée (%2) : --force la remplace</translation>
+    </message>
+    <message>
+        <source>no action named &apos;%1&apos; was installed (--list-actions lists them)</source>
+        <translation>aucune action nommée « %1 » n’a été installée (--list-actions les liste)</translation>
+    </message>
+</context>
+<context>
     <name>ActionText</name>
     <message>
         <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>ActionInstaller</name>
+    <message>
+        <source>no home folder (HOME is not an absolute path) to install actions in</source>
+        <translation>アクションをインストールするホームフォルダーがありません (HOME が絶対パスではありません)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder of %1</source>
+        <translation>%1 のフォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 を削除できません: %2</translation>
+    </message>
+    <message>
+        <source>no file manager found on PATH: name those to write for with --for (%1)</source>
+        <translation>PATH にファイルマネージャーが見つかりません。書き込む対象を --for で指定してください (%1)</translation>
+    </message>
+    <message>
+        <source>cannot find the template &apos;%1&apos;</source>
+        <translation>テンプレート &apos;%1&apos; が見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a template</source>
+        <translation>%1 はテンプレートとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 holds another template of that name: --force replaces it, --link leaves the template where it is</source>
+        <translation>%1 には同じ名前の別のテンプレートがあります。--force で置き換えるか、--link でテンプレートをその場所に残してください</translation>
+    </message>
+    <message>
+        <source>%1 is there already: --force replaces it</source>
+        <translation>%1 はすでにあります。--force で置き換えます</translation>
+    </message>
+    <message>
+        <source>an action named &apos;%1&apos; is installed already (%2): --force replaces it</source>
+        <translation>&apos;%1&apos; という名前のアクションはすでにインストールされています (%2)。--force で置き換えます</translation>
+    </message>
+    <message>
+        <source>no action named &apos;%1&apos; was installed (--list-actions lists them)</source>
+        <translation>&apos;%1&apos; という名前のアクションはインストールされていません (--list-actions で一覧表示)</translation>
+    </message>
+</context>
+<context>
     <name>ActionText</name>
     <message>
         <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ActionInstaller</name>
+    <message>
+        <source>no home folder (HOME is not an absolute path) to install actions in</source>
+        <translation>没有可安装操作的主文件夹（HOME 不是绝对路径）</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder of %1</source>
+        <translation>无法创建 %1 所在的文件夹</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>无法删除 %1：%2</translation>
+    </message>
+    <message>
+        <source>no file manager found on PATH: name those to write for with --for (%1)</source>
+        <translation>在 PATH 中找不到文件管理器：请用 --for 指定要写入的文件管理器（%1）</translation>
+    </message>
+    <message>
+        <source>cannot find the template &apos;%1&apos;</source>
+        <translation>找不到模板“%1”</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a template</source>
+        <translation>%1 太大，不能作为模板</translation>
+    </message>
+    <message>
+        <source>%1 holds another template of that name: --force replaces it, --link leaves the template where it is</source>
+        <translation>%1 中已有同名的另一个模板：--force 会替换它，--link 则让模板留在原处</translation>
+    </message>
+    <message>
+        <source>%1 is there already: --force replaces it</source>
+        <translation>%1 已存在：--force 会替换它</translation>
+    </message>
+    <message>
+        <source>an action named &apos;%1&apos; is installed already (%2): --force replaces it</source>
+        <translation>名为“%1”的操作已经安装（%2）：--force 会替换它</translation>
+    </message>
+    <message>
+        <source>no action named &apos;%1&apos; was installed (--list-actions lists them)</source>
+        <translation>没有安装名为“%1”的操作（--list-actions 可列出它们）</translation>
+    </message>
+</context>
+<context>
     <name>ActionText</name>
     <message>
         <source>Nemo offers an action by a file&apos;s extension only, not for &apos;%1&apos;: give patterns such as *.jpg, or leave Nemo out with --for</source>

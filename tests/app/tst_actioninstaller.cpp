@@ -305,6 +305,8 @@ private slots:
             << QStringList{"--install-action", "@", "--name", "a/b", "--for", "nemo"} << "no '/'";
         QTest::newRow("nemo cannot match the pattern")
             << QStringList{"--install-action", "@", "--for", "thunar,nemo", "--files", "IMG_*"} << "IMG_*";
+        QTest::newRow("a file too large for a template")
+            << QStringList{"--install-action", "@", "--for", "thunar"} << "too large to be a template";
         QTest::newRow("the copy would replace another template")
             << QStringList{"--install-action", "@", "--for", "thunar"} << "--force replaces it";
     }
@@ -317,6 +319,8 @@ private slots:
         arguments.replaceInStrings("@", home.Template);
         if (QTest::currentDataTag() == QByteArray("the copy would replace another template"))
             THome::Write(home.Data("cmdform/templates/pack it.cmdform"), "another\n");
+        if (QTest::currentDataTag() == QByteArray("a file too large for a template"))
+            QVERIFY(QFile(home.Template).resize(qint64(17) << 20));
         const auto before = home.Snapshot();
         QCOMPARE(home.Run(arguments), 1);
         QVERIFY2(home.Errors.value(0).contains(error), qPrintable(home.Errors.join('\n')));

@@ -263,6 +263,59 @@ private slots:
     {
         QCOMPARE(ParseOptions({"--frobnicate", "t"}).Error, std::string("unknown option '--frobnicate'"));
     }
+
+    // The file managers' actions: what each option stores, and the usage errors (status 2).
+    void actionOptions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<TOptions::TAction>("action");
+        QTest::addColumn<QString>("stored"); // target|name|managers|patterns|types|folders force link
+        QTest::addColumn<QString>("error");
+        QTest::newRow("every option") << "--install-action t --name N --for thunar,nemo --files *.jpg,*.png "
+                                         "--mime image/* --folders --force --link -e --each"
+                                      << TOptions::InstallAction << "t|N|thunar nemo|*.jpg *.png|image/*|111" << "";
+        QTest::newRow("values after =") << "--install-action=t --for=dolphin --name=N" << TOptions::InstallAction
+                                        << "t|N|dolphin|||000" << "";
+        QTest::newRow("options before it count too")
+            << "--for caja --install-action t" << TOptions::InstallAction << "t||caja|||000" << "";
+        QTest::newRow("list the actions") << "--list-actions" << TOptions::ListActions << "|||||000" << "";
+        QTest::newRow("list the templates") << "--list" << TOptions::ListTemplates << "|||||000" << "";
+        QTest::newRow("uninstall") << "--uninstall-action N" << TOptions::UninstallAction << "N|||||000" << "";
+        QTest::newRow("help wins") << "--help --install-action t" << TOptions::ShowHelp << "t|||||000" << "";
+        QTest::newRow("no template") << "--install-action" << TOptions::UsageError << "|||||000"
+                                     << "--install-action needs a value";
+        QTest::newRow("unknown manager") << "--install-action t --for thunar,finder" << TOptions::UsageError
+                                         << "t||thunar finder|||000"
+                                         << "--for knows no file manager 'finder' (it knows nautilus, nemo, caja, "
+                                            "thunar, dolphin, pcmanfm-qt)";
+        QTest::newRow("an empty list") << "--install-action t --for=," << TOptions::UsageError << "t|||||000"
+                                       << "--for needs the file managers, separated by commas";
+        QTest::newRow("shaping without installing") << "--name N t" << TOptions::UsageError << "|N||||000"
+                                                    << "--name works with --install-action only";
+        QTest::newRow("a flag without installing") << "--folders t" << TOptions::UsageError << "|||||100"
+                                                   << "--folders works with --install-action only";
+        QTest::newRow("more after the template") << "--install-action t u" << TOptions::UsageError << "t|||||000"
+                                                 << "unexpected argument 'u'";
+        QTest::newRow("an argument to the list") << "--list-actions x" << TOptions::UsageError << "|||||000"
+                                                 << "unexpected argument 'x'";
+    }
+
+    void actionOptions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(TOptions::TAction, action);
+        QFETCH(QString, stored);
+        QFETCH(QString, error);
+        const TOptions options = ParseOptions(Split(arguments));
+        QCOMPARE(QString::fromStdString(options.Error), error);
+        QCOMPARE(options.Action, action);
+        const TActionOptions& actions = options.Actions;
+        const QString flags = QString("%1%2%3").arg(actions.Folders).arg(actions.Force).arg(actions.Link);
+        QCOMPARE(QStringList({QString::fromStdString(actions.Target), QString::fromStdString(actions.Name.value_or("")),
+                              Join(actions.Managers), Join(actions.Patterns), Join(actions.Types), flags})
+                     .join('|'),
+                 stored);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestParseOptions)
