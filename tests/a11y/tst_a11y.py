@@ -60,18 +60,24 @@ def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def role(accessible):
+    """The role's name as AT-SPI gives it; newer AT-SPI (Debian 13) says "button" for a push button."""
+    name = accessible.getRoleName()
+    return "push button" if name == "button" else name
+
+
 def outline(window):
     """(role, name) of each object shown in window, in the tree's order, list entries left out."""
-    return [(o.getRoleName(), o.name) for o in descendants(window)
-            if showing(o) and o.getRoleName() not in ("filler", "list", "list item", "scroll bar")]
+    return [(role(o), o.name) for o in descendants(window)
+            if showing(o) and role(o) not in ("filler", "list", "list item", "scroll bar")]
 
 
 def find(window, test):
     return next((o for o in descendants(window) if test(o)), None)
 
 
-def first(window, role, name=None):
-    return find(window, lambda o: o.getRoleName() == role and (name is None or o.name == name))
+def first(window, role_name, name=None):
+    return find(window, lambda o: role(o) == role_name and (name is None or o.name == name))
 
 
 def text_of(accessible):
@@ -83,7 +89,7 @@ def do_action(accessible, action):
     actions = accessible.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
     if action not in names:
-        raise AssertionError(f"{accessible.getRoleName()} '{accessible.name}' has no action {action}: {names}")
+        raise AssertionError(f"{role(accessible)} '{accessible.name}' has no action {action}: {names}")
     actions.doAction(names.index(action))
 
 
@@ -112,13 +118,13 @@ class Cmdform:
                 continue  # an application that went away while we looked
         return None
 
-    def window(self, role, name=None):
+    def window(self, role_name, name=None):
         """Waits for a window of the role shown by cmdform, named name when given."""
-        what = f"a {role}" + (f" named '{name}'" if name else "")
+        what = f"a {role_name}" + (f" named '{name}'" if name else "")
 
         def look():
             for window in children(self.application):
-                if window.getRoleName() == role and showing(window) and (name is None or window.name == name):
+                if role(window) == role_name and showing(window) and (name is None or window.name == name):
                     return window
             return None
         return wait_for(what, look)
@@ -194,7 +200,7 @@ class TestAccessibility(unittest.TestCase):
         do_action(first(dialog, "push button", "OK"), "Press")
         window = cmdform.window("frame", "sh — cmdform")
         status = wait_for("the status of the ended command",
-                          lambda: find(window, lambda o: o.getRoleName() == "label" and "status 3" in o.name))
+                          lambda: find(window, lambda o: role(o) == "label" and "status 3" in o.name))
         self.assertTrue(status.name.startswith("Failed: exited with status 3"), status.name)
 
         command_line = first(window, "text", "The command line")
@@ -220,7 +226,7 @@ class TestAccessibility(unittest.TestCase):
         box = cmdform.window("alert")
         self.assertIsNotNone(first(box, "image", "Error"), outline(box))
         said = 'Cannot run "no-such-program-for-cmdform": not found in PATH\ncmdform --check '
-        self.assertIsNotNone(find(box, lambda o: o.getRoleName() == "label" and o.name.startswith(said)), outline(box))
+        self.assertIsNotNone(find(box, lambda o: role(o) == "label" and o.name.startswith(said)), outline(box))
         do_action(first(box, "push button", "OK"), "Press")
         # The dialog stays for another try; Cancel closes it.
         do_action(first(cmdform.window("dialog", "every"), "push button", "Cancel"), "Press")
