@@ -177,8 +177,9 @@ QAccessibleInterface* MarkedWidgetInterface(const QString&, QObject* object)
 }
 
 // Marks widget for the factory. While a screen reader listens, Qt makes a widget's interface as
-// soon as something about it changes, and keeps it: one made before the mark is dropped, so that
-// the next look-up makes the marked one.
+// soon as something about it changes, and keeps it; Qt 6.8 also makes a widget's interface when a
+// child is added to it, listening or not. One made before the mark is dropped, so that the next
+// look-up makes the marked one. A widget without children has none made yet unless one listens.
 void Mark(QWidget* widget, const char* property, const QVariant& value)
 {
     static const bool installed = [] {
@@ -187,7 +188,7 @@ void Mark(QWidget* widget, const char* property, const QVariant& value)
     }();
     (void)installed;
     widget->setProperty(property, value);
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() && widget->children().isEmpty())
         return;
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
     if (made && !dynamic_cast<TWidgetWithRole*>(made) && !dynamic_cast<TCaptionedComboBox*>(made))
