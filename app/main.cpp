@@ -166,7 +166,8 @@ int main(int argc, char* argv[])
     if (!options.Check)
         translations.emplace(variable);
     TraceMark("translations");
-    PrintNote(translations ? ParseOptions(arguments) : options);
+    // Parsed again only for a note to give, so that it is in the language just loaded.
+    PrintNote(translations && !options.Note.empty() ? ParseOptions(arguments) : options);
 
     TQtMessageBoxes boxes;
     if (options.Action == TOptions::MissingTemplate)
