@@ -15,55 +15,12 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
-import warnings
 
-import pyatspi
+from atspi_tree import WAIT_S, application_of, children, descendants, quiet_pyatspi, role, showing, wait_for
 
 
 CMDFORM = None
-
-# Every wait gives up after this long; a poll sleeps this long between two looks.
-WAIT_S = 10.0
-POLL_S = 0.05
-
-
-def wait_for(what, look):
-    """Polls look() until it returns something true, and returns that; fails after WAIT_S."""
-    deadline = time.monotonic() + WAIT_S
-    while True:
-        found = look()
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(POLL_S)
-
-
-def children(accessible):
-    # Read anew at each look: the tree changes under us as windows open and close.
-    accessible.clear_cache()
-    for index in range(accessible.childCount):
-        child = accessible.getChildAtIndex(index)
-        if child is not None:
-            yield child
-
-
-def descendants(accessible):
-    for child in children(accessible):
-        yield child
-        yield from descendants(child)
-
-
-def showing(accessible):
-    return accessible.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def role(accessible):
-    """The role's name as AT-SPI gives it; newer AT-SPI (Debian 13) says "button" for a push button."""
-    name = accessible.getRoleName()
-    return "push button" if name == "button" else name
 
 
 def outline(window):
@@ -109,14 +66,7 @@ class Cmdform:
         self.application = wait_for("cmdform in the accessibility tree", self.find_application)
 
     def find_application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for application in children(desktop):
-            try:
-                if application.get_process_id() == self.process.pid:
-                    return application
-            except Exception:
-                continue  # an application that went away while we looked
-        return None
+        return application_of(self.process.pid)
 
     def window(self, role_name, name=None):
         """Waits for a window of the role shown by cmdform, named name when given."""
@@ -140,9 +90,7 @@ class Cmdform:
 
 
 def setUpModule():
-    # pyatspi calls parts of libatspi that libatspi has since renamed. Set here, where the test
-    # runner's own warning filters are in place already.
-    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+    quiet_pyatspi()
 
 
 class TestAccessibility(unittest.TestCase):
