@@ -3,7 +3,7 @@
 
 For each file manager that runs on an X display without a desktop (Thunar, PCManFM-Qt): the real
 cmdform installs two actions into a home folder of the test's own, the manager is started on a
-folder of files with awkward names, their context menu is opened and walked with the arrow keys
+folder of files with awkward names, its context menu is opened and walked with the arrow keys
 as a keyboard user walks it (the focus read over AT-SPI, as a screen reader reads it), and the
 action is started with Return. A stand-in named cmdform, first on the manager's PATH, records the
 words it is started with.
@@ -22,15 +22,19 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
-from atspi_tree import application_of, descendants, quiet_pyatspi, role, showing, wait_for
+from atspi_tree import POLL_S, WAIT_S, application_of, descendants, quiet_pyatspi, role, showing, wait_for
 
 CMDFORM = None
+
+# How long the focus must rest before it is read.
+SETTLE_S = 0.2
 
 # A file manager's first start (its caches, its thumbnailer look-up) takes longer than a dialog's.
 START_WAIT_S = 30.0
@@ -51,27 +55,49 @@ class FocusWatch:
     the menu), a submenu's item as well."""
 
     def __init__(self):
-        self.names = []
+        self.items = []
         pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused")
 
     def on_event(self, event):
         if event.detail1 and "menu" in role(event.source) and role(event.source) != "menu bar":
-            self.names.append((event.source.name, event.source.getIndexInParent()))
+            self.items.append((event.source.name, event.source.getIndexInParent()))
 
     def close(self):
         pyatspi.Registry.deregisterEventListener(self.on_event, "object:state-changed:focused")
 
-    def next_focus(self, count_before):
-        """The next menu item focused after count_before announcements."""
+    def pump(self):
         context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def settle(self):
+        """Takes in the announcements until none has come for SETTLE_S: a menu announces
+        itself and its first item as it opens, each after its own delay."""
+        deadline = time.monotonic() + WAIT_S
+        seen = -1
+        quiet_since = time.monotonic()
+        while time.monotonic() < deadline:
+            self.pump()
+            if len(self.items) != seen:
+                seen = len(self.items)
+                quiet_since = time.monotonic()
+            elif time.monotonic() - quiet_since >= SETTLE_S:
+                return
+            time.sleep(POLL_S)
+        raise AssertionError("the focus did not settle")
+
+    def after_key(self, key):
+        """The menu item focused once key is pressed and the announcements have settled."""
+        count = len(self.items)
+        run_keys(key)
 
         def look():
-            while context.pending():
-                context.iteration(False)
-            return len(self.names) > count_before
+            self.pump()
+            return len(self.items) > count
 
-        wait_for("a menu item to take the focus", look)
-        return self.names[count_before]
+        wait_for(f"a menu item to take the focus on {key}", look)
+        self.settle()
+        return self.items[-1]
 
 
 class Home:
@@ -90,8 +116,8 @@ class FileManagerTest:
     """The rows every manager runs; a subclass names the manager and opens its context menu."""
 
     PROGRAM = None
-    # What the manager's status line says of two files selected, in the wordings of its releases.
-    TWO_SELECTED = None
+    # What the manager's status line says of the three files selected, in its releases' wordings.
+    ALL_SELECTED = None
 
     def setUp(self):
         if shutil.which(self.PROGRAM) is None:
@@ -100,7 +126,8 @@ class FileManagerTest:
         self.addCleanup(root.cleanup)
         self.root = root.name
         self.home = Home(self.root)
-        # A template and files whose paths hold blanks and quotes, as users' paths do.
+        # A template and files whose paths hold blanks and quotes, as users' paths do, and a file
+        # name with a backslash, a line break and a dollar sign, which no quoting may reach.
         self.template_folder = os.path.join(self.root, "my \"templates\"")
         self.files = os.path.join(self.root, "it's files")
         os.makedirs(self.template_folder)
@@ -108,7 +135,8 @@ class FileManagerTest:
         self.template = os.path.join(self.template_folder, "count words.cmdform")
         with open(self.template, "w", encoding="utf-8") as template:
             template.write("wc -w <@If|File|%1%>\n")
-        self.selected = [os.path.join(self.files, name) for name in ("don't panic.txt", "two  blanks.txt")]
+        names = ("don't panic.txt", "two  blanks.txt", "back\\slash\nline $HOME.txt")
+        self.selected = [os.path.join(self.files, name) for name in names]
         for path in self.selected:
             with open(path, "w", encoding="utf-8") as file:
                 file.write("some words\n")
@@ -156,19 +184,18 @@ class FileManagerTest:
                         "--name", f"^{re.escape(window.name)}$", "windowactivate", "--sync"],
                        check=True, stdout=subprocess.DEVNULL, timeout=30)
         run_keys("ctrl+a")
-        wait_for("the selection of both files", lambda: self.tells_selection(window))
+        wait_for("the selection of every file", lambda: self.tells_selection(window))
 
     def tells_selection(self, window):
-        return any(showing(o) and re.search(self.TWO_SELECTED, o.name) for o in descendants(window))
+        return any(showing(o) and re.search(self.ALL_SELECTED, o.name) for o in descendants(window))
 
     def walk_menu(self, focus):
         """The names of the open menu's items, walked down with the arrow key until the first
         comes round again, where the focus then is."""
+        focus.settle()
         items = []
         for _ in range(60):
-            count = len(focus.names)
-            run_keys("Down")
-            item = focus.next_focus(count)
+            item = focus.after_key("Down")
             if items and item == items[0]:
                 return [name for name, _ in items]
             items.append(item)
@@ -189,23 +216,22 @@ class FileManagerTest:
         self.assertNotIn("Shrink image", names)
 
         # Down to the action from the first item, then Return, as a keyboard user starts it.
+        focused = focus.items[-1]
         for _ in range(names.index("Count words")):
-            count = len(focus.names)
-            run_keys("Down")
-            focus.next_focus(count)
-        self.assertEqual(focus.names[-1][0], "Count words")
+            focused = focus.after_key("Down")
+        self.assertEqual(focused[0], "Count words")
         run_keys("Return")
 
         wait_for("the action to start cmdform", lambda: os.path.exists(self.record))
         with open(self.record, "rb") as record:
             words = [word.decode() for word in record.read().split(b"\0")[:-1]]
         self.assertEqual(words[:2], ["--", self.template])
-        self.assertEqual(sorted(words[2:]), self.selected)
+        self.assertEqual(sorted(words[2:]), sorted(self.selected))
 
 
 class TestThunar(FileManagerTest, unittest.TestCase):
     PROGRAM = "thunar"
-    TWO_SELECTED = r"Selection: 2 files|2 files selected"
+    ALL_SELECTED = r"Selection: 3 files|3 files selected"
 
     def open_context_menu(self, window):
         run_keys("shift+F10")
@@ -213,7 +239,7 @@ class TestThunar(FileManagerTest, unittest.TestCase):
 
 class TestPcmanfmQt(FileManagerTest, unittest.TestCase):
     PROGRAM = "pcmanfm-qt"
-    TWO_SELECTED = r"2 item(\(s\)|s) selected"
+    ALL_SELECTED = r"3 item(\(s\)|s) selected"
 
     # Its folder view opens no menu on a key: the menu opens on a right click on a selected file.
     def open_context_menu(self, window):
