@@ -5,12 +5,12 @@ For each file manager that runs on an X display without a desktop (Thunar, PCMan
 cmdform installs two actions into a home folder of the test's own, the manager is started on a
 folder of files with awkward names, its context menu is opened and walked with the arrow keys
 as a keyboard user walks it (the focus read over AT-SPI, as a screen reader reads it), and the
-action is started with Return. A stand-in named cmdform, first on the manager's PATH, records the
-words it is started with.
+action is started with Return. The tests' recorder (tests/support/record_launch.cpp), first on the
+manager's PATH under the name cmdform, records the words it is started with.
 
 Run inside tests/e2e/x-session and tests/a11y/a11y-session:
 
-    x-session a11y-session tst_filemanagers.py CMDFORM
+    x-session a11y-session tst_filemanagers.py CMDFORM RECORD_LAUNCH
 
 Every manager it starts is stopped by its process id when its test ends, and every wait polls
 with a deadline.
@@ -32,19 +32,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from atspi_tree import POLL_S, WAIT_S, application_of, descendants, quiet_pyatspi, role, showing, wait_for
 
 CMDFORM = None
+RECORD_LAUNCH = None
 
 # How long the focus must rest before it is read.
 SETTLE_S = 0.2
 
 # A file manager's first start (its caches, its thumbnailer look-up) takes longer than a dialog's.
 START_WAIT_S = 30.0
-
-# Records the words it is started with, each ended by a NUL byte, in the file named by
-# $CMDFORM_RECORD; written to a temporary name first, so that a reader never sees half of it.
-RECORDER = """#!/bin/sh
-printf '%s\\0' "$@" > "$CMDFORM_RECORD.part" && mv "$CMDFORM_RECORD.part" "$CMDFORM_RECORD"
-"""
-
 
 def run_keys(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
@@ -140,7 +134,8 @@ class FileManagerTest:
         for path in self.selected:
             with open(path, "w", encoding="utf-8") as file:
                 file.write("some words\n")
-        self.record = os.path.join(self.root, "record")
+        self.records = os.path.join(self.root, "records")
+        os.makedirs(self.records)
 
     def install(self, name, *options):
         result = subprocess.run([CMDFORM, "--install-action", self.template, "--for", self.PROGRAM,
@@ -151,10 +146,8 @@ class FileManagerTest:
     def start_manager(self):
         stand_in = os.path.join(self.root, "bin")
         os.makedirs(stand_in)
-        with open(os.path.join(stand_in, "cmdform"), "w", encoding="utf-8") as recorder:
-            recorder.write(RECORDER)
-        os.chmod(os.path.join(stand_in, "cmdform"), 0o755)
-        environment = dict(self.home.environment, CMDFORM_RECORD=self.record,
+        os.symlink(RECORD_LAUNCH, os.path.join(stand_in, "cmdform"))
+        environment = dict(self.home.environment, CMDFORM_RECORD_DIR=self.records,
                            PATH=stand_in + os.pathsep + os.environ["PATH"])
         manager = subprocess.Popen([self.PROGRAM, self.files], env=environment, cwd=self.home.path,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -201,6 +194,18 @@ class FileManagerTest:
             items.append(item)
         self.fail(f"the menu did not come round in 60 steps: {items}")
 
+    def finished_records(self):
+        """The records the recorder has finished, one for each start (a record being written ends
+        in ".part")."""
+        return [os.path.join(self.records, name) for name in os.listdir(self.records) if not name.endswith(".part")]
+
+    def arguments_recorded(self, path):
+        """The arguments of a record: "args", their count, then each, every item ended by NUL."""
+        with open(path, "rb") as record:
+            items = [item.decode() for item in record.read().split(b"\0")]
+        self.assertEqual(items[0], "args")
+        return items[2:2 + int(items[1])]
+
     # The action is offered on the selection and started with every selected file, by absolute
     # path; an action for other files is not offered.
     def test_action_offered_and_started_with_the_selected_files(self):
@@ -222,9 +227,9 @@ class FileManagerTest:
         self.assertEqual(focused[0], "Count words")
         run_keys("Return")
 
-        wait_for("the action to start cmdform", lambda: os.path.exists(self.record))
-        with open(self.record, "rb") as record:
-            words = [word.decode() for word in record.read().split(b"\0")[:-1]]
+        runs = wait_for("the action to start cmdform", self.finished_records)
+        self.assertEqual(len(runs), 1, f"started {len(runs)} times")
+        words = self.arguments_recorded(runs[0])
         self.assertEqual(words[:2], ["--", self.template])
         self.assertEqual(sorted(words[2:]), sorted(self.selected))
 
@@ -256,7 +261,8 @@ def setUpModule():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit("usage: tst_filemanagers.py CMDFORM [unittest arguments]")
+    if len(sys.argv) < 3:
+        sys.exit("usage: tst_filemanagers.py CMDFORM RECORD_LAUNCH [unittest arguments]")
     CMDFORM = sys.argv.pop(1)
+    RECORD_LAUNCH = sys.argv.pop(1)
     unittest.main(verbosity=2)
